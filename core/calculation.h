@@ -1,0 +1,23 @@
+#pragma once
+// The calculation steps of one recalculation (without drawing), shared by the cycle and korvante-calc.
+namespace korvante {
+
+enum class Task { Design, Capacity };
+
+// The design task while RB_ObliczZbrojenie is checked, else the capacity task.
+Task ChosenTask();
+
+// X0 := 5.0, Y0 := 7.5, Skala := 1 / the number in ComboSkala.
+void SetFirstSheetOrigin();
+// Design: DesignReinforcement. Capacity: CheckCapacity(E_IloscPretow, L_PolePowierzchni).
+void CalculateSimplified(Task task);
+// MrdC < Msd or MrdY < Msd after the simplified design (always false for the capacity task).
+bool Shortfall(Task task);
+// X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
+void SetSecondSheetOrigin();
+// SimplifiedPass := false; ksi_eff_lim from the general limit table; xeff_lim := ksi_eff_lim * d.
+void PrepareGeneralPass();
+// The general-method design or capacity computation.
+void CalculateGeneral(Task task);
+
+}  // namespace korvante

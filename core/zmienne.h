@@ -1,0 +1,47 @@
+#pragma once
+// The one record of section variables and the placement of the two sheets.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvante {
+
+// A string of at most N characters, cut by characters (UTF-8 inside the program).
+template <int N>
+struct ShortString {
+  std::string text;
+  void Assign(const std::string& utf8);  // keeps the first N characters
+  const std::string& str() const { return text; }
+};
+
+struct TSectionState {
+  float X0 = 0, Y0 = 0, Skala = 0;
+  float h = 0, b = 0, d = 0;
+  float xeff = 0, xeff_lim = 0, ksi_eff_lim = 0, ksi_eff = 0;
+  float cnom = 0, a1 = 0, a2 = 0, dg = 0, fiS = 0;
+  float Msd = 0, Mc = 0, dM = 0, MrdC = 0, MrdY = 0;
+  float As1c = 0, fcd = 0, fyd = 0;
+  bool SingleReinforced = false;
+  float As1 = 0, fi1 = 0, sMin1 = 0, gap1 = 0;
+  int32_t rows1 = 0, n1 = 0, perRow1 = 0, rest1 = 0;
+  float As2 = 0, fi2 = 0, sMin2 = 0, gap2 = 0;
+  int32_t rows2 = 0, n2 = 0, perRow2 = 0, rest2 = 0;
+  ShortString<5> ConcreteClass;
+  ShortString<6> SteelClass;
+  bool SimplifiedPass = false;
+  float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
+  float wx = 0, zx = 0, mx = 0;
+};
+
+struct TSheetOrigin {
+  float x = 0, y = 0;
+};
+
+extern TSectionState S;
+extern std::vector<TSheetOrigin> Sheets;
+extern int32_t LastSheet;
+
+// Program-start state: every field zero, Sheets with two zero entries, LastSheet 0.
+void ResetSectionState();
+
+}  // namespace korvante

@@ -1,0 +1,43 @@
+#pragma once
+// The 2-D surface every drawing operation paints on, in device pixels.
+// It keeps the current pen, brush and font as state; operations set them and leave them.
+#include <cstdint>
+#include <string>
+
+namespace korvante {
+
+using Colour = uint32_t;  // 0xRRGGBB
+constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x008000,
+                 kBlue = 0x0000FF;
+
+enum class BrushStyle { Solid, Clear };
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void SetPenColour(Colour c) = 0;
+  virtual void SetPenWidth(int w) = 0;  // 0 draws one device pixel
+  virtual void SetBrushColour(Colour c) = 0;
+  virtual void SetBrushStyle(BrushStyle s) = 0;
+  virtual void SetFontFace(const std::string& face) = 0;  // "" is the device's default sans face
+  virtual void SetFontHeight(int cellHeightPx) = 0;       // height of the whole text cell
+  virtual void SetFontColour(Colour c) = 0;
+
+  virtual Colour PenColour() const = 0;
+  virtual int PenWidth() const = 0;
+  virtual Colour BrushColour() const = 0;
+  virtual BrushStyle BrushStyleNow() const = 0;
+
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;  // from the current position; it becomes (x, y)
+  // Outline with the pen, fill with the brush; the right and bottom edges are x2 - 1, y2 - 1.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+  // Text with the top left of its cell at (x, y), over the brush when it is solid.
+  virtual void TextOut(int x, int y, const std::string& utf8) = 0;
+  virtual int TextWidth(const std::string& utf8) = 0;
+  virtual void DrawFocusRect(int x1, int y1, int x2, int y2) = 0;  // dotted, inverting
+};
+
+}  // namespace korvante

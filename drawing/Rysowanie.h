@@ -1,0 +1,110 @@
+#pragma once
+// The drawing engine: sheet space and device mapping, primitives, stroke-font text, labels,
+// dimension and annotation marks, the cross-section drawing.
+#include <cstdint>
+#include <string>
+
+#include "drawing/Canvas.h"
+
+namespace korvante {
+
+// ---- Devices and view state -------------------------------------------------------------
+extern Canvas* Bufor;          // the preview bitmap (nullptr: no screen device)
+extern Canvas* PrinterCanvas;  // the printer's surface while a print document is open
+extern int32_t PodgladWidth;   // width of the paint box Podglad in pixels (stroke-text start test)
+
+extern double ViewZoom;     // sheet cm per 1000 preview pixels
+extern double ViewCenterX;  // sheet x at the preview centre
+extern double ViewCenterY;  // view ordinate v (= -y) at the preview centre
+extern double ScreenHalfW, ScreenHalfH;
+extern int32_t PrinterDpiX, PrinterDpiY;
+extern double PrinterPxPerCmX, PrinterPxPerCmY;
+extern double SheetW, SheetH;
+
+// Program-start state of the engine (devices unset, every value 0).
+void ResetDrawingState();
+
+// ---- Mapping (sheet cm <-> device pixels); every result truncates toward zero ------------
+int32_t SheetToPrinterX(float x);
+int32_t SheetToPrinterY(float y);
+int32_t SheetToScreenX(double x);
+int32_t SheetToScreenY(double v);  // v is the view ordinate, -y
+double ScreenToSheetX(int32_t px);
+double ScreenToSheetY(int32_t py);
+int32_t MmToPrinterPen(float w);
+int32_t MmToScreenPen(float w);
+
+// ---- Primitives --------------------------------------------------------------------------
+void DrawLine(Colour colour, bool screen, double x1, double y1, double x2, double y2, double penMm,
+              bool printer);
+void DrawRect(Colour penColour, Colour brushColour, double x1, double y1, double x2, double y2,
+              bool filled, double penMm, bool screen, bool printer);
+// Centre and diameter in section cm, placed with X0, Y0, Skala.
+void DrawCircle(Colour penColour, Colour brushColour, float x, float y, float diameter, float penMm,
+                bool filled, bool screen, bool printer);
+void DrawArc(Colour colour, bool screen, float cx, float cy, float radius, float startAngle,
+             float endAngle, double penMm, bool printer);
+void DrawGrid(Colour colour, bool screen, double x1, double y1, double x2, double y2, double step,
+              double penMm, bool printer);
+
+// ---- Stroke fonts ------------------------------------------------------------------------
+#pragma pack(push, 1)
+struct GlyphRecord {
+  int32_t StrokeCount;
+  float Advance;
+  uint8_t X1[150];
+  uint8_t Y1[150];
+  uint8_t X2[150];
+  uint8_t Y2[150];
+};
+#pragma pack(pop)
+static_assert(sizeof(GlyphRecord) == 608);
+
+extern GlyphRecord RomansGlyphs[256];
+extern GlyphRecord GreeksGlyphs[256];
+
+// Zero-fills both tables.
+void ResetGlyphTables();
+// Reads one font file into a table; throws IoError ("Nie znaleziono pliku ...",
+// "Odczyt poza końcem pliku ..."); the records read before a failure stay.
+void LoadGlyphFile(const std::string& path, GlyphRecord (&table)[256]);
+// The program's own folder with its trailing '/', from /proc/self/exe.
+std::string ProgramFolder();
+// Loads Dane/Romans100.Lzs, then Dane/Greeks100.Lzs, from the program's folder.
+void LoadStrokeFonts();
+
+// ---- Stroke text (text is UTF-8; it is turned into Windows-1250 codes at the door) --------
+void DrawText(const std::string& text, Colour colour, double x, double y, double heightFactor,
+              double widthFactor, double penMm, double angle, bool screen, bool printer);
+void DrawTextGreek(const std::string& text, Colour colour, double x, double y, double heightFactor,
+                   double widthFactor, double penMm, double angle, bool screen, bool printer);
+float TextLength(const std::string& text, float sizeFactor);
+
+// ---- System-font labels ------------------------------------------------------------------
+void DrawLabel(const std::string& text, Colour colour, double x, double y, double size, bool screen,
+               bool printer);
+
+// ---- Dimension and annotation marks ------------------------------------------------------
+void DrawDimensionH(const std::string& text, Colour colour, float x1, float x2, float y, float penMm,
+                    float tickPenMm, bool screen, bool printer);
+void DrawDimensionV(const std::string& text, Colour colour, float x, float y1, float y2, float penMm,
+                    float tickPenMm, bool screen, bool printer);
+void DrawForceArrow(Colour colour, bool screen, double xTip, double yTip, double length,
+                    double width, double penMm, bool printer);
+void DrawArrow(Colour colour, bool screen, double xTip, double yTip, double length, double width,
+               double penMm, bool printer);
+void DrawMomentArrow(Colour colour, bool screen, double cx, double cy, double rx, double ry,
+                     double penMm, bool printer);
+void DrawArrowRow(Colour colour, bool screen, double xTip, double yFrom, double yTo, double length,
+                  double spacing, double penMm, bool printer);
+
+// ---- Cross-section drawing ---------------------------------------------------------------
+void DrawSection(bool screen, bool printer);
+void DrawStirrup(Colour colour, bool screen, double xLeft, double yTop, double xRight,
+                 double yBottom, double stirrupDia, double bottomBendDia, double topBendDia,
+                 double penMm, bool printer);
+void DrawTensionBars(Colour penColour, Colour brushColour, float penMm, bool screen, bool printer);
+void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool screen,
+                         bool printer);
+
+}  // namespace korvante
