@@ -1,6 +1,7 @@
 #pragma once
 // The 2-D surface every drawing operation paints on, in device pixels.
 // It keeps the current pen, brush and font as state; operations set them and leave them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,11 @@ constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen =
                  kBlue = 0x0000FF;
 
 enum class BrushStyle { Solid, Clear };
+
+// One independent straight segment in device pixels.
+struct Segment {
+  int x1, y1, x2, y2;
+};
 
 class Canvas {
  public:
@@ -38,6 +44,14 @@ class Canvas {
   virtual void TextOut(int x, int y, const std::string& utf8) = 0;
   virtual int TextWidth(const std::string& utf8) = 0;
   virtual void DrawFocusRect(int x1, int y1, int x2, int y2) = 0;  // dotted, inverting
+
+  // Each segment as MoveTo(x1, y1), LineTo(x2, y2); a device may draw the batch in one go.
+  virtual void Lines(const Segment* segments, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      MoveTo(segments[i].x1, segments[i].y1);
+      LineTo(segments[i].x2, segments[i].y2);
+    }
+  }
 };
 
 }  // namespace korvante

@@ -1,0 +1,50 @@
+// The engine state and the eight conversions between sheet cm and device pixels.
+#include "drawing/Rysowanie.h"
+#include "drawing/Trunc.h"
+
+namespace korvante {
+
+Canvas* Bufor = nullptr;
+Canvas* PrinterCanvas = nullptr;
+int32_t PodgladWidth = 0;
+
+double ViewZoom = 0;
+double ViewCenterX = 0;
+double ViewCenterY = 0;
+double ScreenHalfW = 0, ScreenHalfH = 0;
+int32_t PrinterDpiX = 0, PrinterDpiY = 0;
+double PrinterPxPerCmX = 0, PrinterPxPerCmY = 0;
+double SheetW = 0, SheetH = 0;
+
+void ResetDrawingState() {
+  Bufor = nullptr;
+  PrinterCanvas = nullptr;
+  PodgladWidth = 0;
+  ViewZoom = ViewCenterX = ViewCenterY = 0;
+  ScreenHalfW = ScreenHalfH = 0;
+  PrinterDpiX = PrinterDpiY = 0;
+  PrinterPxPerCmX = PrinterPxPerCmY = 0;
+  SheetW = SheetH = 0;
+}
+
+int32_t SheetToPrinterX(float x) { return TruncToInt32(double(x) * PrinterPxPerCmX); }
+
+int32_t SheetToPrinterY(float y) { return TruncToInt32(double(y) * PrinterPxPerCmY); }
+
+int32_t SheetToScreenX(double x) {
+  return TruncToInt32((x - ViewCenterX) * 1000 / ViewZoom + ScreenHalfW);
+}
+
+int32_t SheetToScreenY(double v) {
+  return TruncToInt32(ScreenHalfH - (v - ViewCenterY) * 1000 / ViewZoom);
+}
+
+double ScreenToSheetX(int32_t px) { return (px - ScreenHalfW) * ViewZoom / 1000 + ViewCenterX; }
+
+double ScreenToSheetY(int32_t py) { return (ScreenHalfH - py) * ViewZoom / 1000 + ViewCenterY; }
+
+int32_t MmToPrinterPen(float w) { return TruncToInt32(PrinterDpiX * double(w) * 0.1 / 2.54); }
+
+int32_t MmToScreenPen(float w) { return TruncToInt32(1000 / ViewZoom * (double(w) * 0.1)); }
+
+}  // namespace korvante
