@@ -9,4 +9,11 @@ extern PrinterDevice* Printer;
 
 void Recalculate(bool screen, bool printer);
 
+// "Druk": the print cycle, then the preview cycle, which runs also when printing failed
+// (the print error is passed on after the preview has been redrawn).
+void PrintSheets();
+
+// The message of the printer error when no printer is installed.
+extern const char* const kNoPrinterMessage;
+
 }  // namespace korvante

@@ -1,0 +1,217 @@
+// The recalculation cycle: sheet layout, both methods with their sheets, printing, the preview.
+#include "cycle/Recalculate.h"
+
+#include <string>
+
+#include "core/calculation.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "core/window_port.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+#include "sheets/SheetContents.h"
+
+namespace korvante {
+
+PrinterDevice* Printer = nullptr;
+const char* const kNoPrinterMessage = "Brak drukarki: w systemie nie ma zainstalowanej drukarki.";
+
+namespace {
+
+constexpr Colour kPreviewGrey = 0xDCDCDC, kGridColour = 0xDCE6E6, kSheetSizeColour = 0xB4B4B4;
+constexpr double kFallbackSheetW = 20.5, kFallbackSheetH = 28.5;
+
+PrinterDevice& RequirePrinter() {
+  if (Printer == nullptr) throw PrinterError(kNoPrinterMessage);
+  return *Printer;
+}
+
+// The visible part of the preview, cleared to grey whatever the flags.
+void ClearPreview(int width, int height) {
+  if (Bufor == nullptr) return;
+  Bufor->SetPenColour(kBlack);
+  Bufor->SetBrushColour(kPreviewGrey);
+  Bufor->SetBrushStyle(BrushStyle::Solid);
+  Bufor->Rectangle(0, 0, width, height);
+}
+
+// Sheet size from the printer's printable area; 20.5 x 28.5 cm when the printer cannot tell.
+void QuerySheetSize(bool refresh) {
+  try {
+    PrinterDevice& p = RequirePrinter();
+    if (refresh) p.RefreshMetrics();
+    PrinterDpiX = p.DpiX();
+    PrinterDpiY = p.DpiY();
+    const int widthPx = p.PageWidthPx(), heightPx = p.PageHeightPx();
+    // A printer that reports no resolution or no page cannot size a sheet either.
+    if (PrinterDpiX <= 0 || PrinterDpiY <= 0 || widthPx <= 0 || heightPx <= 0) {
+      throw PrinterError(kNoPrinterMessage);
+    }
+    SheetW = widthPx / (PrinterDpiX / 2.54);
+    SheetH = heightPx / (PrinterDpiY / 2.54);
+  } catch (const PrinterError&) {
+    SheetW = kFallbackSheetW;
+    SheetH = kFallbackSheetH;
+  }
+}
+
+void LayOutSheets() {
+  Sheets.assign(2, TSheetOrigin{});
+  Sheets[1].x = float(SheetW + 2.0);
+  LastSheet = 1;
+}
+
+// Empty sheets with their shadows, drawn into the preview whatever the flags.
+void DrawSheetFrames() {
+  if (Bufor == nullptr) return;
+  for (int32_t i = 0; i <= LastSheet; ++i) {
+    const double x = Sheets[i].x, v = Sheets[i].y;
+    Bufor->SetPenWidth(1);
+    Bufor->SetPenColour(kBlack);
+    Bufor->SetBrushColour(kBlack);
+    Bufor->SetBrushStyle(BrushStyle::Solid);
+    Bufor->Rectangle(SheetToScreenX(x + 0.3), SheetToScreenY(v - 0.3),
+                     SheetToScreenX(x + SheetW + 0.3), SheetToScreenY(v - SheetH - 0.3));
+    Bufor->SetPenColour(kBlack);
+    Bufor->SetBrushColour(kWhite);
+    Bufor->Rectangle(SheetToScreenX(x), SheetToScreenY(v), SheetToScreenX(x + SheetW),
+                     SheetToScreenY(v - SheetH));
+  }
+}
+
+void BeginPrintDocument() {
+  PrinterDevice& p = RequirePrinter();
+  p.BeginDoc();
+  PrinterCanvas = &p.Surface();
+}
+
+void EndPrintDocument() {
+  PrinterCanvas = nullptr;
+  Printer->EndDoc();
+}
+
+void StartPrinting() {
+  PrinterDevice& p = RequirePrinter();
+  PrinterDpiX = p.DpiX();
+  PrinterDpiY = p.DpiY();
+  PrinterPxPerCmX = PrinterDpiX * 0.3937007874;
+  PrinterPxPerCmY = PrinterDpiY * 0.3937007874;
+  p.SetPortrait();
+  BeginPrintDocument();
+}
+
+void DrawGridAndSheetSize(bool screen, bool printer) {
+  if (Window->Checked(Control::CB_Kratki)) {
+    for (int32_t i = 0; i <= LastSheet; ++i) {
+      const double x = Sheets[i].x, y = Sheets[i].y;
+      DrawGrid(kGridColour, screen, x, y, x + SheetW, y + SheetH, 0.5, 0.01, printer);
+    }
+  }
+  const std::string size = "Wymiary arkusza X = " + FormatFloat("###.##", SheetW) + " ; Y = " +
+                           FormatFloat("###.##", SheetH);
+  DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, printer);
+}
+
+// The first sheet; returns whether the shortfall warning is due.
+bool DrawSimplifiedSheet(Task task, bool screen, bool printer) {
+  CalculateSimplified(task);
+  if (task == Task::Design) DrawHeaderDesignSimplified(screen, printer, 3.0f, 1.5f);
+  DrawForcesSimplified(screen, printer);
+  DrawSectionDimsSimplified(screen, printer);
+  DrawSection(screen, printer);
+  if (task == Task::Design) {
+    DrawDesignResults(screen, printer, 2.0f, 1.5f);
+    return Shortfall(task);
+  }
+  DrawCapacityResults(screen, printer, 2.0f, 1.5f);
+  DrawHeaderCapacitySimplified(screen, printer, 2.0f, 1.5f);
+  return false;
+}
+
+void DrawGeneralSheet(Task task, bool screen, bool printer) {
+  CalculateGeneral(task);
+  const float gx = Sheets[1].x + 2.0f, gy = Sheets[1].y + 1.5f;
+  if (task == Task::Design) {
+    DrawHeaderDesignGeneral(screen, printer, gx, gy);
+  } else {
+    DrawHeaderCapacityGeneral(screen, printer, gx, gy);
+  }
+  DrawStressDiagram(screen, printer);
+  DrawForcesGeneral(screen, printer);
+  DrawSectionDimsGeneral(screen, printer);
+  DrawSection(screen, printer);
+  if (task == Task::Design) {
+    DrawDesignResults(screen, printer, gx, gy);
+  } else {
+    DrawCapacityResults(screen, printer, gx, gy);
+  }
+}
+
+// Kept in the bitmap so that the copy to the preview and every repaint show it.
+void DrawShortfallWarning() {
+  if (Bufor == nullptr) return;
+  Bufor->SetFontFace("");
+  Bufor->SetFontHeight(20);
+  Bufor->SetFontColour(kRed);
+  Bufor->SetBrushStyle(BrushStyle::Clear);
+  Bufor->TextOut(0, 10, "Zbyt małe nośności");
+}
+
+// Steps 6 to 16: both sheets, each its own print document when printing.
+bool DrawBothSheets(bool screen, bool printer) {
+  if (printer) StartPrinting();
+  DrawGridAndSheetSize(screen, printer);
+  SetFirstSheetOrigin();
+  const Task task = ChosenTask();
+  const bool shortfall = DrawSimplifiedSheet(task, screen, printer);
+  if (printer) {
+    EndPrintDocument();
+    Sheets[1] = TSheetOrigin{};
+    BeginPrintDocument();
+  }
+  SetSecondSheetOrigin();
+  PrepareGeneralPass();
+  DrawGeneralSheet(task, screen, printer);
+  if (printer) EndPrintDocument();
+  return shortfall;
+}
+
+}  // namespace
+
+void Recalculate(bool screen, bool printer) {
+  const int width = Window->PreviewWidth(), height = Window->PreviewHeight();
+  ScreenHalfW = width * 0.5;
+  ScreenHalfH = height * 0.5;
+  PodgladWidth = width;
+  ClearPreview(width, height);
+  QuerySheetSize(printer);
+  LayOutSheets();
+  DrawSheetFrames();
+  bool shortfall = false;
+  try {
+    shortfall = DrawBothSheets(screen, printer);
+  } catch (...) {
+    // Nothing half-printed stays queued.
+    if (PrinterCanvas != nullptr) {
+      PrinterCanvas = nullptr;
+      Printer->AbortDoc();
+    }
+    throw;
+  }
+  if (shortfall) DrawShortfallWarning();
+  if (Bufor != nullptr) Bufor->SetPenWidth(1);
+  Window->FocusButton3();
+  Window->ShowBitmap();
+}
+
+void PrintSheets() {
+  try {
+    Recalculate(false, true);
+  } catch (...) {
+    Recalculate(true, false);
+    throw;
+  }
+  Recalculate(true, false);
+}
+
+}  // namespace korvante

@@ -1,0 +1,16 @@
+#include "cycle/ZoomAll.h"
+
+#include "drawing/Rysowanie.h"
+
+namespace korvante {
+
+void FitZoomAllBox(double availW, double availH) {
+  const double x1 = 42.5, x2 = 0, y1 = -28.5, y2 = 0;
+  const float zx = float((x1 > x2 ? x1 - x2 : x2 - x1) * 1000 / availW);
+  const float zy = float((y1 > y2 ? y1 - y2 : y2 - y1) * 1000 / availH);
+  ViewCenterX = (x1 + x2) * 0.5;
+  ViewCenterY = (y1 + y2) * 0.5;
+  ViewZoom = zx >= zy ? zx : zy;
+}
+
+}  // namespace korvante

@@ -1,0 +1,30 @@
+#pragma once
+// The contents of the two calculation sheets, drawn from the section state through the drawing engine.
+// Each operation passes its screen and printer flags unchanged to every drawing call it makes.
+
+namespace korvante {
+
+// ---- Header block: materials, load or bars given, dimensions, strengths, title ----------
+void DrawHeaderDesignSimplified(bool screen, bool printer, float originX, float originY);
+void DrawHeaderCapacitySimplified(bool screen, bool printer, float originX, float originY);
+void DrawHeaderDesignGeneral(bool screen, bool printer, float originX, float originY);
+void DrawHeaderCapacityGeneral(bool screen, bool printer, float originX, float originY);
+
+// ---- Results block under the section drawing --------------------------------------------
+void DrawDesignResults(bool screen, bool printer, float originX, float originY);
+void DrawCapacityResults(bool screen, bool printer, float originX, float originY);
+
+// ---- Internal forces beside the section (placed by X0, Y0, Skala) ------------------------
+void DrawForcesSimplified(bool screen, bool printer);
+// Raises eps_c to 0.00001 in the section state when it is smaller.
+void DrawForcesGeneral(bool screen, bool printer);
+
+// ---- Dimensions around the section -------------------------------------------------------
+void DrawSectionDimsSimplified(bool screen, bool printer);
+void DrawSectionDimsGeneral(bool screen, bool printer);
+
+// ---- Strain diagram of the general method ------------------------------------------------
+// Stores eps_c, eps_s1 and y_eps2 in the section state, then draws them.
+void DrawStressDiagram(bool screen, bool printer);
+
+}  // namespace korvante

@@ -1,0 +1,81 @@
+// The dimensions around the drawn section and the relative depths at its left edge.
+#include <string>
+
+#include "core/numtext.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+#include "sheets/SheetContents.h"
+#include "sheets/section_frame.h"
+
+namespace korvante {
+namespace {
+
+using sheets::SectionFrame;
+
+// What tells the two versions apart.
+struct DimsVersion {
+  const char* xeffLabel;    // "xeff=" or "x="
+  double symbolX;           // left offset of the Greek symbols from X0
+  const char* limitSub;     // subscript of the limit depth
+  bool xeffSub;             // whether the zone depth gets its "eff" subscript
+};
+
+std::string Cm(const char* label, double value) {
+  return label + FormatFloat("####0.##", value) + "cm";
+}
+
+void DimH(const std::string& text, double x1, double x2, double y, bool screen, bool printer) {
+  DrawDimensionH(text, kBlack, float(x1), float(x2), float(y), 0.1f, 0.25f, screen, printer);
+}
+
+void DimV(const std::string& text, double x, double y1, double y2, bool screen, bool printer) {
+  DrawDimensionV(text, kBlack, float(x), float(y1), float(y2), 0.1f, 0.25f, screen, printer);
+}
+
+void SymbolX(double x, double y, bool screen, bool printer) {
+  DrawTextGreek("x", kBlack, x, y, 0.5, 0.5, 0.15, 0, screen, printer);
+}
+
+void Subscript(const char* text, double x, double y, bool screen, bool printer) {
+  DrawText(text, kBlack, x, y, 0.3, 0.2, 0.15, 0, screen, printer);
+}
+
+void RatioValue(double ratio, double x, double y, bool screen, bool printer) {
+  DrawText("=" + FormatFloat("0.000", ratio), kBlack, x, y, 0.5, 0.3, 0.15, 0, screen, printer);
+}
+
+void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
+  const SectionFrame f;
+  const double xR = f.xR, x0 = f.x0;
+  const double h = S.h, xeff = S.xeff, inner = double(S.cnom) + S.fiS + S.fi1;
+  DimH(Cm("b=", S.b), x0, xR, f.Y(h) + 1.0, screen, printer);
+  DimV(Cm("h=", h), xR + 1.0, f.y0, f.Y(h), screen, printer);
+  DimV(Cm(v.xeffLabel, xeff), xR + 2.0, f.y0, f.Y(xeff), screen, printer);
+  DimV(Cm("d=", S.d), xR + 1.5, f.y0, f.Y(S.d), screen, printer);
+  DimV(Cm("a1=", S.a1), xR + 0.5, f.Y(S.d), f.Y(h), screen, printer);
+  DimV(Cm("a2=", S.a2), xR + 0.5, f.y0, f.Y(S.a2), screen, printer);
+  DimH(Cm("s1=", S.gap1), f.XL(inner), f.XL(inner + S.gap1), f.Y(h) + 0.4, screen, printer);
+  if (S.rows1 > 1) {
+    DimV(Cm("s1=", S.sMin1), x0 - 0.5, f.Y(h - inner - S.sMin1), f.Y(h - inner), screen, printer);
+  }
+  const double yLim = f.Y(S.xeff_lim);
+  SymbolX(x0 - v.symbolX, yLim + 0.5, screen, printer);
+  Subscript(v.limitSub, x0 - v.symbolX + 0.3, yLim + 0.6, screen, printer);
+  RatioValue(S.ksi_eff_lim, x0 - 1.1, yLim + 0.5, screen, printer);
+  const double yEff = f.Y(xeff);
+  SymbolX(x0 - v.symbolX, yEff, screen, printer);
+  if (v.xeffSub) Subscript("eff", x0 - v.symbolX + 0.3, yEff + 0.1, screen, printer);
+  RatioValue(xeff / double(S.d), x0 - 1.1, yEff, screen, printer);
+}
+
+}  // namespace
+
+void DrawSectionDimsSimplified(bool screen, bool printer) {
+  DrawSectionDims({"xeff=", 1.9, "eff.lim", true}, screen, printer);
+}
+
+void DrawSectionDimsGeneral(bool screen, bool printer) {
+  DrawSectionDims({"x=", 1.7, "lim", false}, screen, printer);
+}
+
+}  // namespace korvante

@@ -1,0 +1,152 @@
+// The internal forces beside the section: shaded compression zone, stress block, force and moment
+// arrows with their values, the lever arm and the required areas.
+#include <cmath>
+#include <string>
+
+#include "core/numtext.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+#include "sheets/SheetContents.h"
+#include "sheets/section_frame.h"
+
+namespace korvante {
+namespace {
+
+using sheets::BarsArea;
+using sheets::SectionFrame;
+
+std::string Value(double v) { return FormatFloat("######0.00", v); }
+
+void ForceText(const std::string& text, Colour colour, double x, double y, bool screen,
+               bool printer) {
+  DrawText(text, colour, x, y, 0.5, 0.3, 0.15, 0, screen, printer);
+}
+
+void AreaText(const std::string& text, Colour colour, double x, double y, bool screen,
+              bool printer) {
+  DrawText(text, colour, x, y, 0.4, 0.3, 0.15, 0, screen, printer);
+}
+
+void ForceArrow(Colour colour, double xTip, double yTip, double length, bool screen, bool printer) {
+  DrawForceArrow(colour, screen, xTip, yTip, length, 1.0, 0.1, printer);
+}
+
+// Rows 1 to 4 of both versions: compression zone, the rest of the section, outline, limit depth.
+void DrawZones(const SectionFrame& f, bool screen, bool printer) {
+  DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.y0, f.xR, f.Y(S.xeff), true, 0.01, screen,
+           printer);
+  DrawRect(sheets::kLightGrey, sheets::kLightGrey, f.x0, f.Y(S.xeff), f.xR, f.Y(S.h), true, 0.01,
+           screen, printer);
+  DrawRect(kBlack, sheets::kLightGrey, f.x0, f.y0, f.xR, f.Y(S.h), false, 0.01, screen, printer);
+  DrawLine(sheets::kPaleRed, screen, f.x0, f.Y(S.xeff_lim), f.xR, f.Y(S.xeff_lim), 0.1, printer);
+}
+
+// Distance right of the axis at which the stress of strain eps is drawn: 0.8 cm at 0.002.
+double StressOffset(float eps) { return 0.8 * 1000.0 * eps * (1.0 - 250.0 * eps); }
+
+// One segment of the parabola from strain eps to next, with an arrow onto the axis at its end.
+void ParabolaSegment(double xA, double yN, double yEnd, double epsEnd, float eps, float next,
+                     bool screen, bool printer) {
+  const double y1 = yN + (eps / epsEnd) * (yEnd - yN);
+  const double y2 = yN + (next / epsEnd) * (yEnd - yN);
+  const double x1 = xA + StressOffset(eps);
+  const double x2 = xA + StressOffset(next);
+  DrawLine(sheets::kDarkGrey, screen, x1, y1, x2, y2, 0.1, printer);
+  DrawArrow(sheets::kDarkGrey, screen, xA, y2, -(x2 - xA), 0.4, 0.1, printer);
+}
+
+// The general method's stress block: a constant part and a parabola, or the parabola alone.
+void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool printer) {
+  const double yN = f.Y(S.xeff);
+  if (double(S.ksi_eff) > 0.167) {
+    const double yE = f.Y(double(S.xeff) - S.y_eps2);
+    DrawArrowRow(sheets::kDarkGrey, screen, xA, f.y0, yE, -0.8, 0.5, 0.1, printer);
+    for (float eps = 0; double(eps) <= 0.002; eps += 0.0005f) {
+      ParabolaSegment(xA, yN, yE, 0.002, eps, eps + 0.0005f, screen, printer);
+    }
+    return;
+  }
+  if (double(S.eps_c) < 0.00001) S.eps_c = 0.00001f;
+  const float epsC = S.eps_c;
+  // An infinite strain would never end the stepping below.
+  if (!std::isfinite(epsC)) return;
+  const float step = float(double(epsC) / 3 + 0.00001);
+  for (float eps = 0; eps <= epsC; eps += step) {
+    ParabolaSegment(xA, yN, f.y0, epsC, eps, eps + step, screen, printer);
+  }
+}
+
+}  // namespace
+
+void DrawForcesSimplified(bool screen, bool printer) {
+  const SectionFrame f;
+  const double xR = f.xR, xA = xR + 6.0;
+  const double h = S.h, xeff = S.xeff, d = S.d, msd = S.Msd;
+  DrawZones(f, screen, printer);
+  DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
+  DrawArrowRow(sheets::kGrey, screen, xA, f.y0, f.Y(xeff), -0.8, 0.5, 0.1, printer);
+  ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * 0.0001, screen, printer);
+  ForceText("MrdC =" + Value(double(S.MrdC) * 0.01) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
+            printer);
+  ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
+            f.Y(0.5 * xeff) + 0.7, screen, printer);
+  ForceArrow(kRed, xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen, printer);
+  if (!S.SingleReinforced) {
+    ForceArrow(kGreen, xA, f.Y(S.a2), -double(S.dM) * 0.0001, screen, printer);
+    ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, xR + 6.8,
+              f.Y(S.a2) + 0.7, screen, printer);
+  }
+  ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, xR + 6.8,
+            f.Y(d) + 0.7, screen, printer);
+  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, xR + 3.5, f.Y(h) + 0.7, screen,
+            printer);
+  DrawMomentArrow(kBlue, screen, xR + 5.5, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
+                  printer);
+  ForceText("Msd =" + Value(msd * 0.01) + "kNm", kBlue, xR + 3.5,
+            f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
+  DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
+                 float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f,
+                 screen, printer);
+  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, xR + 7.0, f.Y(h) + 0.7, screen, printer);
+  if (!S.SingleReinforced) {
+    AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, xR + 7.0, f.y0 - 0.1, screen, printer);
+  }
+}
+
+void DrawForcesGeneral(bool screen, bool printer) {
+  const SectionFrame f;
+  const double xR = f.xR, xA = xR + 5.0;
+  const double h = S.h, d = S.d, zd = double(S.zx) * S.d, msd = S.Msd;
+  const float shown = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+  DrawZones(f, screen, printer);
+  DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
+  DrawGeneralStressBlock(f, xA, screen, printer);
+  ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * 0.0001, screen, printer);
+  ForceText("MrdC =" + Value(double(S.MrdC) * 0.01) + "kNm", kBlack, xR + 2.5, f.y0 - 0.1, screen,
+            printer);
+  DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
+  ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
+            f.Y(d - zd) + 0.6, screen, printer);
+  ForceArrow(kRed, xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen, printer);
+  if (!S.SingleReinforced) {
+    ForceArrow(kGreen, xA, f.Y(S.a2), -double(S.MrdC) * 0.0001, screen, printer);
+    ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, xR + 5.8,
+              f.Y(S.a2) + 0.7, screen, printer);
+  }
+  ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, xR + 5.8,
+            f.Y(d) + 0.7, screen, printer);
+  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, xR + 2.5, f.Y(h) + 0.7, screen,
+            printer);
+  DrawMomentArrow(kBlue, screen, xR + 4.5, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
+                  printer);
+  ForceText("Msd =" + Value(double(shown) * 0.01) + "kNm", kBlue, xR + 2.5,
+            f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
+  DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
+                 float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
+  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, xR + 6.0, f.Y(h) + 0.7, screen, printer);
+  if (!S.SingleReinforced) {
+    AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, xR + 6.0, f.y0 - 0.1, screen, printer);
+  }
+}
+
+}  // namespace korvante

@@ -1,0 +1,59 @@
+// The header block of both sheets: five lines of labels, plus the bar text of the capacity task.
+#include <string>
+
+#include "core/numtext.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+#include "sheets/SheetContents.h"
+
+namespace korvante {
+namespace {
+
+const char* const kTitleSimplified = "METODA UPROSZCZONA wg PN-B-03262";
+const char* const kTitleGeneral = "METODA OGÓLNA wg PN-B-03262";
+
+enum class Line2 { Moment, Bars };
+
+std::string Cm(float value) { return FormatFloat("#####0.##", value); }
+
+void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float ox, float oy) {
+  const double x = double(ox) + 1.0;
+  DrawLabel("BETON   " + S.ConcreteClass.str() + ";  STAL   " + S.SteelClass.str(), kBlack, x,
+            double(oy) + 1.2, 0.7, screen, printer);
+  if (line2 == Line2::Moment) {
+    DrawLabel("Moment zginający Msd =" + FormatFloat("#####0.00", double(S.Msd) * 0.01) + "[kNm]",
+              kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
+  } else {
+    DrawLabel("Pole zbrojenia rozciaganego As1=" + FormatFloat("#####0.00", S.As1) +
+                  "[cm2], założono",
+              kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
+    DrawTextGreek(std::to_string(S.n1) + "F" + FormatFloat("#0", double(S.fi1) * 10), kBlack,
+                  double(ox) + 13.5, double(oy) + 2.1, 0.5, 0.5, 0.5, 0, screen, printer);
+  }
+  DrawLabel("h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]",
+            kBlack, x, double(oy) + 2.9, 0.5, screen, printer);
+  DrawLabel("fcd =" + FormatFloat("#####0.##", double(S.fcd) * 10) + "[MPa];  fyd =" +
+                FormatFloat("#####0.##", double(S.fyd) * 10) + "[MPa]",
+            kBlack, x, double(oy) + 3.7, 0.5, screen, printer);
+  DrawLabel(title, kBlack, x, double(oy) + 4.8, 0.6, screen, printer);
+}
+
+}  // namespace
+
+void DrawHeaderDesignSimplified(bool screen, bool printer, float originX, float originY) {
+  DrawHeader(Line2::Moment, kTitleSimplified, screen, printer, originX, originY);
+}
+
+void DrawHeaderCapacitySimplified(bool screen, bool printer, float originX, float originY) {
+  DrawHeader(Line2::Bars, kTitleSimplified, screen, printer, originX, originY);
+}
+
+void DrawHeaderDesignGeneral(bool screen, bool printer, float originX, float originY) {
+  DrawHeader(Line2::Moment, kTitleGeneral, screen, printer, originX, originY);
+}
+
+void DrawHeaderCapacityGeneral(bool screen, bool printer, float originX, float originY) {
+  DrawHeader(Line2::Bars, kTitleGeneral, screen, printer, originX, originY);
+}
+
+}  // namespace korvante

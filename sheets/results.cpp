@@ -1,0 +1,93 @@
+// The results block under the section: bars adopted or capacity, and the general-method coefficients.
+#include <string>
+
+#include "core/numtext.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+#include "sheets/SheetContents.h"
+#include "sheets/section_frame.h"
+
+namespace korvante {
+namespace {
+
+using sheets::BarsArea;
+
+void Label(const std::string& text, double x, double y, bool screen, bool printer) {
+  DrawLabel(text, kBlack, x, y, 0.5, screen, printer);
+}
+
+// Count and diameter in mm, e.g. "4F16"; the Greek font turns the "F" into the diameter sign.
+void BarText(int32_t n, float fi, double x, double y, bool screen, bool printer) {
+  DrawTextGreek(std::to_string(n) + "F" + FormatFloat("#######.", double(fi) * 10), kBlack, x, y,
+                0.5, 0.45, 0.5, 0, screen, printer);
+}
+
+std::string RangeText() {
+  const double ksi = S.ksi_eff;
+  if (ksi < 0.167) return " ( zakres 1a )";
+  if (ksi < 0.259) return " ( zakres 1b )";
+  if (S.ksi_eff < S.ksi_eff_lim) return " ( zakres 2 )";
+  return " ( zakres 3 )";
+}
+
+// The note and the compression bars of a doubly reinforced section.
+void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
+  if (S.SingleReinforced) return;
+  Label("PRZEKRÓJ PODWÓJNIE ZBROJONY", ox + 2.0, yB + 2.5, screen, printer);
+  Label("Zbrojenie dórą, przyjęto: ", ox + 2.0, yB + 5.1, screen, printer);
+  BarText(S.n2, S.fi2, ox + 8.1, yB + 5.1, screen, printer);
+  Label("Pole powierzchni As2=" + FormatFloat("#######.##", BarsArea(S.n2, S.fi2)) + "cm2",
+        ox + 2.0, yB + 5.9, screen, printer);
+}
+
+// The general method's rows: relative depth with its range, and w(x), z(x), m(x) (second sheet only).
+// The title stands at yTitle, the values at yValues.
+void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool printer) {
+  if (S.SimplifiedPass) return;
+  DrawText("Współczynniki ", kBlack, ox + 2.0, yTitle, 0.5, 0.4, 0.2, 0, screen, printer);
+  const auto greek = [&](const std::string& name, float value, double x) {
+    DrawTextGreek(name + FormatFloat("#0.000", value), kBlack, x, yValues, 0.5, 0.4, 0.2, 0,
+                  screen, printer);
+  };
+  greek("x=", S.ksi_eff, ox + 2.0);
+  DrawText(RangeText(), kBlack, ox + 4.0, yValues, 0.5, 0.4, 0.2, 0, screen, printer);
+  greek("w(x)=", S.wx, ox + 8.0);
+  greek("z(x)=", S.zx, ox + 11.0);
+  greek("m(x)=", S.mx, ox + 14.0);
+}
+
+double BaseLine(float originY) { return double(originY) + double(S.Y0) + double(S.h) * S.Skala; }
+
+}  // namespace
+
+void DrawDesignResults(bool screen, bool printer, float originX, float originY) {
+  const double ox = originX;
+  const double x = ox + 2.0;
+  const double yB = BaseLine(originY);
+  const double a1 = BarsArea(S.n1, S.fi1);
+  const double hb = double(S.h) * double(S.b);
+  Label("Zbrojenie dołem, przyjęto: ", x, yB + 3.5, screen, printer);
+  BarText(S.n1, S.fi1, ox + 8.1, yB + 3.5, screen, printer);
+  Label("Pole powierzchni As1=" + FormatFloat("#######.##", a1) + "cm2", x, yB + 4.2, screen,
+        printer);
+  CompressionBarLines(ox, yB, screen, printer);
+  Label("Objętość 1mb elementu " + FormatFloat("######0.0#", hb * 0.0001) + "m3", x, yB + 6.7,
+        screen, printer);
+  Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
+        printer);
+  CoefficientRows(ox, yB + 8.6, yB + 9.6, screen, printer);
+}
+
+void DrawCapacityResults(bool screen, bool printer, float originX, float originY) {
+  const double ox = originX;
+  const double x = ox + 2.0;
+  const double yB = BaseLine(originY);
+  const float shown = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+  Label("Nośność przekroju wynosi: ", x, yB + 3.5, screen, printer);
+  Label("Moment =" + FormatFloat("#######.##", double(shown) * 0.01) + "kNm", x, yB + 4.2, screen,
+        printer);
+  CompressionBarLines(ox, yB, screen, printer);
+  CoefficientRows(ox, yB + 6.9, yB + 7.9, screen, printer);
+}
+
+}  // namespace korvante

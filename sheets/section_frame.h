@@ -1,0 +1,21 @@
+#pragma once
+// Private to sheets/: the placement of the drawn section on its sheet, from X0, Y0 and Skala.
+#include "core/zmienne.h"
+
+namespace korvante::sheets {
+
+constexpr double kPi = 3.141592654;
+constexpr uint32_t kGrey = 0x969696, kLightGrey = 0xE6E6E6, kPaleRed = 0xE6C8C8,
+                   kDarkGrey = 0x646464;
+
+struct SectionFrame {
+  double x0 = S.X0, y0 = S.Y0, scale = S.Skala;
+  double xR = x0 + double(S.b) * scale;  // right edge of the drawn section
+  double Y(double depth) const { return y0 + depth * scale; }
+  double XL(double fromLeft) const { return x0 + fromLeft * scale; }
+};
+
+// Area of n bars of diameter fi [cm2].
+inline double BarsArea(int32_t n, float fi) { return n * kPi * double(fi) * double(fi) / 4.0; }
+
+}  // namespace korvante::sheets

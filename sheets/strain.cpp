@@ -1,0 +1,50 @@
+// The strain diagram of the general method: strains from the relative depth, then the drawing.
+#include <string>
+
+#include "core/numtext.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+#include "sheets/SheetContents.h"
+#include "sheets/section_frame.h"
+
+namespace korvante {
+namespace {
+
+// eps_c, eps_s1 and y_eps2 by the range of ksi_eff; y_eps2 stays as it was below 0.167.
+void ComputeStrains() {
+  const double ksi = S.ksi_eff, xeff = S.xeff, d = S.d;
+  if (ksi < 0.259) {
+    S.eps_s1 = 0.01f;
+    S.eps_c = float(double(S.eps_s1) * xeff / (d - xeff));
+    if (ksi < 0.167) return;
+  } else {
+    S.eps_c = 0.0035f;
+    S.eps_s1 = float((d - xeff) * double(S.eps_c) / xeff);
+  }
+  S.y_eps2 = float(0.002 * xeff / double(S.eps_c));
+}
+
+void StrainText(const std::string& text, double x, double y, bool screen, bool printer) {
+  DrawText(text, kRed, x, y, 0.4, 0.3, 0.15, 0, screen, printer);
+}
+
+}  // namespace
+
+void DrawStressDiagram(bool screen, bool printer) {
+  ComputeStrains();
+  const sheets::SectionFrame f;
+  const double xR = f.xR, xS = xR + 9.5;
+  const double epsC = S.eps_c, epsS1 = S.eps_s1;
+  DrawLine(kBlack, screen, xS, f.y0, xS, f.Y(S.h), 0.1, printer);
+  DrawLine(kRed, screen, xS + epsC * 100, f.y0, xS - epsS1 * 100, f.Y(S.d), 0.1, printer);
+  StrainText(FormatFloat("#######0.00", epsC * 1000), xS, f.y0, screen, printer);
+  StrainText(FormatFloat("#######0.00", epsS1 * 1000), xS, f.Y(S.d), screen, printer);
+  if (double(S.ksi_eff) <= 0.167) return;
+  const double y2 = f.Y(double(S.xeff) - S.y_eps2);
+  DrawLine(kRed, screen, xS, y2, xR + 9.7, y2, 0.1, printer);
+  StrainText("2.0", xR + 9.0, y2 + 0.2, screen, printer);
+  DrawDimensionV("y=" + FormatFloat("####0.##", S.y_eps2) + "cm", kBlack, float(xR + 10.2),
+                 float(y2), float(f.Y(S.xeff)), 0.1f, 0.25f, screen, printer);
+}
+
+}  // namespace korvante
