@@ -76,12 +76,51 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
   }
 }
 
+// Where the two versions place the bar forces, the moment and the areas, and what they show.
+struct BarForcesLayout {
+  double xA;               // axis of the diagram
+  double barTextX;         // force texts of the bars
+  double leftTextX;        // resisting-moment and moment texts
+  double momentX;          // centre of the moment arrow
+  double areaX;            // required-area texts
+  double compressionKNcm;  // length source of the compression-bar arrow
+  float momentShown;       // value under the moment arrow [kNcm]
+};
+
+// Bar forces, resisting moment MrdY and the moment arrow with its text.
+void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen, bool printer) {
+  const double d = S.d, h = S.h, msd = S.Msd;
+  ForceArrow(kRed, l.xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen,
+             printer);
+  if (!S.SingleReinforced) {
+    ForceArrow(kGreen, l.xA, f.Y(S.a2), -l.compressionKNcm * 0.0001, screen, printer);
+    ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, l.barTextX,
+              f.Y(S.a2) + 0.7, screen, printer);
+  }
+  ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
+            f.Y(d) + 0.7, screen, printer);
+  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7,
+            screen, printer);
+  DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
+                  printer);
+  ForceText("Msd =" + Value(double(l.momentShown) * 0.01) + "kNm", kBlue, l.leftTextX,
+            f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
+}
+
+// The required areas As1 and, for a doubly reinforced section, As2.
+void DrawRequiredAreas(const SectionFrame& f, double x, bool screen, bool printer) {
+  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, x, f.Y(S.h) + 0.7, screen, printer);
+  if (!S.SingleReinforced) {
+    AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, x, f.y0 - 0.1, screen, printer);
+  }
+}
+
 }  // namespace
 
 void DrawForcesSimplified(bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, xA = xR + 6.0;
-  const double h = S.h, xeff = S.xeff, d = S.d, msd = S.Msd;
+  const double h = S.h, xeff = S.xeff, d = S.d;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawArrowRow(sheets::kGrey, screen, xA, f.y0, f.Y(xeff), -0.8, 0.5, 0.1, printer);
@@ -90,33 +129,17 @@ void DrawForcesSimplified(bool screen, bool printer) {
             printer);
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
-  ForceArrow(kRed, xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen, printer);
-  if (!S.SingleReinforced) {
-    ForceArrow(kGreen, xA, f.Y(S.a2), -double(S.dM) * 0.0001, screen, printer);
-    ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, xR + 6.8,
-              f.Y(S.a2) + 0.7, screen, printer);
-  }
-  ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, xR + 6.8,
-            f.Y(d) + 0.7, screen, printer);
-  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, xR + 3.5, f.Y(h) + 0.7, screen,
-            printer);
-  DrawMomentArrow(kBlue, screen, xR + 5.5, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
-                  printer);
-  ForceText("Msd =" + Value(msd * 0.01) + "kNm", kBlue, xR + 3.5,
-            f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
+  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, S.Msd}, screen, printer);
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
                  float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f,
                  screen, printer);
-  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, xR + 7.0, f.Y(h) + 0.7, screen, printer);
-  if (!S.SingleReinforced) {
-    AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, xR + 7.0, f.y0 - 0.1, screen, printer);
-  }
+  DrawRequiredAreas(f, xR + 7.0, screen, printer);
 }
 
 void DrawForcesGeneral(bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, xA = xR + 5.0;
-  const double h = S.h, d = S.d, zd = double(S.zx) * S.d, msd = S.Msd;
+  const double h = S.h, d = S.d, zd = double(S.zx) * S.d;
   const float shown = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
@@ -127,26 +150,10 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
             f.Y(d - zd) + 0.6, screen, printer);
-  ForceArrow(kRed, xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen, printer);
-  if (!S.SingleReinforced) {
-    ForceArrow(kGreen, xA, f.Y(S.a2), -double(S.MrdC) * 0.0001, screen, printer);
-    ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, xR + 5.8,
-              f.Y(S.a2) + 0.7, screen, printer);
-  }
-  ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, xR + 5.8,
-            f.Y(d) + 0.7, screen, printer);
-  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, xR + 2.5, f.Y(h) + 0.7, screen,
-            printer);
-  DrawMomentArrow(kBlue, screen, xR + 4.5, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
-                  printer);
-  ForceText("Msd =" + Value(double(shown) * 0.01) + "kNm", kBlue, xR + 2.5,
-            f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
+  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, shown}, screen, printer);
   DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
                  float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
-  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, xR + 6.0, f.Y(h) + 0.7, screen, printer);
-  if (!S.SingleReinforced) {
-    AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, xR + 6.0, f.y0 - 0.1, screen, printer);
-  }
+  DrawRequiredAreas(f, xR + 6.0, screen, printer);
 }
 
 }  // namespace korvante
