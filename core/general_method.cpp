@@ -1,0 +1,125 @@
+#include "core/general_method.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+#include "core/zmienne.h"
+
+namespace korvante {
+
+namespace {
+
+constexpr double kLowerBound = 0.167;
+constexpr double kUpperBound = 0.259;
+constexpr float kMuTop = 0.486f;
+constexpr float kOmegaTop = 0.931f;
+constexpr int kMaxEstimates = 100;
+
+using Coefficient = float (*)(float);
+
+// Linear interpolation in a +-5 % bracket around each estimate until f is within 0.001 of the target.
+float InverseSearch(Coefficient f, float top, float target, std::vector<float>* estimates) {
+  const float step = 0.05f;
+  float fFound = 0, fLo = 0, fHi = top, ksiLo = 0, ksiHi = 1.15f, ksi = 0;
+  if (target > fHi) return 0;
+  int count = 0;
+  do {
+    const float t = float((double(target) - fLo) / (double(fHi) - fLo));
+    ksi = float(ksiLo + (double(ksiHi) - ksiLo) * t);
+    if (estimates) estimates->push_back(ksi);
+    fFound = f(ksi);
+    ksiLo = float(ksi - double(step) * ksi);
+    ksiHi = float(ksi + double(step) * ksi);
+    fLo = f(ksiLo);
+    fHi = f(ksiHi);
+  } while (std::fabs(double(target) - fFound) > 0.001 && ++count < kMaxEstimates);
+  return ksi;
+}
+
+// The compression zone at its limit depth: coefficients, Mc, dM, As2 and the resisting moments.
+void CompressionReinforcedAtLimit() {
+  S.SingleReinforced = false;
+  S.xeff = float(double(S.ksi_eff_lim) * S.d);
+  S.ksi_eff = S.ksi_eff_lim;
+  S.zx = ZetaOfKsi(S.ksi_eff_lim);
+  S.wx = OmegaOfKsi(S.ksi_eff_lim);
+  S.mx = MuOfKsi(S.ksi_eff_lim);
+  S.Mc = float(double(S.mx) * S.b * S.d * S.d * S.fcd);
+  S.dM = float(double(S.Msd) - S.Mc);
+  S.As2 = float(S.dM / ((double(S.d) - S.a2) * S.fyd));
+  S.MrdC = float(S.Mc + BarArea(S.fi2) * S.n2 * S.fyd * (double(S.d) - S.a2));
+  S.MrdY = float(BarArea(S.fi1) * S.n1 * S.zx * S.fyd * S.d);
+  S.As1c = float(double(OmegaOfKsi(S.ksi_eff_lim)) * S.d * S.b * S.fcd / S.fyd);
+}
+
+// The compression zone within its limit at ksi_eff: coefficients, Mc = MrdC and MrdY.
+void SingleReinforcedAtKsi() {
+  S.SingleReinforced = true;
+  S.xeff = float(double(S.ksi_eff) * S.d);
+  S.zx = ZetaOfKsi(S.ksi_eff);
+  S.wx = OmegaOfKsi(S.ksi_eff);
+  S.mx = MuOfKsi(S.ksi_eff);
+}
+
+void SingleReinforcedMoments() {
+  S.Mc = float(double(S.mx) * S.b * S.d * S.d * S.fcd);
+  S.MrdC = S.Mc;
+  S.MrdY = float(BarArea(S.fi1) * S.n1 * S.zx * S.fyd * S.d);
+}
+
+}  // namespace
+
+float OmegaOfKsi(float ksi) {
+  const double x = ksi;
+  if (x <= kLowerBound) return float(5 * x * x * (1 - 8.0 / 3.0 * x) / ((1 - x) * (1 - x)));
+  if (x <= kUpperBound) return float((16 * x - 1) / 15);
+  return float(17.0 / 21.0 * x);
+}
+
+float ZetaOfKsi(float ksi) {
+  const double x = ksi;
+  if (x <= kLowerBound) return float((3 * x * x - 12 * x + 4) / (4 * (1 - 8.0 / 3.0 * x)));
+  if (x <= kUpperBound) return float(1 - (8.55 * x * x - 1.1 * x + 0.05) / (16 * x - 1));
+  return float(1 - 99.0 / 238.0 * x);
+}
+
+float MuOfKsi(float ksi) {
+  const double x = ksi;
+  if (x <= kLowerBound) return float(1.25 * x * x * (3 * x * x - 12 * x + 4) / ((1 - x) * (1 - x)));
+  if (x <= kUpperBound) return float(1.14 * x - 0.57 * x * x - 0.07);
+  return float(17.0 / 21.0 * x - 33.0 / 98.0 * x * x);
+}
+
+float KsiFromMu(float target, std::vector<float>* estimates) {
+  return InverseSearch(MuOfKsi, kMuTop, target, estimates);
+}
+
+float KsiFromOmega(float target, std::vector<float>* estimates) {
+  return InverseSearch(OmegaOfKsi, kOmegaTop, target, estimates);
+}
+
+void GeneralDesign() {
+  S.mx = float(S.Msd / (double(S.b) * S.d * S.d * S.fcd));
+  S.ksi_eff = S.mx < 0.486 ? KsiFromMu(S.mx) : float(S.ksi_eff_lim + 1.0);
+  if (S.ksi_eff <= S.ksi_eff_lim) {
+    SingleReinforcedAtKsi();
+    S.As1 = float(double(OmegaOfKsi(S.ksi_eff)) * S.d * S.b * S.fcd / S.fyd);
+    SingleReinforcedMoments();
+  } else {
+    CompressionReinforcedAtLimit();
+    S.As1 = float(double(S.As1c) + S.As2);
+  }
+}
+
+void GeneralCapacity() {
+  S.wx = float(double(S.fyd) * S.As1 / (double(S.b) * S.d * S.fcd));
+  S.ksi_eff = S.wx < 0.931 ? KsiFromOmega(S.wx) : float(S.ksi_eff_lim + 1.0);
+  if (S.ksi_eff <= S.ksi_eff_lim) {
+    SingleReinforcedAtKsi();
+    SingleReinforcedMoments();
+  } else {
+    CompressionReinforcedAtLimit();
+  }
+}
+
+}  // namespace korvante

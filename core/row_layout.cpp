@@ -1,0 +1,78 @@
+#include "core/row_layout.h"
+
+#include "core/errors.h"
+#include "core/numeric.h"
+#include "core/numtext.h"
+#include "core/zmienne.h"
+
+namespace korvante {
+
+namespace {
+
+// More bars than this make no section; the bound keeps absurd inputs from running for minutes.
+constexpr int32_t kMaxBars = 100000;
+
+std::string BarsName(BarSide side) {
+  return side == BarSide::Tension ? "pr\u0119ty rozci\u0105gane" : "pr\u0119ty \u015Bciskane";
+}
+
+std::string Cm(double v) { return FormatFloat("####0.##", v); }
+
+void CheckLayoutPossible(BarSide side, int32_t n, float fi, float s, int32_t k, double width) {
+  const std::string prefix = "Przekr\u00F3j za w\u0105ski: ";
+  if (!(fi > 0))
+    throw LayoutError("Nie mo\u017Cna rozmie\u015Bci\u0107 pr\u0119t\u00F3w: " + BarsName(side) +
+                      " maj\u0105 \u015Brednic\u0119 " + Cm(fi * 10.0) + " mm");
+  if (k <= 1)
+    throw LayoutError(prefix + "w rz\u0119dzie nie mieszcz\u0105 si\u0119 dwa " + BarsName(side) + " fi " +
+                      Cm(fi * 10.0) + " mm (szeroko\u015B\u0107 wewn\u0105trz strzemion " + Cm(width) +
+                      " cm, potrzeba " + Cm(2.0 * fi + s) + " cm)");
+  if (n > kMaxBars)
+    throw LayoutError("Nie mo\u017Cna rozmie\u015Bci\u0107 pr\u0119t\u00F3w: " + BarsName(side) + " w liczbie " +
+                      std::to_string(n) + " (najwy\u017Cej " + std::to_string(kMaxBars) + ")");
+}
+
+}  // namespace
+
+double WidthInsideStirrups() { return S.b - 2.0 * S.cnom - 2.0 * S.fiS; }
+
+RowLayoutResult LayOutRows(BarSide side, int32_t n, float fi, float s, double y0) {
+  const double width = WidthInsideStirrups();
+  const int32_t k = fi > 0 ? TruncToInt(TruncToInt((width - fi) / (double(fi) + s)) + 1.0) : 0;
+  CheckLayoutPossible(side, n, fi, s, k, width);
+
+  RowLayoutResult r;
+  int32_t full = 0;
+  int32_t m = n;
+  while (k <= m) {
+    ++full;
+    m -= k;
+    r.rows = full;
+    r.perRow = k;
+    r.rest = 0;
+  }
+  if (m > 0) {
+    r.rows = full + 1;
+    r.rest = m;
+  }
+  r.gap = r.perRow > 0 ? float((width - double(k) * fi) / (k - 1))
+                       : float((width - double(r.rest) * fi) / (r.rest - 1));
+
+  const double area = BarArea(fi);
+  const double direction = side == BarSide::Tension ? -1.0 : 1.0;
+  float sum = 0;
+  float y = float(y0);
+  m = n;
+  int32_t i = 0;
+  while (k <= m) {
+    for (int32_t j = 0; j < k; ++j) sum = float(sum + area * y);
+    ++i;
+    y = float(y0 + direction * (double(s) + fi) * i);
+    m -= k;
+  }
+  for (int32_t j = 0; j < m; ++j) sum = float(sum + area * y);
+  r.centroid = float(sum / (area * n));
+  return r;
+}
+
+}  // namespace korvante

@@ -1,0 +1,26 @@
+#pragma once
+// Bars in rows inside the stirrups: the one layout of tension, compression and given bars.
+#include <cstdint>
+
+namespace korvante {
+
+enum class BarSide { Tension, Compression };
+
+struct RowLayoutResult {
+  int32_t perRow = 0;  // bars of each full row; 0 when no row is full
+  int32_t rows = 0;
+  int32_t rest = 0;    // bars of the last, partly filled row
+  float gap = 0;       // clear spacing within a row
+  float centroid = 0;  // from the compression face
+};
+
+// Width inside the stirrups, b - 2 cnom - 2 fiS, from S.
+double WidthInsideStirrups();
+
+// n bars of diameter fi with clear spacing s, first row centres at y0 from the compression face;
+// further rows go towards that face for tension bars and away from it for compression bars.
+// Throws LayoutError when fewer than two bars fit in a row, the diameter is not positive,
+// or the count is beyond any layout.
+RowLayoutResult LayOutRows(BarSide side, int32_t n, float fi, float s, double y0);
+
+}  // namespace korvante

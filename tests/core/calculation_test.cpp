@@ -1,0 +1,78 @@
+#include "core/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "section_fixture.h"
+
+namespace korvante {
+namespace {
+
+using CalculationTest = SectionTest;
+
+TEST_F(CalculationTest, ScaleFromTheComboBox) {
+  SetFirstSheetOrigin();
+  EXPECT_EQ(S.X0, 5.0f);
+  EXPECT_EQ(S.Y0, 7.5f);
+  EXPECT_FLOAT_EQ(S.Skala, 0.2f);
+  W().SetText(Control::ComboSkala, "1");
+  SetFirstSheetOrigin();
+  EXPECT_EQ(S.Skala, 1.0f);
+  W().SetText(Control::ComboSkala, "0");
+  EXPECT_THROW(SetFirstSheetOrigin(), ConversionError);
+  W().SetText(Control::ComboSkala, "x");
+  EXPECT_THROW(SetFirstSheetOrigin(), ConversionError);
+}
+
+TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
+  struct Case { const char* moment; bool shortfall; };
+  for (const Case& c : {Case{"300", true}, Case{"250", false}, Case{"50", false}}) {
+    W().SetText(Control::Moment_Msd, c.moment);
+    CalculateSimplified(Task::Design);
+    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.moment;
+    EXPECT_FALSE(Shortfall(Task::Capacity));
+  }
+}
+
+TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {
+  Sheets[1] = {22.5f, 0};
+  CalculateSimplified(Task::Design);
+  SetSecondSheetOrigin();
+  EXPECT_EQ(S.X0, 26.5f);
+  EXPECT_EQ(S.Y0, 7.5f);
+  struct Case { const char* steel; float lim; };
+  for (const Case& c : {Case{"A-0", 0.787f}, Case{"A-I", 0.769f}, Case{"A-II", 0.693f}, Case{"A-III", 0.667f},
+                        Case{"A-IIIN", 0.625f}, Case{"a-iii", 0.625f}, Case{"", 0.625f}}) {
+    W().SetText(Control::ComboStal, c.steel);
+    S.SimplifiedPass = true;
+    PrepareGeneralPass();
+    EXPECT_FALSE(S.SimplifiedPass);
+    EXPECT_EQ(S.ksi_eff_lim, c.lim) << c.steel;
+    EXPECT_FLOAT_EQ(S.xeff_lim, c.lim * S.d);
+  }
+}
+
+TEST_F(CalculationTest, CapacityTaskReadsTheAreaLabelAndTheCount) {
+  W().SetChecked(Control::RB_ObliczNosnosc, true);
+  ASSERT_EQ(ChosenTask(), Task::Capacity);
+  W().SetText(Control::E_IloscPretow, "2,5");
+  EXPECT_THROW(CalculateSimplified(Task::Capacity), ConversionError);
+  W().SetText(Control::E_IloscPretow, "8");
+  W().SetText(Control::L_PolePowierzchni, "25,13");
+  CalculateSimplified(Task::Capacity);
+  EXPECT_EQ(S.n1, 8);
+  EXPECT_EQ(S.As1, 25.13f);
+}
+
+TEST_F(CalculationTest, SimplifiedLimitsBySteelGrade) {
+  struct Case { const char* steel; float lim; };
+  for (const Case& c : {Case{"A-0", 0.63f}, Case{"A-I", 0.62f}, Case{"A-II", 0.55f}, Case{"A-III", 0.53f},
+                        Case{"A-IIIN", 0.50f}, Case{"A-IIII", 0.50f}}) {
+    W().SetText(Control::ComboStal, c.steel);
+    CalculateSimplified(Task::Design);
+    EXPECT_EQ(S.ksi_eff_lim, c.lim) << c.steel;
+  }
+}
+
+}  // namespace
+}  // namespace korvante

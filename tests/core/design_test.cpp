@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/funkcje.h"
+#include "core/input_capture.h"
+#include "core/simplified_method.h"
+#include "section_fixture.h"
+
+namespace korvante {
+namespace {
+
+using DesignTest = SectionTest;
+
+TEST_F(DesignTest, StartInputsAreReadInInternalUnits) {
+  S.SimplifiedPass = true;
+  ReadInputs();
+  EXPECT_FLOAT_EQ(S.h, 40);
+  EXPECT_FLOAT_EQ(S.b, 20);
+  EXPECT_FLOAT_EQ(S.cnom, 2.0f);
+  EXPECT_FLOAT_EQ(S.fiS, 0.6f);
+  EXPECT_FLOAT_EQ(S.fi1, 2.0f);
+  EXPECT_FLOAT_EQ(S.fi2, 2.0f);
+  EXPECT_FLOAT_EQ(S.Msd, 5000);
+  EXPECT_FLOAT_EQ(S.a1, 3.6f);
+  EXPECT_FLOAT_EQ(S.a2, 3.6f);
+  EXPECT_FLOAT_EQ(S.d, 36.4f);
+  EXPECT_FLOAT_EQ(S.fcd, 2.0f);
+  EXPECT_FLOAT_EQ(S.fyd, 35.0f);
+  EXPECT_FLOAT_EQ(S.dg, 1.0f);
+  EXPECT_EQ(S.ksi_eff_lim, 0.53f);
+  EXPECT_NEAR(S.xeff_lim, 19.292, 0.001);
+  EXPECT_TRUE(S.SingleReinforced);
+  EXPECT_EQ(S.ConcreteClass.str(), "B37");
+  EXPECT_EQ(S.SteelClass.str(), "A-III");
+}
+
+TEST_F(DesignTest, InputEdgeCases) {
+  W().SetText(Control::Wysokosc, "10");
+  W().SetText(Control::Szerokosc, "10");
+  W().SetText(Control::Moment_Msd, "-50");
+  W().SetText(Control::ComboStal, "a-iii");
+  W().SetText(Control::ComboBeton, "B37 xyz");
+  S.SimplifiedPass = true;
+  ReadInputs();
+  EXPECT_EQ(S.h, 15);
+  EXPECT_EQ(S.b, 12);
+  EXPECT_EQ(S.Msd, 5000);
+  EXPECT_EQ(S.ksi_eff_lim, 0.50f);
+  EXPECT_EQ(S.ConcreteClass.str(), "B37 x");
+  EXPECT_EQ(S.SteelClass.str(), "a-iii");
+
+  // Outside the simplified pass the limit stays and xeff_lim follows the new d.
+  S.SimplifiedPass = false;
+  S.ksi_eff_lim = 0.667f;
+  ReadInputs();
+  EXPECT_EQ(S.ksi_eff_lim, 0.667f);
+  EXPECT_FLOAT_EQ(S.xeff_lim, 0.667f * S.d);
+}
+
+TEST_F(DesignTest, AFailedConversionNamesTheFieldAndKeepsEarlierFields) {
+  W().SetText(Control::Wysokosc, "50");
+  W().SetText(Control::E_cnom, "2.5");
+  try {
+    ReadInputs();
+    FAIL();
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "cnom [mm]: \u201E2.5\u201D nie jest liczb\u0105");
+  }
+  EXPECT_EQ(S.h, 50);
+}
+
+TEST_F(DesignTest, SolveQuadraticCases) {
+  const TQuadraticRoots two = SolveQuadratic(1, -3, 2);
+  EXPECT_TRUE(two.TwoRoots);
+  EXPECT_FALSE(two.OneRoot || two.NoRoot);
+  EXPECT_DOUBLE_EQ(two.x1, 1);
+  EXPECT_DOUBLE_EQ(two.x2, 2);
+  const TQuadraticRoots one = SolveQuadratic(1, -4, 4);
+  EXPECT_TRUE(one.OneRoot);
+  EXPECT_DOUBLE_EQ(one.x1, 2);
+  EXPECT_EQ(one.x2, 0);
+  const TQuadraticRoots none = SolveQuadratic(1, 0, 1);
+  EXPECT_TRUE(none.NoRoot);
+  EXPECT_EQ(none.x1, 0);
+  EXPECT_EQ(none.x2, 0);
+}
+
+struct DesignCase {
+  const char* moment;
+  float xeff, As1, As2, d, MrdC, MrdY;
+  int n1, perRow1, rest1, rows1, n2, perRow2, rest2, rows2;
+  bool single;
+};
+
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << "Msd " << c.moment << " kNm"; }
+
+class DesignExamples : public SectionTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(DesignExamples, MatchTheWorkedExamples) {
+  const DesignCase& c = GetParam();
+  W().SetText(Control::Moment_Msd, c.moment);
+  DesignReinforcement();
+  EXPECT_NEAR(S.xeff, c.xeff, 0.01);
+  EXPECT_NEAR(S.As1, c.As1, 0.01);
+  EXPECT_NEAR(S.As2, c.As2, 0.01);
+  EXPECT_NEAR(S.d, c.d, 1e-4);
+  EXPECT_NEAR(S.a1, 40 - c.d, 1e-4);
+  EXPECT_NEAR(S.MrdC, c.MrdC, 1);
+  EXPECT_NEAR(S.MrdY, c.MrdY, 1);
+  EXPECT_EQ(S.n1, c.n1);
+  EXPECT_EQ(S.perRow1, c.perRow1);
+  EXPECT_EQ(S.rest1, c.rest1);
+  EXPECT_EQ(S.rows1, c.rows1);
+  EXPECT_EQ(S.n2, c.n2);
+  EXPECT_EQ(S.perRow2, c.perRow2);
+  EXPECT_EQ(S.rest2, c.rest2);
+  EXPECT_EQ(S.rows2, c.rows2);
+  EXPECT_EQ(S.SingleReinforced, c.single);
+  EXPECT_TRUE(S.SimplifiedPass);
+  EXPECT_LE(S.xeff, S.xeff_lim);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartInputs, DesignExamples,
+    ::testing::Values(
+        DesignCase{"50", 3.613f, 4.130f, 0, 36.4f, 5000, 7607, 2, 0, 2, 1, 2, 0, 2, 1, true},
+        DesignCase{"150", 12.85f, 14.69f, 0, 35.6f, 15000, 16039, 5, 4, 1, 2, 2, 0, 2, 1, true},
+        DesignCase{"250", 17.60f, 27.66f, 7.55f, 33.2f, 27114, 26676, 10, 4, 2, 3, 3, 0, 3, 1, false},
+        DesignCase{"0", 0, 0, 0, 36.4f, 0, 8004.78f, 2, 0, 2, 1, 2, 0, 2, 1, true}));
+
+TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {
+  DesignReinforcement();
+  EXPECT_NEAR(S.gap1, 10.8, 1e-5);
+  EXPECT_NEAR(S.gap2, 10.8, 1e-5);
+  EXPECT_NEAR(S.a2, 3.6, 1e-5);
+  EXPECT_FLOAT_EQ(S.sMin1, 2.0f);
+}
+
+TEST_F(DesignTest, AnAreaOfExactlyTwoBarsGivesThreeBars) {
+  S.SimplifiedPass = true;
+  ReadInputs();
+  MinimumSpacings();
+  S.As1 = float(2 * (0.5 * 2.0) * 3.141592654 * (0.5 * 2.0));
+  ArrangeTensionBars();
+  EXPECT_EQ(S.n1, 3);
+}
+
+TEST_F(DesignTest, RowsOfTwoSplitThreeAndFourBars) {
+  // Width 12 inside 2 cm cover, 6 mm stirrups: 6.8 cm leaves room for two 20 mm bars.
+  W().SetText(Control::Szerokosc, "12");
+  CheckCapacity(3, 9.42f);
+  EXPECT_EQ(S.perRow1, 2);
+  EXPECT_EQ(S.rest1, 1);
+  EXPECT_EQ(S.rows1, 2);
+  CheckCapacity(4, 12.57f);
+  EXPECT_EQ(S.perRow1, 2);
+  EXPECT_EQ(S.rest1, 0);
+  EXPECT_EQ(S.rows1, 2);
+}
+
+TEST_F(DesignTest, ASectionTooNarrowForTwoBarsIsALayoutError) {
+  W().SetText(Control::Szerokosc, "12");
+  W().SetText(Control::ComboSrednicaD, "32");
+  try {
+    DesignReinforcement();
+    FAIL();
+  } catch (const LayoutError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Przekr\u00F3j za w\u0105ski: w rz\u0119dzie nie mieszcz\u0105 si\u0119 dwa pr\u0119ty "
+                 "rozci\u0105gane fi 32 mm (szeroko\u015B\u0107 wewn\u0105trz strzemion 6,8 cm, potrzeba 9,6 cm)");
+  }
+  W().SetText(Control::ComboSrednicaD, "20");
+  W().SetText(Control::ComboSrednicaG, "40");
+  EXPECT_THROW(CheckCapacity(2, 6.28f), LayoutError);
+  // No room for even one bar (k <= 0) ends the same way instead of looping.
+  W().SetText(Control::E_cnom, "60");
+  EXPECT_THROW(DesignReinforcement(), LayoutError);
+}
+
+TEST_F(DesignTest, AbsurdBarsEndInALayoutErrorInsteadOfRunningOn) {
+  W().SetText(Control::ComboSrednicaD, "0");
+  EXPECT_THROW(DesignReinforcement(), LayoutError);
+  W().SetText(Control::ComboSrednicaD, "20");
+  W().SetText(Control::Moment_Msd, "1e12");
+  EXPECT_THROW(DesignReinforcement(), LayoutError);
+}
+
+}  // namespace
+}  // namespace korvante
