@@ -1,0 +1,165 @@
+#include <limits>
+#include <string>
+
+#include "tests/sheets/sheet_fixture.h"
+
+namespace korvante::testing {
+namespace {
+
+auto ForceText(const std::string& text, Colour colour, double x, double y) {
+  return [=] { DrawText(text, colour, x, y, 0.5, 0.3, 0.15, 0, true, false); };
+}
+auto AreaText(const std::string& text, Colour colour, double x, double y) {
+  return [=] { DrawText(text, colour, x, y, 0.4, 0.3, 0.15, 0, true, false); };
+}
+auto Arrow(Colour colour, double xTip, double yTip, double length) {
+  return [=] { DrawForceArrow(colour, true, xTip, yTip, length, 1.0, 0.1, false); };
+}
+
+class ForcesTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    S.xeff = 9.2f;
+    S.xeff_lim = 24.4f;
+    S.fcd = 2.0f;
+    S.fyd = 35.0f;
+    S.Msd = 25000;
+    S.Mc = 20000;
+    S.dM = 5000;
+    S.MrdC = 123456;
+    S.MrdY = 24000;
+    S.As1 = 7.5f;
+    S.As2 = 1.25f;
+    S.n2 = 2;
+    S.ksi_eff = 0.2f;
+    S.zx = 0.9f;
+    S.wx = 0.2f;
+    S.y_eps2 = 7.36f;
+    S.eps_c = 0.0025f;
+  }
+};
+
+TEST_F(ForcesTest, SimplifiedSinglyReinforced) {
+  const double xR = XR(), xA = xR + 6.0;
+  DrawForcesSimplified(true, false);
+  EXPECT_TRUE(DrewInOrder(
+      screen,
+      {[&] { DrawRect(0x969696, 0x969696, 5.0, 7.5, xR, Y(9.2f), true, 0.01, true, false); },
+       [&] { DrawRect(kBlack, 0xE6E6E6, 5.0, 7.5, xR, Y(50), false, 0.01, true, false); },
+       [&] { DrawLine(0xE6C8C8, true, 5.0, Y(24.4f), xR, Y(24.4f), 0.1, false); },
+       [&] { DrawArrowRow(0x969696, true, xA, 7.5, Y(9.2f), -0.8, 0.5, 0.1, false); },
+       Arrow(kBlack, xA, Y(0.5 * 9.2f), -2.0),
+       ForceText("MrdC =1234,56kNm", kBlack, xR + 3.5, 7.4),
+       ForceText("fcd*b*x=552,00kN", kBlack, xR + 6.8, Y(0.5 * 9.2f) + 0.7),
+       Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
+       ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
+       ForceText("MrdY=240,00kNm", kRed, xR + 3.5, Y(50) + 0.7),
+       [&] { DrawMomentArrow(kBlue, true, xR + 5.5, Y(25), 1.0, -1.25, 0.1, false); },
+       ForceText("Msd =250,00kNm", kBlue, xR + 3.5, Y(25) + 1.0 + 1.25),
+       [&] {
+         DrawDimensionV("d-0.5x=41,5cm", kBlack, float(xR + 6.7), float(Y(0.5 * 9.2f)),
+                        float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);
+       },
+       AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, Y(50) + 0.7)}));
+  EXPECT_FALSE(Drew(screen, Arrow(kGreen, xA, Y(3.9f), -0.5)));
+  EXPECT_FALSE(Drew(screen, AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)));
+}
+
+TEST_F(ForcesTest, SimplifiedDoublyReinforcedAddsTheCompressionBars) {
+  S.SingleReinforced = false;
+  const double xR = XR(), xA = xR + 6.0;
+  DrawForcesSimplified(true, false);
+  EXPECT_TRUE(DrewInOrder(screen, {Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
+                                   Arrow(kGreen, xA, Y(3.9f), -0.5),
+                                   ForceText("fyd*As2=140,74kN", kGreen, xR + 6.8, Y(3.9f) + 0.7),
+                                   ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
+                                   AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, Y(50) + 0.7),
+                                   AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
+}
+
+TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
+  S.SingleReinforced = false;
+  const double xR = XR(), xA = xR + 5.0, zd = double(0.9f) * double(46.1f);
+  DrawForcesGeneral(true, false);
+  EXPECT_TRUE(DrewInOrder(
+      screen,
+      {[&] { DrawLine(kBlack, true, xA, 7.5, xA, Y(50), 0.1, false); },
+       Arrow(kBlack, xA, Y(46.1f - zd), -2.0),
+       ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
+       [&] { DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true, false); },
+       ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
+       Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
+       Arrow(kGreen, xA, Y(3.9f), -12.3456),
+       ForceText("Msd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
+       [&] {
+         DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
+                        float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);
+       },
+       AreaText("As2_w= 1,25cm2", kGreen, xR + 6.0, 7.4)}));
+}
+
+TEST_F(ForcesTest, ZeroMomentPutsItsLabelOneCentimetreBelowMidHeight) {
+  S.Msd = 0;
+  DrawForcesSimplified(true, false);
+  EXPECT_TRUE(Drew(screen, ForceText("Msd =0,00kNm", kBlue, XR() + 3.5, Y(25) + 1.0)));
+}
+
+// The stress block of the general method: which segments of the parabola are drawn.
+class StressBlockTest : public ForcesTest {
+ protected:
+  // The segment from strain e1 to e2 between the neutral axis yN and the level yEnd of strain eEnd.
+  auto ParabolaSegment(float e1, float e2, double yEnd, double eEnd) const {
+    const double xA = XR() + 5.0, yN = Y(S.xeff);
+    const auto offset = [](float e) { return 0.8 * 1000.0 * e * (1.0 - 250.0 * e); };
+    const double y1 = yN + (e1 / eEnd) * (yEnd - yN), y2 = yN + (e2 / eEnd) * (yEnd - yN);
+    const double x1 = xA + offset(e1), x2 = xA + offset(e2);
+    return [=] {
+      DrawLine(0x646464, true, x1, y1, x2, y2, 0.1, false);
+      DrawArrow(0x646464, true, xA, y2, -(x2 - xA), 0.4, 0.1, false);
+    };
+  }
+};
+
+TEST_F(StressBlockTest, AboveTheFirstRangeAConstantPartAndFourParabolaSegments) {
+  const double yE = Y(double(9.2f) - 7.36f);
+  const float e3 = 0.0005f + 0.0005f + 0.0005f, e4 = e3 + 0.0005f;  // stepped as floats
+  DrawForcesGeneral(true, false);
+  EXPECT_TRUE(DrewInOrder(screen, {[&] {
+                                     DrawArrowRow(0x646464, true, XR() + 5.0, 7.5, yE, -0.8, 0.5,
+                                                  0.1, false);
+                                   },
+                                   ParabolaSegment(0, 0.0005f, yE, 0.002),
+                                   ParabolaSegment(e3, e4, yE, 0.002)}));
+  EXPECT_FALSE(Drew(screen, ParabolaSegment(e4, e4 + 0.0005f, yE, 0.002)));
+}
+
+TEST_F(StressBlockTest, InTheFirstRangeTheParabolaAloneStepsUpToTheStrain) {
+  S.ksi_eff = 0.167f;  // the float nearest 0.167 lies below it
+  S.eps_c = 0.00006f;
+  const float step = float(0.00006f / 3.0 + 0.00001);
+  DrawForcesGeneral(true, false);
+  EXPECT_TRUE(DrewInOrder(screen, {ParabolaSegment(0, step, 7.5, 0.00006f),
+                                   ParabolaSegment(2 * step, 3 * step, 7.5, 0.00006f)}));
+  EXPECT_FALSE(Drew(screen, ParabolaSegment(3 * step, 4 * step, 7.5, 0.00006f)));
+}
+
+TEST_F(StressBlockTest, ZeroStrainIsRaisedAndDrawsOneSegment) {
+  S.ksi_eff = 0.1f;
+  S.eps_c = 0;
+  DrawForcesGeneral(true, false);
+  EXPECT_EQ(S.eps_c, 0.00001f);
+  const float step = float(0.00001f / 3.0 + 0.00001);
+  EXPECT_TRUE(Drew(screen, ParabolaSegment(0, step, 7.5, 0.00001f)));
+  EXPECT_FALSE(Drew(screen, ParabolaSegment(step, 2 * step, 7.5, 0.00001f)));
+}
+
+TEST_F(StressBlockTest, AnInfiniteStrainDrawsNoParabolaAndEnds) {
+  S.ksi_eff = 0.1f;
+  S.eps_c = std::numeric_limits<float>::infinity();
+  DrawForcesGeneral(true, false);  // returns: the stepping would never reach the strain
+  for (const Mark& m : Marks(screen.Calls())) EXPECT_NE(m.colour, 0x646464u);
+}
+
+}  // namespace
+}  // namespace korvante::testing
