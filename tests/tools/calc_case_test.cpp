@@ -1,0 +1,158 @@
+#include "tools/calc_case.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/numtext.h"
+
+namespace korvante {
+namespace {
+
+struct CalcRun {
+  int status;
+  std::string out, err;
+};
+
+CalcRun Calc(std::vector<std::string> args, const std::string& input = {}) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunCalc(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The JSON text of field `name` in the "simplified" or "general" object of one output line.
+std::string Field(const std::string& line, const std::string& pass, const std::string& name) {
+  const size_t start = line.find("\"" + pass + "\": {");
+  const size_t at = line.find("\"" + name + "\": ", start);
+  if (start == std::string::npos || at == std::string::npos) return "<missing>";
+  const size_t from = at + name.size() + 4;
+  return line.substr(from, line.find_first_of(",}", from) - from);
+}
+
+double Number(const std::string& line, const std::string& pass, const std::string& name) {
+  return std::stod(Field(line, pass, name));
+}
+
+TEST(CalcTest, DesignAt150KnmPrintsTheWorkedExample) {
+  const CalcRun r = Calc({"Moment_Msd=150"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Field(r.out, "simplified", "n1"), "5");
+  EXPECT_EQ(Field(r.out, "simplified", "perRow1"), "4");
+  EXPECT_EQ(Field(r.out, "simplified", "rest1"), "1");
+  EXPECT_NEAR(Number(r.out, "simplified", "d"), 35.6, 1e-4);
+  EXPECT_NEAR(Number(r.out, "simplified", "xeff"), 12.85, 0.01);
+  EXPECT_NEAR(Number(r.out, "simplified", "As1"), 14.69, 0.01);
+  EXPECT_NEAR(Number(r.out, "simplified", "MrdY"), 16039, 1);
+  EXPECT_EQ(Field(r.out, "simplified", "SimplifiedPass"), "true");
+  EXPECT_EQ(Field(r.out, "simplified", "ConcreteClass"), "\"B37\"");
+  EXPECT_EQ(Field(r.out, "simplified", "Skala"), "0.200000003");
+  EXPECT_EQ(Field(r.out, "general", "SimplifiedPass"), "false");
+  EXPECT_EQ(Field(r.out, "general", "X0"), "26.5");
+  EXPECT_EQ(Field(r.out, "general", "ksi_eff_lim"), "0.666999996");
+  EXPECT_NE(r.out.find("\"shortfall\": false}"), std::string::npos);
+  EXPECT_EQ(r.out.back(), '\n');
+  EXPECT_EQ(DecimalSeparator, '.');
+}
+
+TEST(CalcTest, CapacityOfEightBars) {
+  const CalcRun r = Calc({"zadanie=nosnosc", "E_IloscPretow=8"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Field(r.out, "simplified", "As1"), "25.1299992");
+  EXPECT_NEAR(Number(r.out, "simplified", "Msd"), 22239, 1);
+  EXPECT_NEAR(Number(r.out, "simplified", "d"), 34.4, 1e-4);
+  EXPECT_EQ(Field(r.out, "simplified", "SingleReinforced"), "false");
+  EXPECT_NEAR(Number(r.out, "simplified", "As2"), 3.5245, 0.0005);
+  EXPECT_EQ(Field(r.out, "general", "ksi_eff"), "0.666999996");
+  EXPECT_NE(r.out.find("\"shortfall\": false}"), std::string::npos);
+}
+
+TEST(CalcTest, EveryFieldOfTheStateIsWrittenForBothPasses) {
+  const CalcRun r = Calc({});
+  for (const char* name : {"X0", "Y0", "Skala", "h", "b", "d", "xeff", "xeff_lim", "ksi_eff_lim", "ksi_eff", "cnom",
+                           "a1", "a2", "dg", "fiS", "Msd", "Mc", "dM", "MrdC", "MrdY", "As1c", "fcd", "fyd",
+                           "SingleReinforced", "As1", "fi1", "sMin1", "gap1", "rows1", "n1", "perRow1", "rest1", "As2",
+                           "fi2", "sMin2", "gap2", "rows2", "n2", "perRow2", "rest2", "ConcreteClass", "SteelClass",
+                           "SimplifiedPass", "eps_c", "eps_s1", "y_eps2", "wx", "zx", "mx"}) {
+    EXPECT_NE(Field(r.out, "simplified", name), "<missing>") << name;
+    EXPECT_NE(Field(r.out, "general", name), "<missing>") << name;
+  }
+}
+
+TEST(CalcTest, GradesAndAreaFollowTheHandlersThenTheGivenLabels) {
+  struct Case { std::vector<std::string> args; const char* field; double value; };
+  const Case cases[] = {
+      {{"ComboBeton=b65"}, "fcd", 3.67},
+      {{"ComboBeton=B40"}, "fcd", 2.0},
+      {{"ComboStal=a-iiin"}, "fyd", 42.0},
+      {{"ComboStal=A-IIIN", "Wyt_stal=400"}, "fyd", 40.0},
+      {{"wyt_bet=25.5"}, "fcd", 2.55},
+      {{"zadanie=nosnosc", "ComboSrednicaD=40"}, "As1", 25.13},
+      {{"zadanie=nosnosc", "E_IloscPretow=15"}, "As1", 47.12},
+      {{"zadanie=nosnosc", "L_PolePowierzchni=10"}, "As1", 10.0},
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    ASSERT_EQ(r.status, 0) << c.args[0] << r.err;
+    EXPECT_NEAR(Number(r.out, "simplified", c.field), c.value, 1e-5) << c.args[0];
+  }
+}
+
+TEST(CalcTest, ShortfallAt300Knm) {
+  EXPECT_NE(Calc({"Moment_Msd=300"}).out.find("\"shortfall\": true}"), std::string::npos);
+}
+
+TEST(CalcTest, StringsAreEscaped) {
+  const CalcRun r = Calc({"ComboBeton=B\"\\7"});
+  EXPECT_EQ(Field(r.out, "simplified", "ConcreteClass"), "\"B\\\"\\\\7\"");
+}
+
+TEST(CalcTest, AFailedCaseWritesThePolishMessage) {
+  const CalcRun r = Calc({"Wysokosc=4a0"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "{\"error\": \"Wysoko\u015B\u0107 [cm]: \u201E4a0\u201D nie jest liczb\u0105\"}\n");
+  EXPECT_NE(r.err.find("Wysoko\u015B\u0107 [cm]: \u201E4a0\u201D nie jest liczb\u0105"), std::string::npos);
+  const CalcRun narrow = Calc({"Szerokosc=12", "ComboSrednicaG=40"});
+  EXPECT_EQ(narrow.status, 2);
+  EXPECT_NE(narrow.out.find("Przekr\u00F3j za w\u0105ski"), std::string::npos);
+  EXPECT_NE(narrow.out.find("szeroko\u015B\u0107 wewn\u0105trz strzemion 6.8 cm"), std::string::npos);
+  EXPECT_EQ(Calc({"Moment_Msd=50,5"}).status, 2);
+}
+
+TEST(CalcTest, MisuseGivesUsageAndStatus64) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"Foo=1"}, {"Moment_Msd"}, {"zadanie=inne"}, {"--png", "a.png"}, {"--pdf", "a.pdf"},
+        {"--batch", "Moment_Msd=1"}, {"--help"}}) {
+    const CalcRun r = Calc(args);
+    EXPECT_EQ(r.status, 64) << args[0];
+    EXPECT_TRUE(r.out.empty()) << args[0];
+    EXPECT_NE(r.err.find("U\u017Cycie: korvante-calc"), std::string::npos) << args[0];
+  }
+}
+
+TEST(CalcTest, BatchGoesOnAfterAFailureAndEndsWithStatus1) {
+  const CalcRun r = Calc({"--batch"}, "Moment_Msd=150\n\n  Wysokosc=x \nFoo=2\r\nzadanie=nosnosc\tE_IloscPretow=8\n");
+  EXPECT_EQ(r.status, 1);
+  std::istringstream lines(r.out);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(lines, l);) out.push_back(l);
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(Field(out[0], "simplified", "n1"), "5");
+  EXPECT_EQ(out[1], "{\"error\": \"Wysoko\u015B\u0107 [cm]: \u201Ex\u201D nie jest liczb\u0105\"}");
+  EXPECT_EQ(out[2], "{\"error\": \"Nieznana nazwa \u201EFoo\u201D\"}");
+  EXPECT_EQ(Field(out[3], "simplified", "n1"), "8");
+  EXPECT_TRUE(r.err.empty());
+  EXPECT_EQ(Calc({"--batch"}, "Moment_Msd=50\n").status, 0);
+}
+
+TEST(CalcTest, EachCaseStartsFromProgramStart) {
+  const CalcRun first = Calc({"Moment_Msd=250"});
+  const CalcRun again = Calc({});
+  EXPECT_EQ(again.out, Calc({}).out);
+  EXPECT_EQ(Field(again.out, "simplified", "n1"), "2");
+  EXPECT_EQ(Field(again.out, "simplified", "As1c"), "0");
+  EXPECT_NE(Field(first.out, "simplified", "As1c"), "0");
+}
+
+}  // namespace
+}  // namespace korvante
