@@ -1,6 +1,6 @@
 // The engine state and the eight conversions between sheet cm and device pixels.
 #include "drawing/Rysowanie.h"
-#include "drawing/Trunc.h"
+#include "core/numeric.h"
 
 namespace korvante {
 
@@ -27,24 +27,24 @@ void ResetDrawingState() {
   SheetW = SheetH = 0;
 }
 
-int32_t SheetToPrinterX(float x) { return TruncToInt32(double(x) * PrinterPxPerCmX); }
+int32_t SheetToPrinterX(float x) { return TruncToInt(double(x) * PrinterPxPerCmX); }
 
-int32_t SheetToPrinterY(float y) { return TruncToInt32(double(y) * PrinterPxPerCmY); }
+int32_t SheetToPrinterY(float y) { return TruncToInt(double(y) * PrinterPxPerCmY); }
 
 int32_t SheetToScreenX(double x) {
-  return TruncToInt32((x - ViewCenterX) * 1000 / ViewZoom + ScreenHalfW);
+  return TruncToInt((x - ViewCenterX) * 1000 / ViewZoom + ScreenHalfW);
 }
 
 int32_t SheetToScreenY(double v) {
-  return TruncToInt32(ScreenHalfH - (v - ViewCenterY) * 1000 / ViewZoom);
+  return TruncToInt(ScreenHalfH - (v - ViewCenterY) * 1000 / ViewZoom);
 }
 
 double ScreenToSheetX(int32_t px) { return (px - ScreenHalfW) * ViewZoom / 1000 + ViewCenterX; }
 
 double ScreenToSheetY(int32_t py) { return (ScreenHalfH - py) * ViewZoom / 1000 + ViewCenterY; }
 
-int32_t MmToPrinterPen(float w) { return TruncToInt32(PrinterDpiX * double(w) * 0.1 / 2.54); }
+int32_t MmToPrinterPen(float w) { return TruncToInt(PrinterDpiX * double(w) * 0.1 / 2.54); }
 
-int32_t MmToScreenPen(float w) { return TruncToInt32(1000 / ViewZoom * (double(w) * 0.1)); }
+int32_t MmToScreenPen(float w) { return TruncToInt(1000 / ViewZoom * (double(w) * 0.1)); }
 
 }  // namespace korvante

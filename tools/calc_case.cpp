@@ -5,7 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "core/numeric.h"
+#include "core/bar_area.h"
 #include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/zmienne.h"
@@ -108,14 +108,6 @@ std::string StateJson(const TSectionState& s) {
   return o.Close();
 }
 
-// The tension-bar handlers' area of E_IloscPretow bars of the diameter in L_Fi_rozciagane.
-std::string BarAreaText(const TextWindow& w) {
-  const double d = StrToFloat(w.Text(Control::L_Fi_rozciagane), "Pr\u0119ty rozci\u0105gane [mm]");
-  const int n = StrToInt(w.Text(Control::E_IloscPretow), "Ilo\u015B\u0107 pr\u0119t\u00F3w");
-  const long double area = (d * 0.05L * static_cast<long double>(kPi)) * (d * 0.05L) * n;
-  return FormatFloat("##############0.00", float(area));
-}
-
 void PrepareWindow(const CalcCase& c, TextWindow& w) {
   w.SetChecked(c.task == Task::Design ? Control::RB_ObliczZbrojenie : Control::RB_ObliczNosnosc, true);
   for (const auto& [control, text] : c.texts) w.SetText(control, text);
@@ -123,7 +115,8 @@ void PrepareWindow(const CalcCase& c, TextWindow& w) {
   w.SetText(Control::L_Fi_rozciagane, w.Text(Control::ComboSrednicaD));
   if (auto fcd = ConcreteStrengthText(w.Text(Control::ComboBeton))) w.SetText(Control::wyt_bet, *fcd);
   if (auto fyd = SteelStrengthText(w.Text(Control::ComboStal))) w.SetText(Control::Wyt_stal, *fyd);
-  w.SetText(Control::L_PolePowierzchni, BarAreaText(w));
+  w.SetText(Control::L_PolePowierzchni,
+            TensionBarAreaText(w.Text(Control::L_Fi_rozciagane), w.Text(Control::E_IloscPretow)));
   if (c.wytBet) w.SetText(Control::wyt_bet, *c.wytBet);
   if (c.wytStal) w.SetText(Control::Wyt_stal, *c.wytStal);
   if (c.area) w.SetText(Control::L_PolePowierzchni, *c.area);

@@ -1,0 +1,121 @@
+// The reinforcement of the section: stirrups, tension bars, compression bars or corner bars.
+#include "core/numeric.h"
+#include "core/zmienne.h"
+#include "drawing/Rysowanie.h"
+
+namespace korvante {
+
+namespace {
+
+constexpr Colour kStirrupGrey = 0x646464;
+constexpr float kPen = 0.1f;
+constexpr float kDown = 0, kLeft = 1.5707964f, kUp = 3.1415927f, kRight = 4.712389f,
+                kFullTurn = 6.2831855f;
+
+// One closed outline of a stirrup: four edges and four quarter arcs, in the fixed order.
+void StirrupOutline(Colour colour, bool screen, float L, float T, float R, float B, float rT,
+                    float rB, double penMm, bool printer) {
+  DrawLine(colour, screen, L + rT, T, R - rT, T, penMm, printer);
+  DrawArc(colour, screen, R - rT, T + rT, rT, kUp, kRight, penMm, printer);
+  DrawLine(colour, screen, R, T + rT, R, B - rB, penMm, printer);
+  DrawArc(colour, screen, R - rB, B - rB, rB, kRight, kFullTurn, penMm, printer);
+  DrawLine(colour, screen, L, T + rT, L, B - rB, penMm, printer);
+  DrawArc(colour, screen, L + rB, B - rB, rB, kDown, kLeft, penMm, printer);
+  DrawLine(colour, screen, L + rB, B, R - rB, B, penMm, printer);
+  DrawArc(colour, screen, L + rT, T + rT, rT, kLeft, kUp, penMm, printer);
+}
+
+struct BarRows {
+  float fi, sMin, gap;
+  int32_t n, perRow;
+  float firstY;     // centre line of the row at the face
+  float rowStep;    // signed: towards the other face
+};
+
+// The bars in full rows from the face, then the rest alternately from both sides.
+void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, float penMm,
+                 bool screen, bool printer) {
+  const int32_t m = TruncToInt((S.b - 2 * S.cnom - 2 * S.fiS - bars.fi) / (bars.fi + bars.sMin)) + 1;
+  // A section too narrow for one bar per row gets none drawn.
+  if (m <= 0) return;
+  const float x0 = S.cnom + S.fiS + 0.5f * bars.fi;
+  auto bar = [&](int32_t slot, float y) {
+    DrawCircle(penColour, brushColour, x0 + (bars.gap + bars.fi) * float(slot - 1), y, bars.fi,
+               penMm, true, screen, printer);
+  };
+  float y = bars.firstY;
+  int32_t rest = bars.n, row = 0;
+  while (rest >= m) {
+    for (int32_t j = 1; j <= m; ++j) bar(j, y);
+    ++row;
+    y = bars.firstY + bars.rowStep * float(row);
+    rest -= m;
+  }
+  for (int32_t j = 1; j <= rest; ++j) {
+    int32_t slot;
+    if (j % 2 == 1) slot = (j + 1) / 2;
+    else slot = (bars.perRow > 0 ? m : rest) - (j - 2) / 2;
+    bar(slot, y);
+  }
+}
+
+}  // namespace
+
+void DrawStirrup(Colour colour, bool screen, double xLeft, double yTop, double xRight,
+                 double yBottom, double stirrupDia, double bottomBendDia, double topBendDia,
+                 double penMm, bool printer) {
+  const float L = float(S.X0 + xLeft * S.Skala), R = float(S.X0 + xRight * S.Skala);
+  const float T = float(S.Y0 + yTop * S.Skala), B = float(S.Y0 + yBottom * S.Skala);
+  StirrupOutline(colour, screen, L, T, R, B, float(0.5 * topBendDia * S.Skala),
+                 float(0.5 * bottomBendDia * S.Skala), penMm, printer);
+  // The outer outline lies 0.1 x the diameter out in sheet cm, not to scale.
+  const float out = float(0.1 * stirrupDia);
+  StirrupOutline(colour, screen, L - out, T - out, R + out, B + out,
+                 float(0.5 * (topBendDia + stirrupDia) * S.Skala),
+                 float(0.5 * (bottomBendDia + stirrupDia) * S.Skala), penMm, printer);
+}
+
+void DrawTensionBars(Colour penColour, Colour brushColour, float penMm, bool screen, bool printer) {
+  DrawBarRows({S.fi1, S.sMin1, S.gap1, S.n1, S.perRow1, S.h - S.cnom - S.fiS - 0.5f * S.fi1,
+               -(S.sMin1 + S.fi1)},
+              penColour, brushColour, penMm, screen, printer);
+}
+
+void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool screen,
+                         bool printer) {
+  DrawBarRows({S.fi2, S.sMin2, S.gap2, S.n2, S.perRow2, S.cnom + S.fiS + 0.5f * S.fi2,
+               S.sMin2 + S.fi2},
+              penColour, brushColour, penMm, screen, printer);
+}
+
+void DrawSection(bool screen, bool printer) {
+  const bool wide = S.b > 35 && S.n1 > 3;
+  const double left = double(S.cnom) + S.fiS, right = double(S.b) - S.cnom - S.fiS;
+  const double top = left, bottom = double(S.h) - S.cnom - S.fiS;
+  const double column = double(S.gap1) + S.fi1;  // one tension-bar column
+  if (wide) {
+    // Each of the two stirrups leaves out the outermost bar column on one side.
+    DrawStirrup(kStirrupGrey, screen, left, top, right - column, bottom, S.fiS, S.fi1, S.fi2,
+                kPen, printer);
+    DrawStirrup(kStirrupGrey, screen, left + column, top, right, bottom, S.fiS, S.fi1, S.fi2,
+                kPen, printer);
+  } else {
+    DrawStirrup(kStirrupGrey, screen, left, top, right, bottom, S.fiS, S.fi1, S.fi2, kPen, printer);
+  }
+  DrawTensionBars(kBlack, kRed, kPen, screen, printer);
+  if (!S.SingleReinforced) {
+    DrawCompressionBars(kBlack, kGreen, kPen, screen, printer);
+    return;
+  }
+  // Open circles in the top corners of the stirrups.
+  const float y = float(top + 0.5 * S.fi2);
+  const double xRight = right - 0.5 * S.fi2, xLeft = left + 0.5 * S.fi2;
+  DrawCircle(kBlack, kRed, float(xRight), y, S.fi2, kPen, false, screen, printer);
+  DrawCircle(kBlack, kRed, float(xLeft), y, S.fi2, kPen, false, screen, printer);
+  if (wide) {
+    DrawCircle(kBlack, kRed, float(xRight - column), y, S.fi2, kPen, false, screen, printer);
+    DrawCircle(kBlack, kRed, float(xLeft + column), y, S.fi2, kPen, false, screen, printer);
+  }
+}
+
+}  // namespace korvante
