@@ -28,23 +28,20 @@ Glyph ParseEntry(const std::string& data) {
   return g;
 }
 
-double MinX(const Glyph& g) {
-  double v = 1e9;
-  for (const auto& l : g.lines)
-    for (const auto& p : l) v = std::min(v, p.x);
-  return v;
-}
-double MaxX(const Glyph& g) {
-  double v = -1e9;
-  for (const auto& l : g.lines)
-    for (const auto& p : l) v = std::max(v, p.x);
-  return v;
-}
-double MinY(const Glyph& g) {
-  double v = 1e9;
-  for (const auto& l : g.lines)
-    for (const auto& p : l) v = std::min(v, p.y);
-  return v;
+struct Box {
+  double minX = 1e9, maxX = -1e9, minY = 1e9;
+};
+
+Box Bounds(const Glyph& g) {
+  Box box;
+  for (const auto& l : g.lines) {
+    for (const auto& p : l) {
+      box.minX = std::min(box.minX, p.x);
+      box.maxX = std::max(box.maxX, p.x);
+      box.minY = std::min(box.minY, p.y);
+    }
+  }
+  return box;
 }
 
 }  // namespace
@@ -114,11 +111,12 @@ std::map<int, Glyph> ReadJhf(const std::string& path) {
 
 Glyph Compose(const Glyph& base, char baseChar, Accent accent) {
   Glyph g = (baseChar == 'i') ? Dotless(base) : base;
-  const double left = g.lines.empty() ? 0 : MinX(g), right = g.lines.empty() ? 0 : MaxX(g);
+  const Box box = Bounds(g);
+  const double left = g.lines.empty() ? 0 : box.minX, right = g.lines.empty() ? 0 : box.maxX;
   const double cx = 0.5 * (left + right);
   const bool upper = IsUpper(baseChar) || baseChar == 'l' || baseChar == 'd' || baseChar == 't';
   const double top =
-      (baseChar == 't') ? kCapHeight : std::min(MinY(g), upper ? kCapHeight : kXHeight);
+      (baseChar == 't') ? kCapHeight : std::min(box.minY, upper ? kCapHeight : kXHeight);
   switch (accent) {
     case Accent::Ogonek: {
       // A hook hanging from the right foot of the letter, below the baseline.
