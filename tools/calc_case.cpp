@@ -1,5 +1,6 @@
 #include "tools/calc_case.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -64,27 +65,40 @@ std::string JsonString(const std::string& s) {
   return out + "\"";
 }
 
-// Writes "name": value pairs of one record.
+// Writes "name": value pairs of one record; names are plain identifiers.
 class JsonObject {
  public:
+  JsonObject() { text_.reserve(1400); }
   void Add(const char* name, float v) {
+    Name(name);
+    if (!std::isfinite(v)) {
+      text_ += "null";
+      return;
+    }
     char buf[32];
-    if (std::isfinite(v))
-      std::snprintf(buf, sizeof buf, "%.9g", double(v));
-    else
-      std::snprintf(buf, sizeof buf, "null");
-    Raw(name, buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::general, 9);
+    text_.append(buf, res.ptr);
   }
-  void Add(const char* name, int32_t v) { Raw(name, std::to_string(v)); }
-  void Add(const char* name, bool v) { Raw(name, v ? "true" : "false"); }
-  void Add(const char* name, const std::string& v) { Raw(name, JsonString(v)); }
-  void Raw(const char* name, const std::string& json) {
-    text_ += text_.empty() ? "{" : ", ";
-    text_ += JsonString(name) + ": " + json;
+  void Add(const char* name, int32_t v) {
+    Name(name);
+    text_ += std::to_string(v);
   }
-  std::string Close() const { return (text_.empty() ? "{" : text_) + "}"; }
+  void Add(const char* name, bool v) {
+    Name(name);
+    text_ += v ? "true" : "false";
+  }
+  void Add(const char* name, const std::string& v) {
+    Name(name);
+    text_ += JsonString(v);
+  }
+  std::string Close() { return std::move(text_ += text_.empty() ? "{}" : "}"); }
 
  private:
+  void Name(const char* name) {
+    text_ += text_.empty() ? "{\"" : ", \"";
+    text_ += name;
+    text_ += "\": ";
+  }
   std::string text_;
 };
 

@@ -1,0 +1,98 @@
+// One whole case (both passes) per task, and korvante-calc --batch throughput.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/calculation.h"
+#include "core/numtext.h"
+#include "core/text_window.h"
+#include "core/zmienne.h"
+#include "tools/calc_case.h"
+
+namespace korvante {
+namespace {
+
+void BothPasses(benchmark::State& state, Task task) {
+  DecimalSeparator = ',';
+  TextWindow window;
+  window.SetChecked(task == Task::Design ? Control::RB_ObliczZbrojenie : Control::RB_ObliczNosnosc, true);
+  window.SetText(Control::Moment_Msd, "250");
+  window.SetText(Control::E_IloscPretow, "8");
+  window.SetText(Control::L_PolePowierzchni, "25,13");
+  Window = &window;
+  ResetSectionState();
+  Sheets[1] = {22.5f, 0};
+  for (auto _ : state) {
+    SetFirstSheetOrigin();
+    CalculateSimplified(task);
+    benchmark::DoNotOptimize(Shortfall(task));
+    SetSecondSheetOrigin();
+    PrepareGeneralPass();
+    CalculateGeneral(task);
+    benchmark::DoNotOptimize(S.MrdY);
+  }
+  Window = nullptr;
+}
+
+void BM_DesignBothPasses(benchmark::State& state) { BothPasses(state, Task::Design); }
+void BM_CapacityBothPasses(benchmark::State& state) { BothPasses(state, Task::Capacity); }
+BENCHMARK(BM_DesignBothPasses);
+BENCHMARK(BM_CapacityBothPasses);
+
+// A whole korvante-calc case: parsing, start state, lookups, both passes and the JSON line.
+void BM_RunCase(benchmark::State& state) {
+  const CalcCase c = ParseCase({"Moment_Msd=150", "ComboBeton=B30"});
+  for (auto _ : state) benchmark::DoNotOptimize(RunCase(c));
+}
+BENCHMARK(BM_RunCase);
+
+// 100,000 generated cases of both tasks over a spread of moments, heights, widths and bars.
+std::string GeneratedCases(int count) {
+  static const char* const kBars[] = {"12", "16", "20", "25"};
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += "Wysokosc=" + std::to_string(30 + i % 50) + " Szerokosc=" + std::to_string(20 + i % 20);
+    text += std::string(" ComboSrednicaD=") + kBars[i % 4];
+    if (i % 3 == 0)
+      text += " zadanie=nosnosc E_IloscPretow=" + std::to_string(2 + i % 8);
+    else
+      text += " Moment_Msd=" + std::to_string(20 + i % 280);
+    text += '\n';
+  }
+  return text;
+}
+
+// Counts what korvante-calc writes and throws it away, as a pipe to another program would take it.
+class CountingSink : public std::streambuf {
+ public:
+  size_t bytes = 0;
+
+ protected:
+  int overflow(int c) override {
+    ++bytes;
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    bytes += static_cast<size_t>(n);
+    return n;
+  }
+};
+
+void BM_Batch100k(benchmark::State& state) {
+  constexpr int kCases = 100000;
+  const std::string input = GeneratedCases(kCases);
+  for (auto _ : state) {
+    std::istringstream in(input);
+    CountingSink sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    benchmark::DoNotOptimize(RunCalc({"--batch"}, in, out, err));
+    benchmark::DoNotOptimize(sink.bytes);
+  }
+  state.SetItemsProcessed(state.iterations() * kCases);
+}
+BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace korvante
