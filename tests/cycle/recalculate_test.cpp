@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "core/text_window.h"
+#include "core/window_port.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "cycle/ZoomAll.h"
+#include "drawing/RecordingCanvas.h"
+#include "drawing/Rysowanie.h"
+#include "tests/cycle/fake_printer.h"
+#include "tests/sheets/drawn.h"
+
+namespace korvante::testing {
+namespace {
+
+class RecalculateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSectionState();
+    ResetDrawingState();
+    DecimalSeparator = ',';
+    InstallTestGlyphs();
+    window = std::make_unique<TextWindow>();
+    Window = window.get();
+    Bufor = &preview;
+    Printer = nullptr;
+    FitZoomAllBox(800 - 5, 600 - 5);
+  }
+  void TearDown() override {
+    Window = nullptr;
+    Bufor = nullptr;
+    Printer = nullptr;
+    PrinterCanvas = nullptr;
+    ResetGlyphTables();
+  }
+
+  static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  static size_t CountOf(const std::vector<std::string>& texts, const std::string& text) {
+    return size_t(std::count(texts.begin(), texts.end(), text));
+  }
+  static size_t LinesOf(const RecordingCanvas& canvas, Colour colour) {
+    size_t n = 0;
+    for (const RecordedLine& l : canvas.RecordedLines()) n += l.colour == colour;
+    return n;
+  }
+
+  std::unique_ptr<TextWindow> window;
+  RecordingCanvas preview;
+  FakePrinter printer;
+};
+
+TEST_F(RecalculateTest, WithoutPrinterTheSheetsAre20And5By28And5) {
+  Recalculate(true, false);
+  EXPECT_EQ(SheetW, 20.5);
+  EXPECT_EQ(SheetH, 28.5);
+  EXPECT_EQ(Sheets[1].x, 22.5f);
+  EXPECT_TRUE(Drew(preview, [] {
+    DrawText("Wymiary arkusza X = 20,5 ; Y = 28,5", 0xB4B4B4, 0, -0.5, 0.4, 0.3, 0.01, 0, true,
+             false);
+  }));
+  // The white second sheet starts 2 cm right of the first.
+  const auto rects = preview.CallsOf(CallKind::Rectangle);
+  ASSERT_GE(rects.size(), 5u);
+  EXPECT_EQ(rects[4].x1, SheetToScreenX(22.5));
+  EXPECT_EQ(rects[4].state.brushColour, kWhite);
+}
+
+TEST_F(RecalculateTest, PrinterPageSizesTheSheets) {
+  printer.dpi = 600;
+  printer.widthPx = 4800;
+  printer.heightPx = 6600;
+  Printer = &printer;
+  Recalculate(true, false);
+  EXPECT_DOUBLE_EQ(SheetW, 20.32);
+  EXPECT_DOUBLE_EQ(SheetH, 27.94);
+  EXPECT_EQ(PrinterDpiX, 600);
+  EXPECT_FLOAT_EQ(Sheets[1].x, 22.32f);
+  EXPECT_TRUE(printer.log.empty());  // a preview neither refreshes the metrics nor prints
+}
+
+TEST_F(RecalculateTest, FailingPrinterFallsBackAndKeepsTheResolution) {
+  PrinterDpiX = 123;
+  printer.metricsFail = true;
+  Printer = &printer;
+  Recalculate(true, false);
+  EXPECT_EQ(SheetW, 20.5);
+  EXPECT_EQ(PrinterDpiX, 123);
+}
+
+TEST_F(RecalculateTest, ScaleComesFromTheCombo) {
+  for (const auto& [text, scale] : {std::pair{"5", 0.2f}, std::pair{"1", 1.0f}}) {
+    window->SetText(Control::ComboSkala, text);
+    Recalculate(true, false);
+    EXPECT_FLOAT_EQ(S.Skala, scale) << text;
+  }
+}
+
+TEST_F(RecalculateTest, PreviewCycleEndsWithFocusAndCopy) {
+  Recalculate(true, false);
+  EXPECT_EQ(window->FocusButton3Calls(), 1);
+  EXPECT_EQ(window->ShowBitmapCalls(), 1);
+  EXPECT_EQ(preview.State().penWidth, 1);
+  const std::vector<std::string> texts = LabelTexts(preview);
+  EXPECT_TRUE(Has(texts, "METODA UPROSZCZONA wg PN-B-03262"));
+  EXPECT_TRUE(Has(texts, "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_EQ(CountOf(texts, "Moment zginający Msd =50,00[kNm]"), 2u);
+}
+
+TEST_F(RecalculateTest, ShortfallWarningStaysInTheBitmap) {
+  for (const auto& [moment, warns] : {std::pair{"300", true}, std::pair{"250", false}}) {
+    preview.Clear();
+    window->SetText(Control::Moment_Msd, moment);
+    Recalculate(true, false);
+    const auto texts = preview.CallsOf(CallKind::TextOut);
+    const auto warning = std::find_if(texts.begin(), texts.end(), [](const RecordedCall& c) {
+      return c.text == "Zbyt małe nośności";
+    });
+    ASSERT_EQ(warning != texts.end(), warns) << moment;
+    if (!warns) continue;
+    EXPECT_EQ(warning->x1, 0);
+    EXPECT_EQ(warning->y1, 10);
+    EXPECT_EQ(warning->state.fontColour, kRed);
+    EXPECT_GE(warning->state.fontHeight, 12);
+    EXPECT_EQ(warning - texts.begin(), std::ptrdiff_t(texts.size()) - 1);  // after the sheets
+  }
+}
+
+TEST_F(RecalculateTest, CapacityTaskDrawsCapacityHeaderAndResultsOnBothSheets) {
+  window->SetChecked(Control::RB_ObliczNosnosc, true);
+  Recalculate(true, false);
+  const std::vector<std::string> texts = LabelTexts(preview);
+  EXPECT_EQ(CountOf(texts, "Nośność przekroju wynosi: "), 2u);
+  EXPECT_EQ(CountOf(texts, "Pole zbrojenia rozciaganego As1=6,28[cm2], założono"), 2u);
+  EXPECT_FALSE(Has(texts, "Zbrojenie dołem, przyjęto: "));
+  EXPECT_FALSE(Has(texts, "Moment zginający Msd =50,00[kNm]"));
+}
+
+TEST_F(RecalculateTest, UnconvertibleInputEndsTheCycle) {
+  window->SetText(Control::Wysokosc, "4x");
+  try {
+    Recalculate(true, false);
+    FAIL() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_NE(std::string(e.what()).find("4x"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(window->ShowBitmapCalls(), 0);
+}
+
+TEST_F(RecalculateTest, PrintGivesTwoDocumentsThenRedrawsThePreview) {
+  window->SetChecked(Control::CB_Kratki, true);
+  Printer = &printer;
+  PrintSheets();
+  EXPECT_EQ(printer.log,
+            (std::vector<std::string>{"refresh", "portrait", "begin", "end", "begin", "end"}));
+  ASSERT_EQ(printer.pages.size(), 2u);
+  EXPECT_TRUE(Has(LabelTexts(*printer.pages[0]), "METODA UPROSZCZONA wg PN-B-03262"));
+  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "METODA OGÓLNA wg PN-B-03262"));
+  // The second sheet lies at the page corner: its title at (2.0 + 1.0, 1.5 + 4.8) of the page.
+  const auto second = printer.pages[1]->CallsOf(CallKind::TextOut);
+  const auto title = std::find_if(second.begin(), second.end(), [](const RecordedCall& c) {
+    return c.text == "METODA OGÓLNA wg PN-B-03262";
+  });
+  ASSERT_NE(title, second.end());
+  EXPECT_EQ(title->x1, SheetToPrinterX(3.0f));
+  EXPECT_EQ(title->y1, SheetToPrinterY(6.3f) - int(0.6 * 1.25 * 300 / 2.54));
+  // The grid only on the first page.
+  EXPECT_GT(LinesOf(*printer.pages[0], 0xDCE6E6), 0u);
+  EXPECT_EQ(LinesOf(*printer.pages[1], 0xDCE6E6), 0u);
+  // The preview cycle ran afterwards: both sheets with their grids.
+  EXPECT_EQ(window->ShowBitmapCalls(), 2);
+  EXPECT_GT(LinesOf(preview, 0xDCE6E6), 0u);
+  EXPECT_FLOAT_EQ(Sheets[1].x, float(SheetW + 2.0));
+  EXPECT_EQ(PrinterCanvas, nullptr);
+}
+
+TEST_F(RecalculateTest, PrintWithoutPrinterFailsInPolishAndRedrawsThePreview) {
+  try {
+    PrintSheets();
+    FAIL() << "no error";
+  } catch (const PrinterError& e) {
+    EXPECT_STREQ(e.what(), kNoPrinterMessage);
+  }
+  EXPECT_EQ(window->ShowBitmapCalls(), 1);
+  EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03262"));
+}
+
+TEST_F(RecalculateTest, FailingPrintAbortsItsOpenDocument) {
+  struct Case {
+    int failingBegin;
+    const char* badInput;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {2, nullptr, {"refresh", "portrait", "begin", "end", "begin"}},
+      {0, "abc", {"refresh", "portrait", "begin", "abort"}},
+  };
+  for (const Case& c : cases) {
+    FakePrinter failing;
+    failing.failingBegin = c.failingBegin;
+    Printer = &failing;
+    window = std::make_unique<TextWindow>();
+    Window = window.get();
+    if (c.badInput) window->SetText(Control::MaxKruszywo, c.badInput);
+    EXPECT_THROW(Recalculate(false, true), Error);
+    EXPECT_EQ(failing.log, c.log);
+    EXPECT_EQ(PrinterCanvas, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace korvante::testing
