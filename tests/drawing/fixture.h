@@ -27,6 +27,14 @@ class DrawingTest : public ::testing::Test {
   }
   void TearDown() override { ResetDrawingState(); }
 
+  // A line within one pixel of the given ends (decimal cm rarely map to whole pixels exactly).
+  static void ExpectNear(const RecordedLine& l, int x1, int y1, int x2, int y2) {
+    EXPECT_NEAR(l.x1, x1, 1);
+    EXPECT_NEAR(l.y1, y1, 1);
+    EXPECT_NEAR(l.x2, x2, 1);
+    EXPECT_NEAR(l.y2, y2, 1);
+  }
+
   RecordingCanvas screen;
   RecordingCanvas printer;
 };

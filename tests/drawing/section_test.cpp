@@ -1,0 +1,151 @@
+#include <cmath>
+
+#include "tests/drawing/fixture.h"
+
+namespace korvante {
+namespace {
+
+// The section drawn at scale 1 from sheet (0, 0) with 100 preview pixels per cm.
+class SectionTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    S.Skala = 1;
+    S.h = 50, S.b = 30, S.cnom = 2.5f, S.fiS = 0.6f;
+    S.fi1 = 1.6f, S.sMin1 = 2.0f, S.gap1 = 2.0f;
+    S.fi2 = 1.2f, S.sMin2 = 2.0f, S.gap2 = 2.0f;
+    S.SingleReinforced = true;
+  }
+  struct Bar {
+    double x, y;  // centre, section cm
+    bool filled;
+    Colour fill;
+  };
+  std::vector<Bar> Bars() const {
+    std::vector<Bar> bars;
+    for (const RecordedCall& e : screen.CallsOf(CallKind::Ellipse)) {
+      bars.push_back({(e.x1 + e.x2) / 200.0, (e.y1 + e.y2) / 200.0,
+                      e.state.brushStyle == BrushStyle::Solid, e.state.brushColour});
+    }
+    return bars;
+  }
+  // The long vertical edges of the stirrups (inner and outer outline of each).
+  int StirrupSides() const {
+    int n = 0;
+    for (const RecordedLine& l : screen.RecordedLines()) {
+      if (l.colour == 0x646464 && l.x1 == l.x2 && std::abs(l.y2 - l.y1) > 1000) ++n;
+    }
+    return n;
+  }
+  static void ExpectBar(const Bar& bar, double x, double y) {
+    EXPECT_NEAR(bar.x, x, 0.015);  // both box corners truncate to whole pixels
+    EXPECT_NEAR(bar.y, y, 0.015);
+  }
+};
+
+TEST_F(SectionTest, TwoBarsGoToSlotsOneAndTwoOfARowAtTheFace) {
+  S.n1 = 2, S.perRow1 = 0;
+  DrawTensionBars(kBlack, kRed, 0.1f, true, false);
+  auto bars = Bars();
+  ASSERT_EQ(bars.size(), 2u);  // m = 7, no full row
+  ExpectBar(bars[0], 3.9, 46.1);
+  ExpectBar(bars[1], 3.9 + 3.6, 46.1);
+  EXPECT_TRUE(bars[0].filled);
+  EXPECT_EQ(bars[0].fill, kRed);
+}
+
+TEST_F(SectionTest, RestOfAFullRowFillsFromBothSides) {
+  S.b = 16, S.perRow1 = 3;  // m = trunc(8.2 / 3.6) + 1 = 3
+  struct Case {
+    int n;
+    std::vector<std::pair<double, double>> centres;
+  };
+  const double s1 = 3.9, s2 = 7.5, s3 = 11.1, y0 = 46.1, y1 = 42.5;
+  for (const Case& c : {Case{5, {{s1, y0}, {s2, y0}, {s3, y0}, {s1, y1}, {s3, y1}}},
+                        Case{4, {{s1, y0}, {s2, y0}, {s3, y0}, {s1, y1}}}}) {
+    SCOPED_TRACE(c.n);
+    screen.Clear();
+    S.n1 = c.n;
+    DrawTensionBars(kBlack, kRed, 0.1f, true, false);
+    auto bars = Bars();
+    ASSERT_EQ(bars.size(), c.centres.size());
+    for (size_t i = 0; i < bars.size(); ++i) ExpectBar(bars[i], c.centres[i].first, c.centres[i].second);
+  }
+}
+
+TEST_F(SectionTest, CompressionRowsGrowTowardsTheTensionFace) {
+  S.b = 16, S.n2 = 4, S.perRow2 = 3;  // m = trunc(9 / 3.2) + 1 = 3
+  DrawCompressionBars(kBlack, kGreen, 0.1f, true, false);
+  auto bars = Bars();
+  ASSERT_EQ(bars.size(), 4u);
+  ExpectBar(bars[0], 3.7, 3.7);
+  ExpectBar(bars[3], 3.7, 3.7 + 3.2);
+  EXPECT_EQ(bars[0].fill, kGreen);
+}
+
+TEST_F(SectionTest, NoRowCapacityDrawsNoBars) {
+  S.b = 3, S.n1 = 5, S.perRow1 = 3;  // m = trunc(-4.8 / 3.6) + 1 = 0
+  DrawTensionBars(kBlack, kRed, 0.1f, true, false);
+  EXPECT_TRUE(Bars().empty());
+}
+
+TEST_F(SectionTest, WideSectionWithManyBarsHasTwoStirrupsAndFourCornerCircles) {
+  S.b = 40, S.n1 = 4, S.perRow1 = 0;
+  DrawSection(true, false);
+  EXPECT_EQ(StirrupSides(), 8);
+  int open = 0;
+  for (const Bar& b : Bars()) open += b.filled ? 0 : 1;
+  EXPECT_EQ(open, 4);
+}
+
+TEST_F(SectionTest, OneStirrupOtherwise) {
+  for (auto [b, n] : {std::pair{40.0f, 3}, std::pair{35.0f, 6}}) {
+    screen.Clear();
+    S.b = b, S.n1 = n, S.perRow1 = 0;
+    DrawSection(true, false);
+    EXPECT_EQ(StirrupSides(), 4) << b << " " << n;
+    int open = 0;
+    for (const Bar& bar : Bars()) open += bar.filled ? 0 : 1;
+    EXPECT_EQ(open, 2);
+  }
+}
+
+TEST_F(SectionTest, DoublyReinforcedSectionDrawsCompressionBarsNotCorners) {
+  S.n1 = 3, S.n2 = 2, S.SingleReinforced = false;
+  DrawSection(true, false);
+  int green = 0, open = 0;
+  for (const Bar& b : Bars()) {
+    green += b.fill == kGreen ? 1 : 0;
+    open += b.filled ? 0 : 1;
+  }
+  EXPECT_EQ(green, 2);
+  EXPECT_EQ(open, 0);
+}
+
+TEST_F(SectionTest, OuterStirrupOutlineIsATenthOfTheDiameterOutInSheetCm) {
+  S.Skala = 0.2f, S.fiS = 0.8f;
+  ViewZoom = 1;  // 1000 px per cm
+  DrawStirrup(0x646464, true, 3, 3, 27, 47, S.fiS, S.fi1, S.fi2, 0.1, false);
+  std::vector<int> tops;
+  for (const RecordedLine& l : screen.RecordedLines()) {
+    if (l.y1 == l.y2 && std::abs(l.x2 - l.x1) > 3000) tops.push_back(l.y1);
+  }
+  ASSERT_EQ(tops.size(), 4u);  // top and bottom edge of each outline
+  EXPECT_NEAR(tops[0] - tops[2], 80, 1);
+}
+
+TEST_F(SectionTest, StirrupCornersAreQuarterArcs) {
+  S.n1 = 2;
+  DrawStirrup(0x646464, true, 3.1, 3.1, 26.9, 46.9, 0.6, 1.6, 1.2, 0.1, false);
+  auto lines = screen.RecordedLines();
+  // Each outline: four edges and four arcs of nine chords and a closing one.
+  EXPECT_EQ(lines.size(), 2u * (4 + 4 * 10));
+  // The top edge joins the top-right arc, which joins the right edge.
+  ExpectNear(lines[0], 370, 310, 2630, 310);
+  EXPECT_NEAR(lines[1].x1, 2630, 1);
+  EXPECT_NEAR(lines[10].x2, 2690, 1);
+  EXPECT_NEAR(lines[10].y2, 370, 1);
+}
+
+}  // namespace
+}  // namespace korvante
