@@ -22,10 +22,7 @@ namespace {
 class RecalculateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetSectionState();
-    ResetDrawingState();
-    DecimalSeparator = ',';
-    InstallTestGlyphs();
+    StartDrawingTest();
     window = std::make_unique<TextWindow>();
     Window = window.get();
     Bufor = &preview;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/numtext.h"
+#include "core/zmienne.h"
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Rysowanie.h"
 
@@ -101,6 +103,14 @@ inline void InstallTestGlyphs() {
       table->Y2[0] = 0;
     }
   }
+}
+
+// Program-start state of the section and the engine, a Polish decimal comma and the test glyphs.
+inline void StartDrawingTest() {
+  ResetSectionState();
+  ResetDrawingState();
+  DecimalSeparator = ',';
+  InstallTestGlyphs();
 }
 
 // A preview of 200 pixels per cm that shows the sheet plane from x -5 to 45 cm; the centre is

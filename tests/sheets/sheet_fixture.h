@@ -15,10 +15,7 @@ namespace korvante::testing {
 class SheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetSectionState();
-    ResetDrawingState();
-    DecimalSeparator = ',';
-    InstallTestGlyphs();
+    StartDrawingTest();
     SetTestView();
     Bufor = &screen;
     S.X0 = 5.0f;
