@@ -136,6 +136,23 @@ TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {
   EXPECT_FLOAT_EQ(S.sMin1, 2.0f);
 }
 
+TEST_F(DesignTest, FirstAttemptAt150KnmFallsShortOnTheCompressionSide) {
+  W().SetText(Control::Moment_Msd, "150");
+  S.SimplifiedPass = true;
+  ReadInputs();
+  ComputeXeff();
+  ASSERT_TRUE(S.SingleReinforced);
+  SingleReinforcementAreas();
+  MinimumSpacings();
+  ArrangeTensionBars();
+  ArrangeCompressionBars();
+  ResistingMoments();
+  EXPECT_EQ(S.n1, 5);
+  EXPECT_NEAR(S.d, 35.6, 1e-4);
+  EXPECT_NEAR(S.MrdC, 14603, 1);
+  EXPECT_LT(S.MrdC + 1, S.Msd);
+}
+
 TEST_F(DesignTest, AnAreaOfExactlyTwoBarsGivesThreeBars) {
   S.SimplifiedPass = true;
   ReadInputs();
