@@ -1,0 +1,64 @@
+#pragma once
+// A fresh main window, shown, with the program-start state and a message box that only records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/numtext.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "drawing/Rysowanie.h"
+#include "ui/Druk_glowny.h"
+#include "ui/Guard.h"
+#include "ui/Otulenie.h"
+
+namespace korvante {
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DecimalSeparator = ',';
+    ResetSectionState();
+    ResetDrawingState();
+    SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+    form = std::make_unique<TForm1>();
+    otulenie = std::make_unique<TOtulenie>(form.get());
+    form->Otulenie = otulenie.get();
+    form->show();
+    QApplication::processEvents();
+    Printer = nullptr;  // no printer: sheets of 20.5 x 28.5 cm
+  }
+
+  void TearDown() override {
+    otulenie.reset();
+    form.reset();
+    SetMessageSink({});
+  }
+
+  // Non-white, non-grey pixels inside a device rectangle of the preview bitmap.
+  int InkPixels(int x1, int y1, int x2, int y2) const {
+    const QImage& image = form->BuforImage();
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, image.width()), y2 = std::min(y2, image.height());
+    int ink = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x) {
+        const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+        if (p != 0xFFFFFF && p != 0xDCDCDC) ++ink;
+      }
+    return ink;
+  }
+
+  QWidget* FocusWidget() const { return form->focusWidget(); }
+
+  std::vector<std::string> messages;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TOtulenie> otulenie;
+};
+
+}  // namespace korvante

@@ -1,0 +1,240 @@
+// The input panel: companions kept in step, lookups, the moment bar, the task, errors, focus.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "form_fixture.h"
+
+namespace korvante {
+namespace {
+
+using InputsTest = FormTest;
+
+QString T(const QLineEdit* e) { return e->text(); }
+QString T(const QLabel* l) { return l->text(); }
+QString T(const QComboBox* c) { return c->currentText(); }
+
+TEST_F(InputsTest, StartTextsAgreeWithTheirCompanions) {
+  EXPECT_EQ(T(form->wyt_bet), "20,0");
+  EXPECT_EQ(T(form->Wyt_stal), "350");
+  EXPECT_EQ(T(form->Wyt_StalStrzemiona), "190");
+  EXPECT_EQ(T(form->L_PolePowierzchni), "6,28");
+  EXPECT_EQ(form->SB_beton->value(), 4);
+  EXPECT_EQ(T(form->ComboSkala), "5");
+  EXPECT_EQ(form->ComboSkala->count(), 13);
+  EXPECT_EQ(form->ComboSkala->itemText(12), "15");
+  EXPECT_TRUE(form->RB_ObliczZbrojenie->isChecked());
+  EXPECT_FALSE(form->GB_Nosnosc->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->GB_Zbrojenie->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Button2->isVisibleTo(form.get()));
+}
+
+TEST_F(InputsTest, DimensionBarsWriteTheirEditBoxes) {
+  const struct {
+    QScrollBar* bar;
+    QLineEdit* edit;
+    int position;
+    const char* text;
+  } cases[] = {{form->ScrollWysokosc, form->Wysokosc, 15, "15"},
+               {form->ScrollWysokosc, form->Wysokosc, 100, "100"},
+               {form->ScrollSzerokosc, form->Szerokosc, 40, "40"},
+               {form->SB_IloscPretow, form->E_IloscPretow, 7, "7"}};
+  for (const auto& c : cases) {
+    c.bar->setValue(c.position);
+    EXPECT_EQ(T(c.edit), c.text) << c.position;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputsTest, BarDiameterBarsSetComboLabelAndArea) {
+  form->SB_Rozciagane->setValue(8);
+  EXPECT_EQ(T(form->ComboSrednicaD), "40");
+  EXPECT_EQ(T(form->L_Fi_rozciagane), "40");
+  EXPECT_EQ(T(form->L_PolePowierzchni), "25,13");
+
+  form->SB_Rozciagane->setValue(5);
+  form->SB_IloscPretow->setValue(15);
+  EXPECT_EQ(T(form->L_PolePowierzchni), "47,12");
+
+  form->SB_Sciskane->setValue(0);
+  EXPECT_EQ(T(form->ComboSrednicaG), "10");
+  EXPECT_EQ(T(form->L_Fi_Sciskane), "10");
+}
+
+TEST_F(InputsTest, ATypedDiameterOffTheListIsUsedAsItStands) {
+  form->ComboSrednicaD->setEditText("22");
+  EXPECT_EQ(T(form->L_Fi_rozciagane), "22");
+  EXPECT_EQ(T(form->L_PolePowierzchni), "7,60");
+  // The bar still stands on its item; moving it back there restores the listed text.
+  form->SB_Rozciagane->setValue(6);
+  form->SB_Rozciagane->setValue(5);
+  EXPECT_EQ(T(form->ComboSrednicaD), "20");
+}
+
+TEST_F(InputsTest, ATypedCountKeepsTheOldAreaUntilAnAreaHandlerRuns) {
+  form->E_IloscPretow->setText("4");
+  form->Button1->click();
+  EXPECT_EQ(T(form->L_PolePowierzchni), "6,28");
+}
+
+TEST_F(InputsTest, SettingACompanionDoesNotRaiseItsHandler) {
+  QSignalSpy comboSpy(form->ComboSrednicaG, &QComboBox::currentTextChanged);
+  QSignalSpy editSpy(form->Wysokosc, &QLineEdit::textChanged);
+  form->SB_Sciskane->setValue(2);
+  form->ScrollWysokosc->setValue(50);
+  EXPECT_EQ(comboSpy.count(), 0);
+  EXPECT_EQ(editSpy.count(), 0);
+}
+
+TEST_F(InputsTest, GradeBarsSetComboAndStrength) {
+  const struct {
+    QScrollBar* bar;
+    int position;
+    QComboBox* combo;
+    QLabel* label;
+    const char* grade;
+    const char* strength;
+  } cases[] = {{form->SB_beton, 0, form->ComboBeton, form->wyt_bet, "B15", "8,0"},
+               {form->SB_beton, 8, form->ComboBeton, form->wyt_bet, "B60", "33,3"},
+               {form->SB_Stal, 4, form->ComboStal, form->Wyt_stal, "A-IIIN", "420"},
+               {form->SB_StalStrzemiona, 2, form->ComboStalStrzemiona, form->Wyt_StalStrzemiona,
+                "A-II", "310"}};
+  for (const auto& c : cases) {
+    c.bar->setValue(c.position);
+    EXPECT_EQ(T(c.combo), c.grade);
+    EXPECT_EQ(T(c.label), c.strength);
+  }
+}
+
+TEST_F(InputsTest, StirrupSteelLeavesTheMainSteelAlone) {
+  form->ComboStalStrzemiona->setCurrentIndex(2);
+  EXPECT_EQ(T(form->Wyt_StalStrzemiona), "310");
+  EXPECT_EQ(T(form->Wyt_stal), "350");
+}
+
+TEST_F(InputsTest, GradeLookupMatchesWholeNamesInCapitals) {
+  const struct {
+    QComboBox* combo;
+    QLabel* label;
+    const char* before;  // a known grade typed first
+    const char* typed;
+    const char* strength;
+  } cases[] = {{form->ComboBeton, form->wyt_bet, "B15", "b37", "20,0"},
+               {form->ComboBeton, form->wyt_bet, "B15", "B37 ", "8,0"},
+               {form->ComboBeton, form->wyt_bet, "B15", "B65", "36,7"},
+               {form->ComboBeton, form->wyt_bet, "B15", "B70", "40,0"},
+               {form->ComboBeton, form->wyt_bet, "B20", "B40", "10,6"},
+               {form->ComboBeton, form->wyt_bet, "B20", "", "10,6"},
+               {form->ComboStal, form->Wyt_stal, "A-0", "a-iiin", "420"},
+               {form->ComboStal, form->Wyt_stal, "A-0", "A-IV", "190"}};
+  for (const auto& c : cases) {
+    c.combo->setEditText(c.before);
+    c.combo->setEditText(c.typed);
+    EXPECT_EQ(T(c.label), c.strength) << c.typed;
+    EXPECT_EQ(T(c.combo), c.typed);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputsTest, AComboPickDoesNotMoveItsBar) {
+  form->ComboBeton->setCurrentIndex(1);
+  EXPECT_EQ(T(form->wyt_bet), "10,6");
+  EXPECT_EQ(form->SB_beton->value(), 4);
+  form->SB_beton->setValue(5);
+  EXPECT_EQ(T(form->ComboBeton), "B45");
+  EXPECT_EQ(T(form->wyt_bet), "23,3");
+}
+
+TEST_F(InputsTest, MomentBarRunsBetweenTheBounds) {
+  const struct {
+    int position;
+    const char* moment;
+  } cases[] = {{37, "142,5"}, {0, "50"}, {100, "300"}};
+  for (const auto& c : cases) {
+    form->SB_Msd->setValue(c.position);
+    EXPECT_EQ(T(form->Moment_Msd), c.moment) << c.position;
+  }
+  form->MsdMin->setText("300");
+  form->MsdMax->setText("50");
+  form->SB_Msd->setValue(20);
+  EXPECT_EQ(T(form->Moment_Msd), "250");
+}
+
+TEST_F(InputsTest, TaskButtonsSwapTheGroupBoxes) {
+  form->RB_ObliczNosnosc->click();
+  EXPECT_TRUE(form->GB_Nosnosc->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->GB_Zbrojenie->isVisibleTo(form.get()));
+  EXPECT_EQ(FocusWidget(), form->Button3);
+  form->RB_ObliczZbrojenie->click();
+  EXPECT_FALSE(form->GB_Nosnosc->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->GB_Zbrojenie->isVisibleTo(form.get()));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputsTest, EveryRecalculationEndsWithTheFocusOnTheCoverButton) {
+  const std::function<void()> actions[] = {
+      [&] { form->Button1->click(); },
+      [&] { form->ScrollWysokosc->setValue(30); },
+      [&] { form->ComboBeton->setEditText("B"); },
+      [&] { form->ComboSkala->setCurrentIndex(9); },
+      [&] { form->ComboStrzemiona->setCurrentIndex(1); },
+      [&] { form->SB_Msd->setValue(10); },
+      [&] { form->Wszystko1->trigger(); },
+  };
+  for (const auto& act : actions) {
+    form->Wysokosc->setFocus();
+    act();
+    EXPECT_EQ(FocusWidget(), form->Button3);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputsTest, ABadInputShowsItsMessageAndTheProgramGoesOn) {
+  form->MsdMin->setText("abc");
+  form->SB_Msd->setValue(50);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("abc"), std::string::npos);
+  EXPECT_EQ(T(form->Moment_Msd), "50");  // stopped before writing the moment
+
+  form->Wysokosc->setText("4O");
+  form->Button1->click();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].find("4O"), std::string::npos);
+
+  form->Wysokosc->setText("40");
+  form->MsdMin->setText("50");
+  form->SB_Msd->setValue(80);
+  EXPECT_EQ(T(form->Moment_Msd), "250");
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
+}
+
+TEST_F(InputsTest, AScaleOfZeroIsReportedNotDrawn) {
+  form->ComboSkala->setEditText("0");
+  ASSERT_EQ(messages.size(), 1u);
+  form->ComboSkala->setEditText("5");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(InputsTest, ConcretePanelIsFilledButStaysHidden) {
+  form->ComboBeton->setEditText("b37");
+  form->Button2Click();
+  const struct {
+    QLineEdit* edit;
+    const char* text;
+  } cases[] = {{form->E_Fccube, "37"},  {form->E_Fck, "30"},      {form->E_Fctk, "2,0"},
+               {form->E_Fctm, "2,9"},   {form->E_Fcd, "20,0"},    {form->E_Fctd, "1,33"},
+               {form->E_Fcd_Bet, "16,7"}, {form->E_Ecm, "32000"}};
+  for (const auto& c : cases) EXPECT_EQ(T(c.edit), c.text);
+  EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+}
+
+}  // namespace
+}  // namespace korvante

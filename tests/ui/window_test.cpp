@@ -1,0 +1,99 @@
+// The window at start, the preview bitmap, printing and the PDF file.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "form_fixture.h"
+#include "ui/Podglad.h"
+
+namespace korvante {
+namespace {
+
+using WindowTest = FormTest;
+
+TEST_F(WindowTest, OpensMaximisedWithItsCaptionAndProgramLine) {
+  EXPECT_EQ(form->windowTitle(), "PRZEKRÓJ ZGINANY");
+  EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(form->StatusPanel1->text().startsWith("KORVANTE 1.0.1"));
+  EXPECT_EQ(form->StatusPanel0->width(), 150);
+  EXPECT_EQ(form->Panel1->width(), 328);
+  EXPECT_EQ(form->PreviewWidth(), 1280 - 328);
+}
+
+TEST_F(WindowTest, BeforeAnyRecalculationThePreviewIsGreyWithTheTitleBlock) {
+  const QImage& image = form->BuforImage();
+  EXPECT_GT(InkPixels(20, 10, 400, 110), 200);  // five lines of text
+  EXPECT_EQ(InkPixels(0, 120, form->PreviewWidth(), form->PreviewHeight()), 0);
+  EXPECT_EQ(image.pixel(form->PreviewWidth() / 2, form->PreviewHeight() / 2) & 0xFFFFFF,
+            0xDCDCDCu);
+}
+
+TEST_F(WindowTest, ObliczDrawsBothSheets) {
+  form->Button1->click();
+  const int x0 = SheetToScreenX(0), x1 = SheetToScreenX(SheetW);
+  const int y0 = SheetToScreenY(0), y1 = SheetToScreenY(-SheetH);
+  EXPECT_GT(InkPixels(x0 + 2, y0 + 2, x1 - 2, y1 - 2), 1000);
+  const int gx = SheetToScreenX(Sheets[1].x);
+  EXPECT_GT(InkPixels(gx + 2, y0 + 2, SheetToScreenX(Sheets[1].x + SheetW) - 2, y1 - 2), 1000);
+  EXPECT_DOUBLE_EQ(ScreenHalfW, form->PreviewWidth() * 0.5);
+}
+
+TEST_F(WindowTest, RepaintOnlyCopiesTheBitmap) {
+  form->Button1->click();
+  const double zoom = ViewZoom;
+  const QImage before = form->BuforImage().copy();
+  form->PodgladBox->repaint();
+  EXPECT_EQ(form->BuforImage(), before);
+  EXPECT_EQ(ViewZoom, zoom);
+  const QImage shown = form->PodgladBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, before.copy(0, 0, form->PreviewWidth(), form->PreviewHeight()));
+}
+
+TEST_F(WindowTest, PrintWithoutAPrinterSaysSoAndRedrawsThePreview) {
+  form->Druk->click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Brak drukarki", 0), 0u) << messages[0];
+  const int x0 = SheetToScreenX(0), x1 = SheetToScreenX(SheetW);
+  EXPECT_GT(InkPixels(x0 + 2, SheetToScreenY(0) + 2, x1 - 2, SheetToScreenY(-SheetH) - 2), 1000);
+  EXPECT_EQ(FocusWidget(), form->Button3);
+}
+
+TEST_F(WindowTest, PdfWritesBothSheetsIntoOneFileOfTwoPages) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("przekroj.pdf");
+  form->AskPdfFileName = [&] { return path.toStdString(); };
+  form->PDF->click();
+  ASSERT_TRUE(messages.empty()) << messages[0];
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"przekroj.pdf"});
+  QProcess info;
+  info.start("pdfinfo", {path});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  EXPECT_TRUE(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+  EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
+}
+
+TEST_F(WindowTest, APdfThatCannotBeWrittenLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("brak/przekroj.pdf");
+  form->AskPdfFileName = [&] { return path.toStdString(); };
+  form->PDF->click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
+}
+
+TEST_F(WindowTest, ACancelledPdfDialogDoesNothing) {
+  form->AskPdfFileName = [] { return std::string(); };
+  form->PDF->click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(InkPixels(0, 120, form->PreviewWidth(), form->PreviewHeight()), 0);
+}
+
+}  // namespace
+}  // namespace korvante

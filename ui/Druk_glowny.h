@@ -1,0 +1,172 @@
+#pragma once
+// The main window: the input panel, the preview with its offscreen bitmap, navigation and printing.
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/window_port.h"
+
+class QAction;
+class QImage;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+
+namespace korvante {
+
+class QtCanvas;
+class PrinterDevice;
+class Podglad;
+class TOtulenie;
+
+class TForm1 : public QMainWindow, public WindowPort {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- WindowPort ------------------------------------------------------------------------
+  std::string Text(Control c) const override;
+  bool Checked(Control c) const override;
+  int PreviewWidth() const override;   // device pixels
+  int PreviewHeight() const override;  // device pixels
+  void ShowBitmap() override;
+  void FocusButton3() override;
+
+  // ---- Life cycle ------------------------------------------------------------------------
+  void FormShow();
+  void FormDestroy();
+  // Paints the visible part of Bufor (and the rubber band) onto the paint box.
+  void FormPaint(class QPainter& painter);
+  // The preview bitmap (null before the window is first shown).
+  const QImage& BuforImage() const;
+  double DevicePixelRatio() const;
+
+  // ---- Handlers (each ends in a recalculation with screen on, printer off) -----------------
+  void ScrollWysokoscChange();
+  void ScrollSzerokoscChange();
+  void SB_SciskaneChange();
+  void ComboSrednicaGChange();
+  void SB_RozciaganeChange();
+  void ComboSrednicaDChange();
+  void SB_IloscPretowChange();
+  void SB_MsdChange();
+  void ComboStrzemionaChange();
+  void ComboSkalaChange();
+  void Button3Click();
+  void ComboBetonChange();
+  void SB_betonChange();
+  void ComboStalChange();
+  void SB_StalChange();
+  void ComboStalStrzemionaChange();
+  void SB_StalStrzemionaChange();
+  void Button1Click();
+  void RB_ObliczZbrojenieClick();
+  void RB_ObliczNosnoscClick();
+  void DrukClick();
+  void PdfClick();
+  void Button2Click();
+  void ShowConcreteProperties(const std::string& className);
+
+  // ---- Preview navigation (pixel positions in device pixels of Podglad) ------------------
+  void Przesu1Click();
+  void Okno1Click();
+  void Wszystko1Click();
+  void Powiksz1Click();
+  void Pomniejsz1Click();
+  void FormMouseWheelUp();
+  void FormMouseWheelDown();
+  void PodgladMouseDown(Qt::MouseButton button, int x, int y);
+  void PodgladMouseMove(int x, int y);
+  void PodgladMouseUp(Qt::MouseButton button, int x, int y);
+
+  // The cover dialog, created hidden by the program start ("z tabeli ..." gives 20 without it).
+  TOtulenie* Otulenie = nullptr;
+  // Asks for the PDF file name ("" when cancelled); tests replace it.
+  std::function<std::string()> AskPdfFileName;
+
+  // ---- Controls, by the names of the window definition ------------------------------------
+  Podglad* PodgladBox = nullptr;
+  QWidget* Panel1 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QLabel* StatusPanel0 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  QMenu* MenuZoom = nullptr;
+  QAction *Przesu1 = nullptr, *Okno1 = nullptr, *Wszystko1 = nullptr, *Powiksz1 = nullptr,
+          *Pomniejsz1 = nullptr;
+
+  QPushButton *Druk = nullptr, *PDF = nullptr;
+  QLineEdit *Wysokosc = nullptr, *Szerokosc = nullptr, *E_cnom = nullptr, *MaxKruszywo = nullptr;
+  QScrollBar *ScrollWysokosc = nullptr, *ScrollSzerokosc = nullptr;
+  QPushButton* Button3 = nullptr;
+  QComboBox *ComboBeton = nullptr, *ComboStal = nullptr, *ComboStalStrzemiona = nullptr;
+  QLabel *wyt_bet = nullptr, *Wyt_stal = nullptr, *Wyt_StalStrzemiona = nullptr;
+  QScrollBar *SB_beton = nullptr, *SB_Stal = nullptr, *SB_StalStrzemiona = nullptr;
+  QComboBox *ComboSrednicaG = nullptr, *ComboSrednicaD = nullptr, *ComboStrzemiona = nullptr;
+  QScrollBar *SB_Sciskane = nullptr, *SB_Rozciagane = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton *RB_ObliczZbrojenie = nullptr, *RB_ObliczNosnosc = nullptr;
+  QPushButton* Button1 = nullptr;
+  QGroupBox *GB_Nosnosc = nullptr, *GB_Zbrojenie = nullptr;
+  QLabel *L_Fi_Sciskane = nullptr, *L_Fi_rozciagane = nullptr, *L_PolePowierzchni = nullptr;
+  QLineEdit* E_IloscPretow = nullptr;
+  QScrollBar* SB_IloscPretow = nullptr;
+  QLabel* ST_Msd = nullptr;
+  QLineEdit *Moment_Msd = nullptr, *MsdMin = nullptr, *MsdMax = nullptr;
+  QScrollBar* SB_Msd = nullptr;
+  QComboBox* ComboSkala = nullptr;
+  QCheckBox* CB_Kratki = nullptr;
+  QLineEdit *E_Fccube = nullptr, *E_Fck = nullptr, *E_Fctk = nullptr, *E_Fctm = nullptr,
+            *E_Fcd = nullptr, *E_Fctd = nullptr, *E_Fcd_Bet = nullptr, *E_Ecm = nullptr;
+
+  // ---- Navigation state -------------------------------------------------------------------
+  bool PanMode = false, ZoomWindowMode = false, Panning = false, RubberBand = false;
+  int32_t PressX = 0, PressY = 0;
+  double PressCenterX = 0, PressCenterY = 0;
+  int32_t RubberX = 0, RubberY = 0;  // the moving corner of the rubber band
+
+ protected:
+  void showEvent(class QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void BuildPanel1();
+  void BuildMaterials(QWidget* p);
+  void BuildBars(QWidget* p);
+  void BuildTask(QWidget* p);
+  void BuildGroupNosnosc();
+  void BuildGroupZbrojenie();
+  void BuildPanel2();
+  void BuildStatusBar();
+  void BuildMenu();
+  void Connect();
+  QWidget* ControlWidget(Control c) const;
+
+  // The end of every input and view handler.
+  void RecalculatePreview();
+  // Bufor grows to cover the preview before any drawing (never shrinks).
+  void EnsureBuforCovers();
+  void MakeBufor(int width, int height);
+  void DrawTitleBlock();
+  void SetZoom(double zoom);
+  void WriteBarArea();
+  void PrintTo(PrinterDevice& device);
+
+  std::unique_ptr<QtCanvas> buforCanvas_;
+  std::unique_ptr<PrinterDevice> printer_;
+  bool shown_ = false;
+  int wheelRest_ = 0;  // wheel angle not yet turned into notches
+};
+
+}  // namespace korvante

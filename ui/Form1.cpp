@@ -1,0 +1,303 @@
+// The main window's life cycle, its window port and the preview bitmap.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "cycle/ZoomAll.h"
+#include "drawing/Rysowanie.h"
+#include "core/numeric.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtPrinter.h"
+#include "ui/Druk_glowny.h"
+#include "ui/Guard.h"
+#include "ui/Podglad.h"
+#include "ui/Widgets.h"
+
+namespace korvante {
+namespace {
+
+constexpr Colour kGrey = 0xDCDCDC;
+const QColor kPreviewGrey(0xDC, 0xDC, 0xDC);
+constexpr int kWheelNotch = 120;
+
+const char* const kProgramLine =
+    "KORVANTE 1.0.1 – zginanie przekroju prostokątnego (PN-B-03262)";
+const char* const kTitleBlock[] = {
+    "Program: KORVANTE - 1.0.1",
+    "Wymiarowanie zbrojenia i nośność zginanego przekroju prostokątnego metodą uproszczoną i ogólną.",
+    "Zmień dowolną daną albo kliknij „Oblicz”, aby narysować arkusze.",
+    "Kółko myszy powiększa i pomniejsza podgląd, prawy przycisk otwiera menu widoku.",
+    "„Druk” drukuje oba arkusze, „PDF” zapisuje je do jednego pliku.",
+};
+
+void FillGrey(Canvas& c, int width, int height) {
+  c.SetPenColour(kGrey);
+  c.SetBrushColour(kGrey);
+  c.SetBrushStyle(BrushStyle::Solid);
+  c.Rectangle(0, 0, width, height);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle("PRZEKRÓJ ZGINANY");
+  setFont(SansFont(11));
+  resize(1156, 836 + 19);
+  BuildPanel1();
+  BuildPanel2();
+  BuildStatusBar();
+  BuildMenu();
+  Connect();
+  FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormCreate() {
+  Window = this;
+  printer_ = std::make_unique<QtPrinter>();
+  Printer = printer_.get();
+  try {
+    LoadStrokeFonts();
+  } catch (const Error& e) {
+    // Shown once the window is up; the sheets are then drawn without stroke texts.
+    const std::string message = e.what();
+    QTimer::singleShot(0, this, [message] { ShowErrorMessage(message); });
+  }
+  Sheets.assign(2, TSheetOrigin{});
+  qApp->installEventFilter(this);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::Connect() {
+  auto on = [this]<typename Sender, typename Signal>(Sender* sender, Signal signal,
+                                                       void (TForm1::*handler)()) {
+    connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+  };
+  on(ScrollWysokosc, &QScrollBar::valueChanged, &TForm1::ScrollWysokoscChange);
+  on(ScrollSzerokosc, &QScrollBar::valueChanged, &TForm1::ScrollSzerokoscChange);
+  on(SB_Sciskane, &QScrollBar::valueChanged, &TForm1::SB_SciskaneChange);
+  on(SB_Rozciagane, &QScrollBar::valueChanged, &TForm1::SB_RozciaganeChange);
+  on(SB_IloscPretow, &QScrollBar::valueChanged, &TForm1::SB_IloscPretowChange);
+  on(SB_Msd, &QScrollBar::valueChanged, &TForm1::SB_MsdChange);
+  on(SB_beton, &QScrollBar::valueChanged, &TForm1::SB_betonChange);
+  on(SB_Stal, &QScrollBar::valueChanged, &TForm1::SB_StalChange);
+  on(SB_StalStrzemiona, &QScrollBar::valueChanged, &TForm1::SB_StalStrzemionaChange);
+  on(ComboSrednicaG, &QComboBox::currentTextChanged, &TForm1::ComboSrednicaGChange);
+  on(ComboSrednicaD, &QComboBox::currentTextChanged, &TForm1::ComboSrednicaDChange);
+  on(ComboStrzemiona, &QComboBox::currentTextChanged, &TForm1::ComboStrzemionaChange);
+  on(ComboSkala, &QComboBox::currentTextChanged, &TForm1::ComboSkalaChange);
+  on(ComboBeton, &QComboBox::currentTextChanged, &TForm1::ComboBetonChange);
+  on(ComboStal, &QComboBox::currentTextChanged, &TForm1::ComboStalChange);
+  on(ComboStalStrzemiona, &QComboBox::currentTextChanged, &TForm1::ComboStalStrzemionaChange);
+  on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  on(Druk, &QPushButton::clicked, &TForm1::DrukClick);
+  on(PDF, &QPushButton::clicked, &TForm1::PdfClick);
+  on(Przesu1, &QAction::triggered, &TForm1::Przesu1Click);
+  on(Okno1, &QAction::triggered, &TForm1::Okno1Click);
+  on(Wszystko1, &QAction::triggered, &TForm1::Wszystko1Click);
+  on(Powiksz1, &QAction::triggered, &TForm1::Powiksz1Click);
+  on(Pomniejsz1, &QAction::triggered, &TForm1::Pomniejsz1Click);
+  // A task button raises its handler when it becomes checked.
+  connect(RB_ObliczZbrojenie, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) Guarded([&] { RB_ObliczZbrojenieClick(); });
+  });
+  connect(RB_ObliczNosnosc, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) Guarded([&] { RB_ObliczNosnoscClick(); });
+  });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+  }
+}
+
+double TForm1::DevicePixelRatio() const { return devicePixelRatioF(); }
+
+void TForm1::FormShow() {
+  const double ratio = DevicePixelRatio();
+  const QSize screenSize = screen()->size();
+  const int screenW = TruncToInt(screenSize.width() * ratio);
+  const int screenH = TruncToInt(screenSize.height() * ratio);
+  MakeBufor(screenW, screenH);  // grey all over
+  PanMode = Panning = ZoomWindowMode = RubberBand = false;
+  FitZoomAllBox(screenW - 200, screenH - 150);
+  ScreenHalfW = BuforImage().width() * 0.5;
+  ScreenHalfH = BuforImage().height() * 0.5;
+  StatusPanel1->setText(kProgramLine);
+  DrawTitleBlock();
+  ShowBitmap();
+}
+
+void TForm1::DrawTitleBlock() {
+  const double ratio = DevicePixelRatio();
+  Canvas& c = *Bufor;
+  c.SetFontFace("");
+  c.SetFontColour(kBlack);
+  c.SetFontHeight(TruncToInt(12 * ratio));
+  int y = 10;
+  for (const char* line : kTitleBlock) {
+    c.TextOut(TruncToInt(20 * ratio), TruncToInt(y * ratio), line);
+    y += 20;
+  }
+}
+
+void TForm1::FormDestroy() {
+  qApp->removeEventFilter(this);
+  if (Bufor == buforCanvas_.get()) Bufor = nullptr;
+  buforCanvas_.reset();
+  if (Window == this) Window = nullptr;
+  if (Printer == printer_.get()) Printer = nullptr;
+  printer_.reset();
+}
+
+void TForm1::MakeBufor(int width, int height) {
+  auto canvas = std::make_unique<QtCanvas>(std::max(width, 1), std::max(height, 1));
+  FillGrey(*canvas, width, height);
+  if (buforCanvas_) canvas->Painter().drawImage(0, 0, buforCanvas_->Image());
+  if (Bufor == buforCanvas_.get()) Bufor = nullptr;
+  buforCanvas_ = std::move(canvas);
+  Bufor = buforCanvas_.get();
+}
+
+const QImage& TForm1::BuforImage() const {
+  static const QImage none;
+  return buforCanvas_ ? buforCanvas_->Image() : none;
+}
+
+void TForm1::EnsureBuforCovers() {
+  const QImage& image = BuforImage();
+  const int w = PreviewWidth(), h = PreviewHeight();
+  if (image.isNull() || w > image.width() || h > image.height()) {
+    MakeBufor(std::max(w, image.width()), std::max(h, image.height()));
+  }
+}
+
+void TForm1::RecalculatePreview() {
+  EnsureBuforCovers();
+  Recalculate(true, false);
+}
+
+void TForm1::FormPaint(QPainter& painter) {
+  const double ratio = DevicePixelRatio();
+  painter.fillRect(PodgladBox->rect(), kPreviewGrey);
+  const QImage& image = BuforImage();
+  if (!image.isNull()) {
+    const int w = std::min(PreviewWidth(), image.width());
+    const int h = std::min(PreviewHeight(), image.height());
+    painter.drawImage(QRectF(0, 0, w / ratio, h / ratio), image, QRectF(0, 0, w, h));
+  }
+  if (RubberBand) {
+    const int y0 = PreviewHeight() - PressY;
+    const QRectF band = QRectF(QPointF(PressX / ratio, y0 / ratio),
+                               QPointF(RubberX / ratio, RubberY / ratio)).normalized();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(band);
+  }
+}
+
+// ---- Window port ------------------------------------------------------------------------
+
+QWidget* TForm1::ControlWidget(Control c) const {
+  switch (c) {
+    case Control::Wysokosc: return Wysokosc;
+    case Control::Szerokosc: return Szerokosc;
+    case Control::E_cnom: return E_cnom;
+    case Control::MaxKruszywo: return MaxKruszywo;
+    case Control::ComboBeton: return ComboBeton;
+    case Control::wyt_bet: return wyt_bet;
+    case Control::ComboStal: return ComboStal;
+    case Control::Wyt_stal: return Wyt_stal;
+    case Control::ComboStalStrzemiona: return ComboStalStrzemiona;
+    case Control::Wyt_StalStrzemiona: return Wyt_StalStrzemiona;
+    case Control::ComboSrednicaG: return ComboSrednicaG;
+    case Control::ComboSrednicaD: return ComboSrednicaD;
+    case Control::ComboStrzemiona: return ComboStrzemiona;
+    case Control::Moment_Msd: return Moment_Msd;
+    case Control::MsdMin: return MsdMin;
+    case Control::MsdMax: return MsdMax;
+    case Control::E_IloscPretow: return E_IloscPretow;
+    case Control::L_PolePowierzchni: return L_PolePowierzchni;
+    case Control::L_Fi_Sciskane: return L_Fi_Sciskane;
+    case Control::L_Fi_rozciagane: return L_Fi_rozciagane;
+    case Control::ComboSkala: return ComboSkala;
+    case Control::CB_Kratki: return CB_Kratki;
+    case Control::RB_ObliczZbrojenie: return RB_ObliczZbrojenie;
+    case Control::RB_ObliczNosnosc: return RB_ObliczNosnosc;
+  }
+  return nullptr;
+}
+
+std::string TForm1::Text(Control c) const {
+  QWidget* w = ControlWidget(c);
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    text = edit->text();
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    text = combo->currentText();
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    text = label->text();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    text = button->text();
+  }
+  return text.toStdString();
+}
+
+bool TForm1::Checked(Control c) const {
+  auto* button = qobject_cast<QAbstractButton*>(ControlWidget(c));
+  return button != nullptr && button->isChecked();
+}
+
+int TForm1::PreviewWidth() const { return TruncToInt(PodgladBox->width() * DevicePixelRatio()); }
+
+int TForm1::PreviewHeight() const {
+  return TruncToInt(PodgladBox->height() * DevicePixelRatio());
+}
+
+void TForm1::ShowBitmap() { PodgladBox->update(); }
+
+void TForm1::FocusButton3() { Button3->setFocus(Qt::OtherFocusReason); }
+
+// ---- Mouse wheel anywhere on the window --------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Wheel) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+  while (wheelRest_ >= kWheelNotch) {
+    wheelRest_ -= kWheelNotch;
+    Guarded([this] { FormMouseWheelUp(); });
+  }
+  while (wheelRest_ <= -kWheelNotch) {
+    wheelRest_ += kWheelNotch;
+    Guarded([this] { FormMouseWheelDown(); });
+  }
+  return true;
+}
+
+}  // namespace korvante

@@ -1,0 +1,187 @@
+// The handlers of the input panel: companions kept in step, then one recalculation.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <array>
+#include <cstdint>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "cycle/Recalculate.h"
+#include "ui/Druk_glowny.h"
+#include "materials/WzoryNorma.h"
+#include "materials/grades.h"
+#include "ui/Otulenie.h"
+
+namespace korvante {
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string U(const QString& text) { return text.toStdString(); }
+
+// Text set from code never raises the control's own handler.
+void SetText(QLineEdit* edit, const QString& text) {
+  const QSignalBlocker block(edit);
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
+void SetItem(QComboBox* combo, int index) {
+  const QSignalBlocker block(combo);
+  combo->setCurrentIndex(index);
+  combo->setEditText(combo->itemText(index));  // also when the index stood there before an edit
+}
+
+void SetLabel(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+// The strength label shows the grade's strength; an unknown name leaves it as it was.
+void LookUpConcrete(const QComboBox* combo, QLabel* label) {
+  if (auto strength = ConcreteStrengthText(U(combo->currentText()))) SetLabel(label, Q(*strength));
+}
+
+void LookUpSteel(const QComboBox* combo, QLabel* label) {
+  if (auto strength = SteelStrengthText(U(combo->currentText()))) SetLabel(label, Q(*strength));
+}
+
+}  // namespace
+
+void TForm1::ScrollWysokoscChange() {
+  SetText(Wysokosc, QString::number(ScrollWysokosc->value()));
+  RecalculatePreview();
+}
+
+void TForm1::ScrollSzerokoscChange() {
+  SetText(Szerokosc, QString::number(ScrollSzerokosc->value()));
+  RecalculatePreview();
+}
+
+void TForm1::SB_SciskaneChange() {
+  SetItem(ComboSrednicaG, SB_Sciskane->value());
+  SetLabel(L_Fi_Sciskane, ComboSrednicaG->currentText());
+  RecalculatePreview();
+}
+
+void TForm1::ComboSrednicaGChange() {
+  SetLabel(L_Fi_Sciskane, ComboSrednicaG->currentText());
+  RecalculatePreview();
+}
+
+void TForm1::SB_RozciaganeChange() {
+  SetItem(ComboSrednicaD, SB_Rozciagane->value());
+  SetLabel(L_Fi_rozciagane, ComboSrednicaD->currentText());
+  WriteBarArea();
+  RecalculatePreview();
+}
+
+void TForm1::ComboSrednicaDChange() {
+  SetLabel(L_Fi_rozciagane, ComboSrednicaD->currentText());
+  WriteBarArea();
+  RecalculatePreview();
+}
+
+void TForm1::SB_IloscPretowChange() {
+  SetText(E_IloscPretow, QString::number(SB_IloscPretow->value()));
+  WriteBarArea();
+  RecalculatePreview();
+}
+
+// The area of the tension bars, as the capacity check reads it from L_PolePowierzchni.
+void TForm1::WriteBarArea() {
+  const long double d = StrToFloat(U(L_Fi_rozciagane->text()), "Pręty rozciągane");
+  const long double n = StrToInt(U(E_IloscPretow->text()), "Ilość prętów");
+  const float area = float((d * 0.05L * 3.141592654L) * (d * 0.05L) * n);
+  SetLabel(L_PolePowierzchni, Q(FormatFloat("##############0.00", area)));
+}
+
+void TForm1::SB_MsdChange() {
+  const long double m0 = StrToFloat(U(MsdMin->text()), "Msd min");
+  const long double m1 = StrToFloat(U(MsdMax->text()), "Msd max");
+  const long double moment = m0 + (m1 - m0) * SB_Msd->value() * 0.01L;
+  SetText(Moment_Msd, Q(FloatToStr(double(moment))));
+  RecalculatePreview();
+}
+
+void TForm1::ComboStrzemionaChange() { RecalculatePreview(); }
+
+void TForm1::ComboSkalaChange() { RecalculatePreview(); }
+
+void TForm1::Button3Click() {
+  std::string cnom = "20";
+  if (Otulenie != nullptr) {
+    Otulenie->exec();
+    try {
+      const int64_t cmin = StrToInt(Otulenie->CminText());
+      const int64_t deltac = StrToInt(Otulenie->DeltacText());
+      cnom = std::to_string(cmin + deltac);
+    } catch (const ConversionError&) {
+      // A cover that is not a whole number falls back to 20 mm without a message.
+    }
+  }
+  SetText(E_cnom, Q(cnom));
+  RecalculatePreview();
+}
+
+void TForm1::ComboBetonChange() {
+  LookUpConcrete(ComboBeton, wyt_bet);
+  RecalculatePreview();
+}
+
+void TForm1::SB_betonChange() {
+  SetItem(ComboBeton, SB_beton->value());
+  LookUpConcrete(ComboBeton, wyt_bet);
+  RecalculatePreview();
+}
+
+void TForm1::ComboStalChange() {
+  LookUpSteel(ComboStal, Wyt_stal);
+  RecalculatePreview();
+}
+
+void TForm1::SB_StalChange() {
+  SetItem(ComboStal, SB_Stal->value());
+  LookUpSteel(ComboStal, Wyt_stal);
+  RecalculatePreview();
+}
+
+void TForm1::ComboStalStrzemionaChange() {
+  LookUpSteel(ComboStalStrzemiona, Wyt_StalStrzemiona);
+  RecalculatePreview();
+}
+
+void TForm1::SB_StalStrzemionaChange() {
+  SetItem(ComboStalStrzemiona, SB_StalStrzemiona->value());
+  LookUpSteel(ComboStalStrzemiona, Wyt_StalStrzemiona);
+  RecalculatePreview();
+}
+
+void TForm1::Button1Click() { RecalculatePreview(); }
+
+void TForm1::RB_ObliczZbrojenieClick() {
+  GB_Zbrojenie->show();
+  GB_Nosnosc->hide();
+  RecalculatePreview();
+}
+
+void TForm1::RB_ObliczNosnoscClick() {
+  GB_Zbrojenie->hide();
+  GB_Nosnosc->show();
+  RecalculatePreview();
+}
+
+void TForm1::Button2Click() { ShowConcreteProperties(U(ComboBeton->currentText())); }
+
+void TForm1::ShowConcreteProperties(const std::string& className) {
+  ConcreteProperties = ComputeConcreteProperties(className);
+  const std::array<std::string, 8> texts = ConcretePropertyTexts(ConcreteProperties);
+  QLineEdit* const edits[] = {E_Fccube, E_Fck, E_Fctk, E_Fctm, E_Fcd, E_Fctd, E_Fcd_Bet, E_Ecm};
+  for (size_t i = 0; i < texts.size(); ++i) SetText(edits[i], Q(texts[i]));
+}
+
+}  // namespace korvante

@@ -1,0 +1,230 @@
+// The controls of the main window at the positions of its definition.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "core/numtext.h"
+#include "ui/Druk_glowny.h"
+#include "materials/grades.h"
+#include "ui/Podglad.h"
+#include "ui/Widgets.h"
+
+namespace korvante {
+namespace {
+
+const QStringList kBarDiameters = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};
+const QStringList kStirrupDiameters = {"6", "8", "10", "12"};
+const QStringList kScales = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "15", "20", "15"};
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QStringList Items(const std::vector<std::string>& names) {
+  QStringList items;
+  for (const std::string& name : names) items << Q(name);
+  return items;
+}
+
+}  // namespace
+
+void TForm1::BuildPanel1() {
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  PodgladBox = new Podglad(this, central);
+  Panel1 = new QWidget(central);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFixedWidth(328);
+  row->addWidget(PodgladBox, 1);
+  row->addWidget(Panel1);
+  setCentralWidget(central);
+
+  QWidget* p = Panel1;
+  PDF = Button(p, "PDF", "PDF", 178, 0, 75, 25);
+  Druk = Button(p, "Druk", "Druk", 253, 0, 75, 25);
+  StaticText(p, "WYMIARY", 8, 8, SansFont(11, true));
+  StaticText(p, "Wysokość [cm].....", 6, 40);
+  Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
+  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", 15, 100, 40, 136, 33, 178, 19);
+  StaticText(p, "Szerokość [cm].....", 6, 64);
+  Szerokosc = EditBox(p, "Szerokosc", "20", 97, 56, 39, 21);
+  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", 10, 50, 20, 136, 57, 178, 19);
+  StaticText(p, "cnom ....... [mm]", 5, 88);
+  E_cnom = EditBox(p, "E_cnom", "20", 97, 81, 39, 21);
+  Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
+  StaticText(p, "dg............. [cm]", 5, 112);
+  MaxKruszywo = EditBox(p, "MaxKruszywo", "1", 97, 104, 39, 21);
+  BuildMaterials(p);
+  BuildBars(p);
+  BuildTask(p);
+  StaticText(p, "Skala  1/", 6, 673);
+  ComboSkala = ComboBox(p, "ComboSkala", kScales, "5", 60, 669, 49, 21);
+  CB_Kratki = new QCheckBox("Rysuj kratki", p);
+  CB_Kratki->setObjectName("CB_Kratki");
+  CB_Kratki->setGeometry(17, 696, 135, 17);
+}
+
+void TForm1::BuildMaterials(QWidget* p) {
+  StaticText(p, "DANE MATERIAŁOWE", 10, 144, SansFont(11, true));
+  StaticText(p, "Beton", 8, 174);
+  ComboBeton = ComboBox(p, "ComboBeton", Items(ConcreteComboItems()), "B37", 40, 168, 57, 21);
+  StaticText(p, "fcd [MPa]=", 98, 170);
+  wyt_bet = NamedLabel(p, "wyt_bet", Q(ConcreteStrengthText("B37").value_or("")), 161, 170);
+  SB_beton = ScrollBar(p, "SB_beton", 0, 8, 4, 188, 170, 131, 16);
+
+  StaticText(p, "Stal", 12, 209);
+  ComboStal = ComboBox(p, "ComboStal", Items(SteelComboItems()), "A-III", 40, 205, 57, 21);
+  StaticText(p, "fyd [MPa]=", 98, 207);
+  Wyt_stal = NamedLabel(p, "Wyt_stal", Q(SteelStrengthText("A-III").value_or("")), 162, 208);
+  SB_Stal = ScrollBar(p, "SB_Stal", 0, 4, 3, 188, 205, 131, 16);
+
+  StaticText(p, "Stal", 12, 232);
+  StaticText(p, "(strzemiona)", 20, 258);
+  ComboStalStrzemiona =
+      ComboBox(p, "ComboStalStrzemiona", Items(SteelComboItems()), "A-0", 40, 232, 57, 21);
+  StaticText(p, "fydw [MPa]=", 98, 236);
+  Wyt_StalStrzemiona =
+      NamedLabel(p, "Wyt_StalStrzemiona", Q(SteelStrengthText("A-0").value_or("")), 163, 236);
+  SB_StalStrzemiona = ScrollBar(p, "SB_StalStrzemiona", 0, 4, 0, 188, 236, 131, 16);
+}
+
+void TForm1::BuildBars(QWidget* p) {
+  StaticText(p, "Pręty ściskane", 6, 281);
+  ComboSrednicaG = ComboBox(p, "ComboSrednicaG", kBarDiameters, "20", 94, 277, 49, 21);
+  StaticText(p, "[mm]", 149, 281);
+  SB_Sciskane = ScrollBar(p, "SB_Sciskane", 0, 8, 5, 188, 277, 131, 16);
+  StaticText(p, "Pręty rozciągane", 5, 308);
+  ComboSrednicaD = ComboBox(p, "ComboSrednicaD", kBarDiameters, "20", 94, 304, 49, 21);
+  StaticText(p, "[mm]", 149, 308);
+  SB_Rozciagane = ScrollBar(p, "SB_Rozciagane", 0, 8, 5, 188, 308, 131, 16);
+  StaticText(p, "Strzemiona", 6, 335);
+  ComboStrzemiona = ComboBox(p, "ComboStrzemiona", kStirrupDiameters, "6", 94, 331, 49, 21);
+  StaticText(p, "[mm]", 150, 335);
+}
+
+void TForm1::BuildTask(QWidget* p) {
+  RadioGroup1 = new QGroupBox("WYBÓR ZADANIA", p);
+  RadioGroup1->setObjectName("RadioGroup1");
+  RadioGroup1->setGeometry(6, 361, 315, 112);
+  // The radio buttons lie over the frame but are not its items.
+  RB_ObliczZbrojenie = new QRadioButton("Obliczenie zbrojenia As1 (i As2)", p);
+  RB_ObliczZbrojenie->setObjectName("RB_ObliczZbrojenie");
+  RB_ObliczZbrojenie->setFont(SansFont(13, true));
+  RB_ObliczZbrojenie->setGeometry(32, 385, 281, 17);
+  RB_ObliczZbrojenie->setChecked(true);
+  RB_ObliczNosnosc = new QRadioButton("Obliczenie nośności MRd  (i As2)", p);
+  RB_ObliczNosnosc->setObjectName("RB_ObliczNosnosc");
+  RB_ObliczNosnosc->setFont(SansFont(13, true));
+  RB_ObliczNosnosc->setGeometry(32, 408, 281, 17);
+  Button1 = Button(p, "Button1", "Oblicz", 40, 431, 233, 29);
+  Button1->setFont(SansFont(11, true));
+  BuildGroupNosnosc();
+  BuildGroupZbrojenie();
+}
+
+void TForm1::BuildGroupNosnosc() {
+  GB_Nosnosc = new QGroupBox("Dane do obliczeń nośności", Panel1);
+  GB_Nosnosc->setObjectName("GB_Nosnosc");
+  GB_Nosnosc->setGeometry(6, 479, 315, 94);
+  QWidget* g = GB_Nosnosc;
+  const QFont label13 = SansFont(13);
+  StaticText(g, "Pręty ściskane", 15, 24);
+  L_Fi_Sciskane = NamedLabel(g, "L_Fi_Sciskane", "20", 103, 23);
+  L_Fi_Sciskane->setFont(label13);
+  StaticText(g, "Ilość prętów", 182, 19);
+  StaticText(g, "Pręty rozciągane", 14, 47);
+  L_Fi_rozciagane = NamedLabel(g, "L_Fi_rozciagane", "20", 103, 45);
+  L_Fi_rozciagane->setFont(label13);
+  StaticText(g, "[mm] x", 142, 45);
+  E_IloscPretow = EditBox(g, "E_IloscPretow", "2", 182, 42, 28, 21);
+  SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", 2, 15, 2, 208, 42, 97, 20);
+  StaticText(g, "Pole powierzchni", 13, 70);
+  L_PolePowierzchni =
+      NamedLabel(g, "L_PolePowierzchni", Q(FormatFloat("##############0.00", 6.28)), 103, 67);
+  L_PolePowierzchni->setFont(label13);
+  StaticText(g, "[cm2] ", 136, 68);
+  for (QLabel* label : {L_Fi_Sciskane, L_Fi_rozciagane, L_PolePowierzchni}) label->adjustSize();
+  GB_Nosnosc->hide();
+}
+
+void TForm1::BuildGroupZbrojenie() {
+  GB_Zbrojenie = new QGroupBox("Dane do obliczań zbrojenia", Panel1);
+  GB_Zbrojenie->setObjectName("GB_Zbrojenie");
+  GB_Zbrojenie->setGeometry(6, 579, 315, 84);
+  QWidget* g = GB_Zbrojenie;
+  ST_Msd = NamedLabel(g, "ST_Msd", "Moment zginający [kNm].", 67, 32);
+  Moment_Msd = EditBox(g, "Moment_Msd", "50", 196, 16, 85, 32);
+  Moment_Msd->setFont(SansFont(19, true));
+  Moment_Msd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  MsdMin = EditBox(g, "MsdMin", "50", 10, 54, 38, 21);
+  SB_Msd = ScrollBar(g, "SB_Msd", 0, 100, 0, 46, 55, 221, 19);
+  MsdMax = EditBox(g, "MsdMax", "300", 266, 54, 38, 21);
+}
+
+void TForm1::BuildPanel2() {
+  QWidget* host = centralWidget();
+  auto* box = new QGroupBox("Parametry betonu", host);
+  box->setObjectName("Panel2");
+  box->setGeometry(666, 0, 161, 242);
+  Panel2 = box;
+  struct Row {
+    QLineEdit** edit;
+    const char* name;
+    const char* caption;
+    int top;
+  };
+  const Row rows[] = {{&E_Fccube, "E_Fccube", "fc,cube", 34},   {&E_Fck, "E_Fck", "fck.........", 60},
+                      {&E_Fctk, "E_Fctk", "fctk........", 86},  {&E_Fctm, "E_Fctm", "fctm.......", 112},
+                      {&E_Fcd, "E_Fcd", "fcd........", 138},    {&E_Fctd, "E_Fctd", "fctd.......", 164},
+                      {&E_Fcd_Bet, "E_Fcd_Bet", "fcd*......", 190}, {&E_Ecm, "E_Ecm", "Ecm......", 216}};
+  for (const Row& r : rows) {
+    StaticText(box, r.caption, 3, r.top + 3);
+    *r.edit = EditBox(box, r.name, r.name, 54, r.top, 56, 21);
+    (*r.edit)->setReadOnly(true);
+    (*r.edit)->setStyleSheet("background: #dfe8f4");
+  }
+  NamedLabel(box, "L_Jednostki", "[MPa]", 116, 40);
+  Panel2->hide();
+  Button2 = Button(host, "Button2", "Button2", 896, 755, 75, 25);
+  Button2->hide();
+}
+
+void TForm1::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(19);
+  StatusPanel0 = new QLabel(bar);
+  StatusPanel0->setObjectName("StatusPanel0");
+  StatusPanel0->setFixedWidth(150);
+  StatusPanel1 = new QLabel(bar);
+  StatusPanel1->setObjectName("StatusPanel1");
+  for (QLabel* panel : {StatusPanel0, StatusPanel1}) {
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setContentsMargins(2, 0, 2, 0);
+  }
+  bar->addWidget(StatusPanel0);
+  bar->addWidget(StatusPanel1, 1);
+}
+
+void TForm1::BuildMenu() {
+  MenuZoom = new QMenu(this);
+  MenuZoom->setObjectName("MenuZoom");
+  Przesu1 = MenuZoom->addAction("Przesuń");
+  Okno1 = MenuZoom->addAction("Okno");
+  Wszystko1 = MenuZoom->addAction("Wszystko");
+  MenuZoom->addSeparator();
+  Powiksz1 = MenuZoom->addAction("Powiększ");
+  Pomniejsz1 = MenuZoom->addAction("Pomniejsz");
+}
+
+}  // namespace korvante

@@ -1,0 +1,84 @@
+// "Druk" to the system's printer and "PDF" to one file of two pages, through the print cycle.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "cycle/Recalculate.h"
+#include "platform/PdfPrinter.h"
+#include "ui/Druk_glowny.h"
+
+namespace korvante {
+namespace {
+
+// The cycle prints to another device for one scope.
+class PrinterSwap {
+ public:
+  explicit PrinterSwap(PrinterDevice* device) : saved_(Printer) { Printer = device; }
+  ~PrinterSwap() { Printer = saved_; }
+  PrinterSwap(const PrinterSwap&) = delete;
+  PrinterSwap& operator=(const PrinterSwap&) = delete;
+
+ private:
+  PrinterDevice* saved_;
+};
+
+bool ConfirmOverwrite(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Question, "PDF",
+                  QString("Plik „%1” już istnieje. Czy zastąpić go nowym?").arg(path),
+                  QMessageBox::NoButton, parent);
+  QPushButton* replace = box.addButton("Zastąp", QMessageBox::AcceptRole);
+  box.addButton("Anuluj", QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == replace;
+}
+
+std::string AskInDialog(QWidget* parent) {
+  QFileDialog dialog(parent, "Zapisz arkusze do pliku PDF", "przekroj.pdf",
+                     "Pliki PDF (*.pdf);;Wszystkie pliki (*)");
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("pdf");
+  dialog.setLabelText(QFileDialog::LookIn, "Folder:");
+  dialog.setLabelText(QFileDialog::FileName, "Nazwa pliku:");
+  dialog.setLabelText(QFileDialog::FileType, "Typ pliku:");
+  dialog.setLabelText(QFileDialog::Accept, "Zapisz");
+  dialog.setLabelText(QFileDialog::Reject, "Anuluj");
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString path = dialog.selectedFiles().first();
+    if (!QFileInfo::exists(path) || ConfirmOverwrite(parent, path)) return path.toStdString();
+  }
+  return {};
+}
+
+// Both sheets into one file, which appears only when it is complete.
+void WritePdf(const std::string& path) {
+  PdfPrinter pdf(path);
+  {
+    const PrinterSwap swap(&pdf);
+    Recalculate(false, true);
+  }
+  pdf.Finish();
+}
+
+}  // namespace
+
+void TForm1::DrukClick() {
+  EnsureBuforCovers();
+  PrintSheets();
+}
+
+void TForm1::PdfClick() {
+  const std::string path = AskPdfFileName ? AskPdfFileName() : AskInDialog(this);
+  if (path.empty()) return;
+  EnsureBuforCovers();
+  try {
+    WritePdf(path);
+  } catch (...) {
+    // The print cycle left only empty frames in the preview.
+    Recalculate(true, false);
+    throw;
+  }
+  Recalculate(true, false);
+}
+
+}  // namespace korvante

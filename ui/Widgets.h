@@ -1,0 +1,32 @@
+#pragma once
+// Small makers for controls placed at absolute pixel positions, as the window definitions give them.
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace korvante {
+
+// The system sans face at a pixel size.
+QFont SansFont(int pixelSize, bool bold = false);
+
+QLabel* StaticText(QWidget* parent, const QString& text, int x, int y);
+QLabel* StaticText(QWidget* parent, const QString& text, int x, int y, const QFont& font);
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+QLineEdit* EditBox(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                   int h);
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
+                    int h);
+QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int position, int x,
+                      int y, int w, int h);
+// An editable drop-down box: no inline completion and no items added by typing.
+QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
+                    const QString& text, int x, int y, int w, int h);
+
+}  // namespace korvante
