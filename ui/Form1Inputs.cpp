@@ -8,7 +8,9 @@
 #include <QSignalBlocker>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "core/bar_area.h"
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "cycle/Recalculate.h"
@@ -41,13 +43,17 @@ void SetLabel(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+using StrengthLookup = std::optional<std::string> (*)(const std::string&);
+
 // The strength label shows the grade's strength; an unknown name leaves it as it was.
-void LookUpConcrete(const QComboBox* combo, QLabel* label) {
-  if (auto strength = ConcreteStrengthText(U(combo->currentText()))) SetLabel(label, Q(*strength));
+void LookUp(const QComboBox* combo, QLabel* label, StrengthLookup lookup) {
+  if (auto strength = lookup(U(combo->currentText()))) SetLabel(label, Q(*strength));
 }
 
-void LookUpSteel(const QComboBox* combo, QLabel* label) {
-  if (auto strength = SteelStrengthText(U(combo->currentText()))) SetLabel(label, Q(*strength));
+// A grade bar: its item into the combo box, then the lookup.
+void PickGrade(const QScrollBar* bar, QComboBox* combo, QLabel* label, StrengthLookup lookup) {
+  SetItem(combo, bar->value());
+  LookUp(combo, label, lookup);
 }
 
 }  // namespace
@@ -94,10 +100,8 @@ void TForm1::SB_IloscPretowChange() {
 
 // The area of the tension bars, as the capacity check reads it from L_PolePowierzchni.
 void TForm1::WriteBarArea() {
-  const long double d = StrToFloat(U(L_Fi_rozciagane->text()), "Pręty rozciągane");
-  const long double n = StrToInt(U(E_IloscPretow->text()), "Ilość prętów");
-  const float area = float((d * 0.05L * 3.141592654L) * (d * 0.05L) * n);
-  SetLabel(L_PolePowierzchni, Q(FormatFloat("##############0.00", area)));
+  SetLabel(L_PolePowierzchni,
+           Q(TensionBarAreaText(U(L_Fi_rozciagane->text()), U(E_IloscPretow->text()))));
 }
 
 void TForm1::SB_MsdChange() {
@@ -129,35 +133,32 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::ComboBetonChange() {
-  LookUpConcrete(ComboBeton, wyt_bet);
+  LookUp(ComboBeton, wyt_bet, ConcreteStrengthText);
   RecalculatePreview();
 }
 
 void TForm1::SB_betonChange() {
-  SetItem(ComboBeton, SB_beton->value());
-  LookUpConcrete(ComboBeton, wyt_bet);
+  PickGrade(SB_beton, ComboBeton, wyt_bet, ConcreteStrengthText);
   RecalculatePreview();
 }
 
 void TForm1::ComboStalChange() {
-  LookUpSteel(ComboStal, Wyt_stal);
+  LookUp(ComboStal, Wyt_stal, SteelStrengthText);
   RecalculatePreview();
 }
 
 void TForm1::SB_StalChange() {
-  SetItem(ComboStal, SB_Stal->value());
-  LookUpSteel(ComboStal, Wyt_stal);
+  PickGrade(SB_Stal, ComboStal, Wyt_stal, SteelStrengthText);
   RecalculatePreview();
 }
 
 void TForm1::ComboStalStrzemionaChange() {
-  LookUpSteel(ComboStalStrzemiona, Wyt_StalStrzemiona);
+  LookUp(ComboStalStrzemiona, Wyt_StalStrzemiona, SteelStrengthText);
   RecalculatePreview();
 }
 
 void TForm1::SB_StalStrzemionaChange() {
-  SetItem(ComboStalStrzemiona, SB_StalStrzemiona->value());
-  LookUpSteel(ComboStalStrzemiona, Wyt_StalStrzemiona);
+  PickGrade(SB_StalStrzemiona, ComboStalStrzemiona, Wyt_StalStrzemiona, SteelStrengthText);
   RecalculatePreview();
 }
 

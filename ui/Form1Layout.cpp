@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
-#include "core/numtext.h"
+#include "core/bar_area.h"
 #include "ui/Druk_glowny.h"
 #include "materials/grades.h"
 #include "ui/Podglad.h"
@@ -149,7 +149,7 @@ void TForm1::BuildGroupNosnosc() {
   SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", 2, 15, 2, 208, 42, 97, 20);
   StaticText(g, "Pole powierzchni", 13, 70);
   L_PolePowierzchni =
-      NamedLabel(g, "L_PolePowierzchni", Q(FormatFloat("##############0.00", 6.28)), 103, 67);
+      NamedLabel(g, "L_PolePowierzchni", Q(TensionBarAreaText("20", "2")), 103, 67);
   L_PolePowierzchni->setFont(label13);
   StaticText(g, "[cm2] ", 136, 68);
   for (QLabel* label : {L_Fi_Sciskane, L_Fi_rozciagane, L_PolePowierzchni}) label->adjustSize();

@@ -18,10 +18,7 @@ QFont SansFont(int pixelSize, bool bold) {
 }
 
 QLabel* StaticText(QWidget* parent, const QString& text, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  label->adjustSize();
-  return label;
+  return StaticText(parent, text, x, y, parent->font());
 }
 
 QLabel* StaticText(QWidget* parent, const QString& text, int x, int y, const QFont& font) {
