@@ -102,6 +102,10 @@ std::map<int, Glyph> Latin(const std::map<int, Glyph>& roman, const std::map<int
   std::map<int, Glyph> g = roman;
   for (const Decomposition& d : Cp1250Letters()) g[d.code] = Compose(roman.at(d.base), d.base, d.accent);
   AddSigns(g, greek);
+  // Signs with no glyph (dagger, per mille, ...) still move the pen like a space.
+  for (int code = 33; code < 256; ++code) {
+    if (!g.count(code)) g[code] = roman.at(' ');
+  }
   return g;
 }
 

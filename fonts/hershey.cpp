@@ -55,7 +55,7 @@ Polyline Shifted(Polyline line, double dx, double dy) {
 }
 
 Polyline DotAt(double x, double y) {
-  return {{x, y - 0.8}, {x - 0.8, y}, {x, y + 0.8}, {x + 0.8, y}, {x, y - 0.8}};
+  return {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}};
 }
 
 std::vector<Polyline> AccentAbove(Accent a) {
@@ -119,10 +119,10 @@ Glyph Compose(const Glyph& base, char baseChar, Accent accent) {
       (baseChar == 't') ? kCapHeight : std::min(box.minY, upper ? kCapHeight : kXHeight);
   switch (accent) {
     case Accent::Ogonek: {
-      // A hook hanging from the right foot of the letter, below the baseline.
-      double x = IsUpper(baseChar) ? right - 1 : right;
-      g.lines.push_back({{x, kBaseline}, {x - 2, kBaseline + 2}, {x - 2, kBaseline + 4},
-                         {x - 1, kBaseline + 5}, {x + 1, kBaseline + 5}});
+      // A small hook under the right foot, curling back to the right (not a descender).
+      double x = IsUpper(baseChar) ? right - 1.5 : right - 0.5;
+      g.lines.push_back({{x, kBaseline}, {x - 1.5, kBaseline + 1.5}, {x - 2, kBaseline + 3},
+                         {x - 1.2, kBaseline + 4}, {x + 0.8, kBaseline + 4}});
       return g;
     }
     case Accent::Cedilla:

@@ -1,5 +1,6 @@
 // Renders every glyph of codes 32-255 of both stroke fonts and the sheets' typical texts at
-// their factors to a PNG. Usage: korvante_font_specimen <out.png> [view zoom, default 10]
+// their factors to a PNG.
+// Usage: korvante_font_specimen <out.png> [view zoom [centre x, y in sheet cm [width, height px]]]
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +38,8 @@ void Samples(double x0, double y0) {
       {"Współczynniki ( zakres 1b )", false, 0.5, 0.4, 0.2},
       {"w(x)=0,147  z(x)=0,912  m(x)=0,134  x=0,258", true, 0.5, 0.4, 0.2},
       {"4F16  2F12", true, 0.5, 0.45, 0.5},
-      {"ZAŻÓŁĆ GĘŚLĄ JAŹŃ  zażółć gęślą jaźń", false, 0.5, 0.4, 0.2},
+      {"ZAŻÓŁĆ GĘŚLĄ JAŹŃ", false, 0.5, 0.4, 0.2},
+      {"zażółć gęślą jaźń", false, 0.5, 0.4, 0.2},
       {"Arkusz 20,5 x 28,5 cm", false, 0.4, 0.3, 0.01},
       {"300  50  [mm]  -1,25%  a_1 = 4;5 / 6 + 7", false, 0.3, 0.25, 0.15},
   };
@@ -72,7 +74,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double zoom = argc > 2 ? std::atof(argv[2]) : 10;
-  const int w = int(37 * 1000 / zoom), h = int(27 * 1000 / zoom);
+  const double centreX = argc > 4 ? std::atof(argv[3]) : 18.5, centreY = argc > 4 ? std::atof(argv[4]) : 15;
+  const int w = argc > 6 ? std::atoi(argv[5]) : int(37 * 1000 / zoom);
+  const int h = argc > 6 ? std::atoi(argv[6]) : int(31 * 1000 / zoom);
   QtCanvas canvas(w, h);
   ResetDrawingState();
   Bufor = &canvas;
@@ -80,8 +84,8 @@ int main(int argc, char** argv) {
   ViewZoom = zoom;
   ScreenHalfW = w * 0.5;
   ScreenHalfH = h * 0.5;
-  ViewCenterX = ScreenHalfW * zoom / 1000;
-  ViewCenterY = -ScreenHalfH * zoom / 1000;
+  ViewCenterX = centreX;
+  ViewCenterY = -centreY;
   GlyphTable(false, 0.5, 1.5);
   GlyphTable(true, 18.5, 1.5);
   Samples(0.5, 17.5);

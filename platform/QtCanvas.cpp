@@ -1,0 +1,232 @@
+#include "platform/QtCanvas.h"
+
+#include <QPaintEngine>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace korvante {
+
+namespace {
+
+QColor ToQColor(Colour c) { return QColor::fromRgb(QRgb(0xFF000000u | c)); }
+
+// Qt's rasteriser works in fixed point; coordinates beyond this are cut or clamped first.
+constexpr int kSafe = 1 << 20;
+
+int Clamp(int v) { return std::clamp(v, -kSafe, kSafe); }
+
+bool Safe(int v) { return v > -kSafe && v < kSafe; }
+
+// The rectangle of GDI's Rectangle(x1, y1, x2, y2): corners in any order, right and bottom excluded.
+std::optional<QRect> GdiRect(int x1, int y1, int x2, int y2) {
+  int l = Clamp(std::min(x1, x2)), r = Clamp(std::max(x1, x2));
+  int t = Clamp(std::min(y1, y2)), b = Clamp(std::max(y1, y2));
+  if (l == r || t == b) return std::nullopt;
+  return QRect(l, t, r - l - 1, b - t - 1);
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas() = default;
+
+QtCanvas::QtCanvas(int widthPx, int heightPx)
+    : image_(std::max(widthPx, 1), std::max(heightPx, 1), QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+  Begin(&image_);
+}
+
+QtCanvas::~QtCanvas() { End(); }
+
+bool QtCanvas::Begin(QPaintDevice* device) {
+  End();
+  if (!painter_.begin(device)) return false;
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  penDirty_ = brushDirty_ = fontDirty_ = true;
+  return true;
+}
+
+void QtCanvas::End() {
+  if (painter_.isActive()) painter_.end();
+  metrics_.reset();
+  fontDirty_ = true;
+}
+
+QString QtCanvas::FamilyFor(const std::string& face) {
+  static const char* const kWindowsFaces[] = {"", "Tahoma", "Arial", "MS Sans Serif", "Verdana",
+                                              "Microsoft Sans Serif", "Segoe UI"};
+  for (const char* f : kWindowsFaces) {
+    if (face == f) return QStringLiteral("DejaVu Sans");
+  }
+  return QString::fromStdString(face);
+}
+
+void QtCanvas::SetPenColour(Colour c) {
+  if (c != penColour_) penColour_ = c, penDirty_ = true;
+}
+void QtCanvas::SetPenWidth(int w) {
+  if (w != penWidth_) penWidth_ = w, penDirty_ = true;
+}
+void QtCanvas::SetBrushColour(Colour c) {
+  if (c != brushColour_) brushColour_ = c, brushDirty_ = true;
+}
+void QtCanvas::SetBrushStyle(BrushStyle s) {
+  if (s != brushStyle_) brushStyle_ = s, brushDirty_ = true;
+}
+void QtCanvas::SetFontFace(const std::string& face) {
+  if (face != fontFace_) fontFace_ = face, fontDirty_ = true;
+}
+void QtCanvas::SetFontHeight(int h) {
+  if (h != fontHeight_) fontHeight_ = h, fontDirty_ = true;
+}
+void QtCanvas::SetFontColour(Colour c) { fontColour_ = c; }
+
+void QtCanvas::ApplyPen() {
+  if (!penDirty_) return;
+  // Width 0 is Qt's cosmetic pen: one device pixel, as the engine expects.
+  QPen pen(ToQColor(penColour_), std::max(penWidth_, 0));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter_.setPen(pen);
+  penDirty_ = false;
+}
+
+void QtCanvas::ApplyBrush() {
+  if (!brushDirty_) return;
+  painter_.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(ToQColor(brushColour_))
+                                                     : QBrush(Qt::NoBrush));
+  brushDirty_ = false;
+}
+
+void QtCanvas::ApplyFont() {
+  if (!fontDirty_ && metrics_) return;
+  const int cell = std::max(fontHeight_, 1);
+  font_ = QFont(FamilyFor(fontFace_));
+  font_.setStyleHint(QFont::SansSerif);
+  font_.setPixelSize(cell);
+  // The canvas's height is the whole cell (ascent + descent), Qt's pixel size the em.
+  QPaintDevice* device = painter_.isActive() ? painter_.device() : nullptr;
+  QFontMetrics m = device ? QFontMetrics(font_, device) : QFontMetrics(font_);
+  if (m.height() > 0 && m.height() != cell) {
+    font_.setPixelSize(std::max(1, int(std::lround(double(cell) * cell / m.height()))));
+  }
+  metrics_.emplace(device ? QFontMetrics(font_, device) : QFontMetrics(font_));
+  if (painter_.isActive()) painter_.setFont(font_);
+  fontDirty_ = false;
+}
+
+const QFontMetrics& QtCanvas::Metrics() {
+  ApplyFont();
+  return *metrics_;
+}
+
+std::optional<QLine> QtCanvas::Clipped(int x1, int y1, int x2, int y2) const {
+  if (Safe(x1) && Safe(y1) && Safe(x2) && Safe(y2)) return QLine(x1, y1, x2, y2);
+  // Liang-Barsky against the device grown by a margin that covers any pen.
+  const double m = 64 + std::max(penWidth_, 0);
+  const QPaintDevice* d = painter_.device();
+  const double lo[2] = {-m, -m}, hi[2] = {d->width() + m, d->height() + m};
+  const double p0[2] = {double(x1), double(y1)}, dp[2] = {double(x2) - x1, double(y2) - y1};
+  double t0 = 0, t1 = 1;
+  for (int a = 0; a < 2; ++a) {
+    if (dp[a] == 0) {
+      if (p0[a] < lo[a] || p0[a] > hi[a]) return std::nullopt;
+      continue;
+    }
+    double ta = (lo[a] - p0[a]) / dp[a], tb = (hi[a] - p0[a]) / dp[a];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return std::nullopt;
+  }
+  auto at = [&](double t, int a) { return int(std::lround(p0[a] + t * dp[a])); };
+  return QLine(at(t0, 0), at(t0, 1), at(t1, 0), at(t1, 1));
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+  posX_ = x;
+  posY_ = y;
+}
+
+void QtCanvas::LineTo(int x, int y) {
+  if (painter_.isActive()) {
+    ApplyPen();
+    if (auto line = Clipped(posX_, posY_, x, y)) painter_.drawLine(*line);
+  }
+  posX_ = x;
+  posY_ = y;
+}
+
+void QtCanvas::Lines(const Segment* segments, size_t count) {
+  if (count == 0) return;
+  if (painter_.isActive()) {
+    ApplyPen();
+    QLine lines[150];
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Segment& s = segments[i];
+      if (auto line = Clipped(s.x1, s.y1, s.x2, s.y2)) lines[n++] = *line;
+      if (n == std::size(lines) || i + 1 == count) {
+        painter_.drawLines(lines, int(n));
+        n = 0;
+      }
+    }
+  }
+  posX_ = segments[count - 1].x2;
+  posY_ = segments[count - 1].y2;
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  DrawShape(x1, y1, x2, y2, [this](const QRect& r) { painter_.drawRect(r); });
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  DrawShape(x1, y1, x2, y2, [this](const QRect& r) { painter_.drawEllipse(r); });
+}
+
+template <typename Draw>
+void QtCanvas::DrawShape(int x1, int y1, int x2, int y2, Draw draw) {
+  if (!painter_.isActive()) return;
+  if (auto r = GdiRect(x1, y1, x2, y2)) {
+    ApplyPen();
+    ApplyBrush();
+    draw(*r);
+  }
+}
+
+void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
+  if (!painter_.isActive()) return;
+  const QString text = QString::fromStdString(utf8);
+  const QFontMetrics& m = Metrics();
+  if (brushStyle_ == BrushStyle::Solid) {
+    painter_.fillRect(QRect(x, y, m.horizontalAdvance(text), m.height()), ToQColor(brushColour_));
+  }
+  painter_.setPen(ToQColor(fontColour_));
+  penDirty_ = true;
+  painter_.drawText(x, y + m.ascent(), text);
+}
+
+int QtCanvas::TextWidth(const std::string& utf8) {
+  return Metrics().horizontalAdvance(QString::fromStdString(utf8));
+}
+
+void QtCanvas::DrawFocusRect(int x1, int y1, int x2, int y2) {
+  if (!painter_.isActive()) return;
+  auto r = GdiRect(x1, y1, x2, y2);
+  if (!r) return;
+  painter_.save();
+  QPen pen(Qt::white, 0);
+  pen.setDashPattern({1, 1});
+  // Inverting (XOR with white) only where the device supports raster operations.
+  if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  } else {
+    pen.setColor(Qt::black);
+  }
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(*r);
+  painter_.restore();
+}
+
+}  // namespace korvante

@@ -1,0 +1,82 @@
+#pragma once
+// The Canvas on a QPainter: over its own QImage (the preview bitmap) or over another
+// paint device (a printer page). The pen, brush and font are kept as state and handed to
+// the painter only when they change.
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+#include "drawing/Canvas.h"
+
+namespace korvante {
+
+class QtCanvas : public Canvas {
+ public:
+  // A white RGB32 image of this size, painted on for the canvas's life.
+  QtCanvas(int widthPx, int heightPx);
+  // Not painting until Begin.
+  QtCanvas();
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  // Paints on device (a QPrinter begins its document here) with the current canvas state.
+  bool Begin(QPaintDevice* device);
+  void End();
+  bool IsActive() const { return painter_.isActive(); }
+  // Read the image through this (const) while the canvas paints on it.
+  const QImage& Image() const { return image_; }
+  QPainter& Painter() { return painter_; }
+
+  void SetPenColour(Colour c) override;
+  void SetPenWidth(int w) override;
+  void SetBrushColour(Colour c) override;
+  void SetBrushStyle(BrushStyle s) override;
+  void SetFontFace(const std::string& face) override;
+  void SetFontHeight(int cellHeightPx) override;
+  void SetFontColour(Colour c) override;
+
+  Colour PenColour() const override { return penColour_; }
+  int PenWidth() const override { return penWidth_; }
+  Colour BrushColour() const override { return brushColour_; }
+  BrushStyle BrushStyleNow() const override { return brushStyle_; }
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, const std::string& utf8) override;
+  int TextWidth(const std::string& utf8) override;
+  void DrawFocusRect(int x1, int y1, int x2, int y2) override;
+  void Lines(const Segment* segments, size_t count) override;
+
+  // The family that a face name stands for here: Windows faces become the system sans font.
+  static QString FamilyFor(const std::string& face);
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyFont();
+  const QFontMetrics& Metrics();
+  // A closed shape in the GDI box with the current pen and brush.
+  template <typename Draw>
+  void DrawShape(int x1, int y1, int x2, int y2, Draw draw);
+  // The segment cut to the area around the device, or nothing when it lies outside.
+  std::optional<QLine> Clipped(int x1, int y1, int x2, int y2) const;
+
+  QImage image_;
+  QPainter painter_;
+  Colour penColour_ = kBlack, brushColour_ = kWhite, fontColour_ = kBlack;
+  int penWidth_ = 1;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  std::string fontFace_;
+  int fontHeight_ = 12;
+  bool penDirty_ = true, brushDirty_ = true, fontDirty_ = true;
+  QFont font_;
+  std::optional<QFontMetrics> metrics_;
+  int posX_ = 0, posY_ = 0;
+};
+
+}  // namespace korvante
