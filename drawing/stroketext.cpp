@@ -19,12 +19,12 @@ std::string GlyphCodes(const std::string& utf8) {
   return codes;
 }
 
-// The device point of a glyph point at (u, w) from the start point, u along the line of
-// writing and w across it, in polar form about the start point. Real is float on the
-// preview and double on the printer.
+// The device point of a glyph point at (u, w) from the start point (X, Y), u along the line of
+// writing and w across it, turned in polar form about the start point. Real is float on the
+// preview and double on the printer; r, theta and alpha are floats.
 template <typename Real>
-Real PolarPart(Real u, Real w, float alpha, Real origin, bool across) {
-  float r = std::sqrt(float(u) * float(u) + float(w) * float(w));
+void PolarPoint(Real u, Real w, float alpha, Real X, Real Y, int& px, int& py) {
+  const float r = std::sqrt(float(u) * float(u) + float(w) * float(w));
   float theta;
   if (u == 0) {
     theta = w > 0 ? 1.5707964f : -1.5707964f;
@@ -33,8 +33,9 @@ Real PolarPart(Real u, Real w, float alpha, Real origin, bool across) {
     // A point behind the start point lies on the far side of the angle's ray.
     if (u < 0) theta += 3.1415927f;
   }
-  const float phase = alpha + theta;
-  return Real(origin + r * (across ? std::cos(double(phase)) : std::sin(double(phase))));
+  const double phase = alpha + theta;
+  px = TruncToInt(Real(X + r * std::sin(phase)));
+  py = TruncToInt(Real(Y + r * std::cos(phase)));
 }
 
 template <typename Real>
@@ -45,9 +46,7 @@ void Render(Canvas& c, const GlyphRecord (&table)[256], const std::string& codes
   const double yi = TruncToInt(Y) + offsetY;
   std::vector<Segment> segments;
   auto point = [&](uint8_t gx, uint8_t gy, int& px, int& py) {
-    Real u = Real(xi + gx * kx - X), w = Real(yi + gy * ky - Y);
-    px = TruncToInt(PolarPart<Real>(u, w, alpha, X, false));
-    py = TruncToInt(PolarPart<Real>(u, w, alpha, Y, true));
+    PolarPoint<Real>(Real(xi + gx * kx - X), Real(yi + gy * ky - Y), alpha, X, Y, px, py);
   };
   for (unsigned char ch : codes) {
     const GlyphRecord& g = table[ch];

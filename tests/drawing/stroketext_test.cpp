@@ -51,6 +51,14 @@ TEST_F(StrokeTextTest, AtNinetyDegreesTheTextRunsUpwards) {
   ExpectNear(lines[1], 100, 200, -20, 200);  // its y axis to the left
 }
 
+TEST_F(StrokeTextTest, PointsBehindTheStartPointAreNotMirroredForward) {
+  // A negative width factor writes to the left of the start point.
+  DrawText("B", kBlack, 1, 2, 1, -1, 0.1, 0, true, false);
+  auto lines = screen.RecordedLines();
+  ASSERT_EQ(lines.size(), 2u);
+  ExpectNear(lines[0], 100, 200, 52, 200);
+}
+
 TEST_F(StrokeTextTest, PrinterTextHasTheSameSizeInCmAtAnyResolutionAndItsStartOffsets) {
   for (int dpi : {300, 600, 1200}) {
     SCOPED_TRACE(dpi);
