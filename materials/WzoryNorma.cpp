@@ -9,6 +9,8 @@ namespace korvante {
 
 TConcreteProperties ConcreteProperties;
 
+void ResetConcreteProperties() { ConcreteProperties = TConcreteProperties{}; }
+
 namespace {
 
 struct PropertiesRow {

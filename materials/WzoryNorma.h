@@ -11,6 +11,8 @@ struct TConcreteProperties {
 
 // The result of the last ShowConcreteProperties; zero until then.
 extern TConcreteProperties ConcreteProperties;
+// Program-start state: every value zero.
+void ResetConcreteProperties();
 
 // Pure: the table row of the name (a to z as capitals) and the values derived from it;
 // every value 0 for a name that no row matches.
