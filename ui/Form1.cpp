@@ -58,7 +58,7 @@ void FillGrey(Canvas& c, int width, int height) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle("PRZEKRÓJ ZGINANY");
-  setFont(SansFont(11));
+  setFont(PanelFont(11));
   resize(1156, 836 + 19);
   BuildPanel1();
   BuildPanel2();

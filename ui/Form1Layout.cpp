@@ -27,6 +27,18 @@ const QStringList kScales = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", 
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// Group captions sit on the frame line, so the boxes' contents have their designed room.
+QGroupBox* GroupBox(QWidget* parent, const char* name, const QString& title, int x, int y, int w,
+                    int h) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(name);
+  box->setGeometry(x, y, w, h);
+  box->setStyleSheet(
+      "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+  return box;
+}
+
 QStringList Items(const std::vector<std::string>& names) {
   QStringList items;
   for (const std::string& name : names) items << Q(name);
@@ -51,7 +63,7 @@ void TForm1::BuildPanel1() {
   QWidget* p = Panel1;
   PDF = Button(p, "PDF", "PDF", 178, 0, 75, 25);
   Druk = Button(p, "Druk", "Druk", 253, 0, 75, 25);
-  StaticText(p, "WYMIARY", 8, 8, SansFont(11, true));
+  StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));
   StaticText(p, "Wysokość [cm].....", 6, 40);
   Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
   ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", 15, 100, 40, 136, 33, 178, 19);
@@ -74,7 +86,7 @@ void TForm1::BuildPanel1() {
 }
 
 void TForm1::BuildMaterials(QWidget* p) {
-  StaticText(p, "DANE MATERIAŁOWE", 10, 144, SansFont(11, true));
+  StaticText(p, "DANE MATERIAŁOWE", 10, 144, PanelFont(11, true));
   StaticText(p, "Beton", 8, 174);
   ComboBeton = ComboBox(p, "ComboBeton", Items(ConcreteComboItems()), "B37", 40, 168, 57, 21);
   StaticText(p, "fcd [MPa]=", 98, 170);
@@ -112,31 +124,27 @@ void TForm1::BuildBars(QWidget* p) {
 }
 
 void TForm1::BuildTask(QWidget* p) {
-  RadioGroup1 = new QGroupBox("WYBÓR ZADANIA", p);
-  RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setGeometry(6, 361, 315, 112);
+  RadioGroup1 = GroupBox(p, "RadioGroup1", "WYBÓR ZADANIA", 6, 361, 315, 112);
   // The radio buttons lie over the frame but are not its items.
   RB_ObliczZbrojenie = new QRadioButton("Obliczenie zbrojenia As1 (i As2)", p);
   RB_ObliczZbrojenie->setObjectName("RB_ObliczZbrojenie");
-  RB_ObliczZbrojenie->setFont(SansFont(13, true));
+  RB_ObliczZbrojenie->setFont(PanelFont(13, true));
   RB_ObliczZbrojenie->setGeometry(32, 385, 281, 17);
   RB_ObliczZbrojenie->setChecked(true);
   RB_ObliczNosnosc = new QRadioButton("Obliczenie nośności MRd  (i As2)", p);
   RB_ObliczNosnosc->setObjectName("RB_ObliczNosnosc");
-  RB_ObliczNosnosc->setFont(SansFont(13, true));
+  RB_ObliczNosnosc->setFont(PanelFont(13, true));
   RB_ObliczNosnosc->setGeometry(32, 408, 281, 17);
   Button1 = Button(p, "Button1", "Oblicz", 40, 431, 233, 29);
-  Button1->setFont(SansFont(11, true));
+  Button1->setFont(PanelFont(11, true));
   BuildGroupNosnosc();
   BuildGroupZbrojenie();
 }
 
 void TForm1::BuildGroupNosnosc() {
-  GB_Nosnosc = new QGroupBox("Dane do obliczeń nośności", Panel1);
-  GB_Nosnosc->setObjectName("GB_Nosnosc");
-  GB_Nosnosc->setGeometry(6, 479, 315, 94);
+  GB_Nosnosc = GroupBox(Panel1, "GB_Nosnosc", "Dane do obliczeń nośności", 6, 479, 315, 94);
   QWidget* g = GB_Nosnosc;
-  const QFont label13 = SansFont(13);
+  const QFont label13 = PanelFont(13);
   StaticText(g, "Pręty ściskane", 15, 24);
   L_Fi_Sciskane = NamedLabel(g, "L_Fi_Sciskane", "20", 103, 23);
   L_Fi_Sciskane->setFont(label13);
@@ -157,13 +165,11 @@ void TForm1::BuildGroupNosnosc() {
 }
 
 void TForm1::BuildGroupZbrojenie() {
-  GB_Zbrojenie = new QGroupBox("Dane do obliczań zbrojenia", Panel1);
-  GB_Zbrojenie->setObjectName("GB_Zbrojenie");
-  GB_Zbrojenie->setGeometry(6, 579, 315, 84);
+  GB_Zbrojenie = GroupBox(Panel1, "GB_Zbrojenie", "Dane do obliczań zbrojenia", 6, 579, 315, 84);
   QWidget* g = GB_Zbrojenie;
   ST_Msd = NamedLabel(g, "ST_Msd", "Moment zginający [kNm].", 67, 32);
   Moment_Msd = EditBox(g, "Moment_Msd", "50", 196, 16, 85, 32);
-  Moment_Msd->setFont(SansFont(19, true));
+  Moment_Msd->setFont(PanelFont(19, true));
   Moment_Msd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MsdMin = EditBox(g, "MsdMin", "50", 10, 54, 38, 21);
   SB_Msd = ScrollBar(g, "SB_Msd", 0, 100, 0, 46, 55, 221, 19);

@@ -17,6 +17,12 @@ QFont SansFont(int pixelSize, bool bold) {
   return font;
 }
 
+QFont PanelFont(int pixelSize, bool bold) {
+  QFont font = SansFont(pixelSize, bold);
+  font.setStretch(QFont::SemiCondensed);
+  return font;
+}
+
 QLabel* StaticText(QWidget* parent, const QString& text, int x, int y) {
   return StaticText(parent, text, x, y, parent->font());
 }

@@ -15,6 +15,9 @@ namespace korvante {
 
 // The system sans face at a pixel size.
 QFont SansFont(int pixelSize, bool bold = false);
+// The main window's face: the system sans a little condensed, so that the captions fit the
+// places designed for a narrower face.
+QFont PanelFont(int pixelSize, bool bold = false);
 
 QLabel* StaticText(QWidget* parent, const QString& text, int x, int y);
 QLabel* StaticText(QWidget* parent, const QString& text, int x, int y, const QFont& font);

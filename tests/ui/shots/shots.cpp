@@ -1,0 +1,75 @@
+// Drives the real window on a real X server (xvfb-run) and saves screenshots of the whole screen,
+// for looking at the layout and the sheets by eye: ui_shots <folder>.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include "core/numtext.h"
+#include "drawing/Rysowanie.h"
+#include "ui/Druk_glowny.h"
+#include "ui/Guard.h"
+#include "ui/Otulenie.h"
+#include "ui/Podglad.h"
+
+using namespace korvante;
+
+namespace {
+
+QString folder;
+
+void Shot(const QString& name) {
+  QTest::qWait(300);
+  QApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GuardedApplication app(argc, argv);
+  app.setStyle(QStyleFactory::create("Fusion"));
+  folder = argc > 1 ? argv[1] : QDir::currentPath();
+  DecimalSeparator = ',';
+  SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
+  TForm1 form;
+  TOtulenie otulenie(&form);
+  form.Otulenie = &otulenie;
+  form.setGeometry(QApplication::primaryScreen()->availableGeometry());
+  form.show();
+  QTimer::singleShot(500, &form, [&] {
+    Shot("1-start");
+    form.Panel1->grab().save(folder + "/1-panel.png");
+    form.Button1->click();
+    Shot("2-oblicz");
+    form.SB_Msd->setValue(80);
+    Shot("3-msd250");
+    form.RB_ObliczNosnosc->click();
+    Shot("4-nosnosc");
+    form.Panel1->grab().save(folder + "/4-panel.png");
+    form.RB_ObliczZbrojenie->click();
+    // Window zoom onto the results block of the first sheet.
+    form.Okno1->trigger();
+    QWidget* box = form.PodgladBox;
+    const int x = SheetToScreenX(1.0), y = SheetToScreenY(-1.0);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(box, QPoint(x + 300, y + 250));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(x + 300, y + 250));
+    Shot("5-zoom");
+    form.Wszystko1->trigger();
+    QTimer::singleShot(300, &otulenie, [&] {
+      otulenie.ClassButtons[9]->click();
+      Shot("6-otulenie");
+      otulenie.Button12->click();
+    });
+    form.Button3->click();
+    Shot("7-after-dialog");
+    app.quit();
+  });
+  return app.exec();
+}
