@@ -1,11 +1,12 @@
 #pragma once
 // Private to sheets/: the placement of the drawn section on its sheet, from X0, Y0 and Skala.
+#include "core/numeric.h"
 #include "core/zmienne.h"
+#include "drawing/Canvas.h"
 
 namespace korvante::sheets {
 
-constexpr double kPi = 3.141592654;
-constexpr uint32_t kGrey = 0x969696, kLightGrey = 0xE6E6E6, kPaleRed = 0xE6C8C8,
+constexpr Colour kGrey = 0x969696, kLightGrey = 0xE6E6E6, kPaleRed = 0xE6C8C8,
                    kDarkGrey = 0x646464;
 
 struct SectionFrame {
@@ -15,7 +16,9 @@ struct SectionFrame {
   double XL(double fromLeft) const { return x0 + fromLeft * scale; }
 };
 
-// Area of n bars of diameter fi [cm2].
-inline double BarsArea(int32_t n, float fi) { return n * kPi * double(fi) * double(fi) / 4.0; }
+// Area of n bars of diameter fi [cm2], as n x pi x fi^2 / 4.
+inline double BarsArea(int32_t n, float fi) {
+  return n * korvante::kPi * double(fi) * double(fi) / 4.0;
+}
 
 }  // namespace korvante::sheets
