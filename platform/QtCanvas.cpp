@@ -43,6 +43,7 @@ bool QtCanvas::Begin(QPaintDevice* device) {
   if (!painter_.begin(device)) return false;
   painter_.setRenderHint(QPainter::Antialiasing, false);
   penDirty_ = brushDirty_ = fontDirty_ = true;
+  emSizes_.clear();  // font metrics depend on the device's resolution
   return true;
 }
 
@@ -103,14 +104,20 @@ void QtCanvas::ApplyFont() {
   const int cell = std::max(fontHeight_, 1);
   font_ = QFont(FamilyFor(fontFace_));
   font_.setStyleHint(QFont::SansSerif);
-  font_.setPixelSize(cell);
-  // The canvas's height is the whole cell (ascent + descent), Qt's pixel size the em.
   QPaintDevice* device = painter_.isActive() ? painter_.device() : nullptr;
-  QFontMetrics m = device ? QFontMetrics(font_, device) : QFontMetrics(font_);
-  if (m.height() > 0 && m.height() != cell) {
-    font_.setPixelSize(std::max(1, int(std::lround(double(cell) * cell / m.height()))));
+  auto measure = [&] { return device ? QFontMetrics(font_, device) : QFontMetrics(font_); };
+  // The canvas's height is the whole cell (ascent + descent), Qt's pixel size the em;
+  // the em for each face and cell is found once.
+  const auto key = std::make_pair(fontFace_, cell);
+  auto known = emSizes_.find(key);
+  if (known == emSizes_.end()) {
+    font_.setPixelSize(cell);
+    const int height = measure().height();
+    int em = height > 0 ? std::max(1, int(std::lround(double(cell) * cell / height))) : cell;
+    known = emSizes_.emplace(key, em).first;
   }
-  metrics_.emplace(device ? QFontMetrics(font_, device) : QFontMetrics(font_));
+  font_.setPixelSize(known->second);
+  metrics_.emplace(measure());
   if (painter_.isActive()) painter_.setFont(font_);
   fontDirty_ = false;
 }

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "drawing/Canvas.h"
 
@@ -76,6 +78,7 @@ class QtCanvas : public Canvas {
   bool penDirty_ = true, brushDirty_ = true, fontDirty_ = true;
   QFont font_;
   std::optional<QFontMetrics> metrics_;
+  std::map<std::pair<std::string, int>, int> emSizes_;  // (face, cell height) -> pixel size
   int posX_ = 0, posY_ = 0;
 };
 
