@@ -107,8 +107,8 @@ void DrawGridAndSheetSize(bool screen, bool printer) {
       DrawGrid(kGridColour, screen, x, y, x + SheetW, y + SheetH, 0.5, 0.01, printer);
     }
   }
-  const std::string size = "Wymiary arkusza X = " + FormatFloat("###.##", SheetW) + " ; Y = " +
-                           FormatFloat("###.##", SheetH);
+  const std::string size = "Wymiary arkusza X = " + FormatFloat("###.##", SheetW) +
+                           " ; Y = " + FormatFloat("###.##", SheetH);
   DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, printer);
 }
 

@@ -32,7 +32,8 @@ int PdfPrinter::PageHeightPx() { return int(heightCm_ / 2.54 * dpi_); }
 
 void PdfPrinter::BeginDoc() {
   if (writer_) {
-    if (!writer_->newPage()) throw PrinterError("Nie można dodać strony do pliku PDF " + Quoted(path_) + ".");
+    if (!writer_->newPage())
+      throw PrinterError("Nie można dodać strony do pliku PDF " + Quoted(path_) + ".");
     ++pages_;
     return;
   }
@@ -46,7 +47,8 @@ void PdfPrinter::BeginDoc() {
   writer_->setResolution(dpi_);
   writer_->setCreator(QStringLiteral("KORVANTE 1.0.1"));
   writer_->setTitle(QStringLiteral("PRZEKRÓJ ZGINANY"));
-  const double marginX = (kA4WidthMm - widthCm_ * 10) / 2, marginY = (kA4HeightMm - heightCm_ * 10) / 2;
+  const double marginX = (kA4WidthMm - widthCm_ * 10) / 2,
+               marginY = (kA4HeightMm - heightCm_ * 10) / 2;
   writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(marginX, marginY, marginX, marginY),
                                      QPageLayout::Millimeter));

@@ -35,8 +35,14 @@ class FileWindow : public WindowPort {
 class BorrowedState {
  public:
   BorrowedState()
-      : bufor_(Bufor), printer_(Printer), window_(Window), podgladWidth_(PodgladWidth),
-        zoom_(ViewZoom), centerX_(ViewCenterX), centerY_(ViewCenterY), halfW_(ScreenHalfW),
+      : bufor_(Bufor),
+        printer_(Printer),
+        window_(Window),
+        podgladWidth_(PodgladWidth),
+        zoom_(ViewZoom),
+        centerX_(ViewCenterX),
+        centerY_(ViewCenterY),
+        halfW_(ScreenHalfW),
         halfH_(ScreenHalfH) {}
   ~BorrowedState() {
     Bufor = bufor_;

@@ -1,6 +1,7 @@
 #pragma once
-// The contents of the two calculation sheets, drawn from the section state through the drawing engine.
-// Each operation passes its screen and printer flags unchanged to every drawing call it makes.
+// The contents of the two calculation sheets, drawn from the section state through the drawing
+// engine. Each operation passes its screen and printer flags unchanged to every drawing call it
+// makes.
 
 namespace korvante {
 

@@ -14,10 +14,10 @@ using sheets::SectionFrame;
 
 // What tells the two versions apart.
 struct DimsVersion {
-  const char* xeffLabel;    // "xeff=" or "x="
-  double symbolX;           // left offset of the Greek symbols from X0
-  const char* limitSub;     // subscript of the limit depth
-  bool xeffSub;             // whether the zone depth gets its "eff" subscript
+  const char* xeffLabel;  // "xeff=" or "x="
+  double symbolX;         // left offset of the Greek symbols from X0
+  const char* limitSub;   // subscript of the limit depth
+  bool xeffSub;           // whether the zone depth gets its "eff" subscript
 };
 
 std::string Cm(const char* label, double value) {

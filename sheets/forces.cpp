@@ -99,8 +99,8 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
   }
   ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
-  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7,
-            screen, printer);
+  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7, screen,
+            printer);
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
                   printer);
   ForceText("Msd =" + Value(double(l.momentShown) * 0.01) + "kNm", kBlue, l.leftTextX,
@@ -131,8 +131,8 @@ void DrawForcesSimplified(bool screen, bool printer) {
             f.Y(0.5 * xeff) + 0.7, screen, printer);
   DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, S.Msd}, screen, printer);
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
-                 float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f,
-                 screen, printer);
+                 float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
+                 printer);
   DrawRequiredAreas(f, xR + 7.0, screen, printer);
 }
 

@@ -24,16 +24,17 @@ void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float
     DrawLabel("Moment zginający Msd =" + FormatFloat("#####0.00", double(S.Msd) * 0.01) + "[kNm]",
               kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
   } else {
-    DrawLabel("Pole zbrojenia rozciaganego As1=" + FormatFloat("#####0.00", S.As1) +
-                  "[cm2], założono",
-              kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
+    DrawLabel(
+        "Pole zbrojenia rozciaganego As1=" + FormatFloat("#####0.00", S.As1) + "[cm2], założono",
+        kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
     DrawTextGreek(std::to_string(S.n1) + "F" + FormatFloat("#0", double(S.fi1) * 10), kBlack,
                   double(ox) + 13.5, double(oy) + 2.1, 0.5, 0.5, 0.5, 0, screen, printer);
   }
-  DrawLabel("h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]",
-            kBlack, x, double(oy) + 2.9, 0.5, screen, printer);
-  DrawLabel("fcd =" + FormatFloat("#####0.##", double(S.fcd) * 10) + "[MPa];  fyd =" +
-                FormatFloat("#####0.##", double(S.fyd) * 10) + "[MPa]",
+  DrawLabel(
+      "h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]",
+      kBlack, x, double(oy) + 2.9, 0.5, screen, printer);
+  DrawLabel("fcd =" + FormatFloat("#####0.##", double(S.fcd) * 10) +
+                "[MPa];  fyd =" + FormatFloat("#####0.##", double(S.fyd) * 10) + "[MPa]",
             kBlack, x, double(oy) + 3.7, 0.5, screen, printer);
   DrawLabel(title, kBlack, x, double(oy) + 4.8, 0.6, screen, printer);
 }

@@ -1,4 +1,5 @@
-// The results block under the section: bars adopted or capacity, and the general-method coefficients.
+// The results block under the section: bars adopted or capacity, and the general-method
+// coefficients.
 #include <string>
 
 #include "core/numtext.h"
@@ -40,14 +41,14 @@ void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
         ox + 2.0, yB + 5.9, screen, printer);
 }
 
-// The general method's rows: relative depth with its range, and w(x), z(x), m(x) (second sheet only).
-// The title stands at yTitle, the values at yValues.
+// The general method's rows: relative depth with its range, and w(x), z(x), m(x) (second sheet
+// only). The title stands at yTitle, the values at yValues.
 void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool printer) {
   if (S.SimplifiedPass) return;
   DrawText("Współczynniki ", kBlack, ox + 2.0, yTitle, 0.5, 0.4, 0.2, 0, screen, printer);
   const auto greek = [&](const std::string& name, float value, double x) {
-    DrawTextGreek(name + FormatFloat("#0.000", value), kBlack, x, yValues, 0.5, 0.4, 0.2, 0,
-                  screen, printer);
+    DrawTextGreek(name + FormatFloat("#0.000", value), kBlack, x, yValues, 0.5, 0.4, 0.2, 0, screen,
+                  printer);
   };
   greek("x=", S.ksi_eff, ox + 2.0);
   DrawText(RangeText(), kBlack, ox + 4.0, yValues, 0.5, 0.4, 0.2, 0, screen, printer);

@@ -1,3 +1,5 @@
+#include "cycle/Recalculate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
-#include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Rysowanie.h"

@@ -1,7 +1,8 @@
+#include "platform/render_files.h"
+
 #include <QImage>
 
 #include "core/errors.h"
-#include "platform/render_files.h"
 #include "tests/platform/render_support.h"
 
 namespace korvante::testing {
@@ -12,7 +13,8 @@ using RenderFilesTest = FileRenderTest;
 int CountPixels(const QImage& image, QRgb colour) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    for (int x = 0; x < image.width(); ++x)
+      n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
   }
   return n;
 }
@@ -22,7 +24,7 @@ TEST_F(RenderFilesTest, PreviewPngShowsBothSheetsOnGrey) {
   RenderPreviewPng(path);
   const QImage image(QString::fromStdString(path));
   ASSERT_EQ(image.size(), QSize(1920, 1080));
-  EXPECT_EQ(image.pixel(2, 1077) & 0xFFFFFF, 0xDCDCDCu);  // preview background in the corner
+  EXPECT_EQ(image.pixel(2, 1077) & 0xFFFFFF, 0xDCDCDCu);     // preview background in the corner
   EXPECT_GT(CountPixels(image, 0xFFFFFF), 1920 * 1080 / 3);  // two white sheets
   EXPECT_GT(CountPixels(image, 0xFF0000), 100);              // the tension bars
   EXPECT_EQ(Window, window.get());                           // the caller's window is back

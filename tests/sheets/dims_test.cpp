@@ -16,7 +16,8 @@ auto DimH(const std::string& text, double x1, double x2, double y) {
   };
 }
 auto Text(const std::string& text, double x, double y, double hf, double wf, bool greek = false) {
-  return [=] { (greek ? DrawTextGreek : DrawText)(text, kBlack, x, y, hf, wf, 0.15, 0, true, false); };
+  return
+      [=] { (greek ? DrawTextGreek : DrawText)(text, kBlack, x, y, hf, wf, 0.15, 0, true, false); };
 }
 
 class DimsTest : public SheetTest {
@@ -39,17 +40,16 @@ TEST_F(DimsTest, SimplifiedDimensionsAndRelativeDepths) {
   const double xR = XR();
   DrawSectionDimsSimplified(true, false);
   EXPECT_TRUE(DrewInOrder(
-      screen, {DimH("b=30cm", 5.0, xR, Y(50) + 1.0), DimV("h=50cm", xR + 1.0, 7.5, Y(50)),
-               DimV("xeff=9,09cm", xR + 2.0, 7.5, Y(S.xeff)),
-               DimV("d=45,45cm", xR + 1.5, 7.5, Y(S.d)),
-               DimV("a1=4,55cm", xR + 0.5, Y(S.d), Y(50)), DimV("a2=3,9cm", xR + 0.5, 7.5, Y(S.a2)),
-               DimH("s1=4,5cm", 5.0 + Inner() * 0.2, 5.0 + (Inner() + S.gap1) * 0.2, Y(50) + 0.4),
-               Text("x", 3.1, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
-               Text("eff.lim", 3.1 + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
-               Text("=0,530", 3.9, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
-               Text("x", 3.1, Y(S.xeff), 0.5, 0.5, true),
-               Text("eff", 3.1 + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2),
-               Text("=0,200", 3.9, Y(S.xeff), 0.5, 0.3)}));
+      screen,
+      {DimH("b=30cm", 5.0, xR, Y(50) + 1.0), DimV("h=50cm", xR + 1.0, 7.5, Y(50)),
+       DimV("xeff=9,09cm", xR + 2.0, 7.5, Y(S.xeff)), DimV("d=45,45cm", xR + 1.5, 7.5, Y(S.d)),
+       DimV("a1=4,55cm", xR + 0.5, Y(S.d), Y(50)), DimV("a2=3,9cm", xR + 0.5, 7.5, Y(S.a2)),
+       DimH("s1=4,5cm", 5.0 + Inner() * 0.2, 5.0 + (Inner() + S.gap1) * 0.2, Y(50) + 0.4),
+       Text("x", 3.1, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
+       Text("eff.lim", 3.1 + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
+       Text("=0,530", 3.9, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
+       Text("x", 3.1, Y(S.xeff), 0.5, 0.5, true), Text("eff", 3.1 + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2),
+       Text("=0,200", 3.9, Y(S.xeff), 0.5, 0.3)}));
 }
 
 TEST_F(DimsTest, RowSpacingOnlyFromTwoRows) {

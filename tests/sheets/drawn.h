@@ -21,9 +21,9 @@ struct Mark {
   CallKind kind;
   int x1, y1, x2, y2;
   std::string text;
-  Colour colour;   // pen colour, or font colour of a text
-  int width;       // pen width, or font height of a text
-  Colour brush;    // fill of a filled shape, else 0
+  Colour colour;  // pen colour, or font colour of a text
+  int width;      // pen width, or font height of a text
+  Colour brush;   // fill of a filled shape, else 0
   bool operator==(const Mark&) const = default;
 };
 
@@ -33,10 +33,9 @@ inline std::vector<Mark> Marks(const std::vector<RecordedCall>& calls) {
     const bool text = c.kind == CallKind::TextOut;
     const bool filled = (c.kind == CallKind::Rectangle || c.kind == CallKind::Ellipse) &&
                         c.state.brushStyle == BrushStyle::Solid;
-    marks.push_back({c.kind, c.x1, c.y1, c.x2, c.y2, c.text,
-                     text ? c.state.fontColour : c.state.penColour,
-                     text ? c.state.fontHeight : c.state.penWidth,
-                     filled ? c.state.brushColour : 0});
+    marks.push_back(
+        {c.kind, c.x1, c.y1, c.x2, c.y2, c.text, text ? c.state.fontColour : c.state.penColour,
+         text ? c.state.fontHeight : c.state.penWidth, filled ? c.state.brushColour : 0});
   }
   return marks;
 }
@@ -52,7 +51,8 @@ inline std::vector<Mark> Rendered(const std::function<void()>& draw) {
 }
 
 // Index just past the first run of `part` in `all` that starts at or after `from`; npos if none.
-inline size_t FindRun(const std::vector<Mark>& all, const std::vector<Mark>& part, size_t from = 0) {
+inline size_t FindRun(const std::vector<Mark>& all, const std::vector<Mark>& part,
+                      size_t from = 0) {
   if (part.empty()) return from;
   for (size_t i = from; i + part.size() <= all.size(); ++i) {
     if (std::equal(part.begin(), part.end(), all.begin() + i)) return i + part.size();

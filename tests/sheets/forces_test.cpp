@@ -49,8 +49,7 @@ TEST_F(ForcesTest, SimplifiedSinglyReinforced) {
        [&] { DrawRect(kBlack, 0xE6E6E6, 5.0, 7.5, xR, Y(50), false, 0.01, true, false); },
        [&] { DrawLine(0xE6C8C8, true, 5.0, Y(24.4f), xR, Y(24.4f), 0.1, false); },
        [&] { DrawArrowRow(0x969696, true, xA, 7.5, Y(9.2f), -0.8, 0.5, 0.1, false); },
-       Arrow(kBlack, xA, Y(0.5 * 9.2f), -2.0),
-       ForceText("MrdC =1234,56kNm", kBlack, xR + 3.5, 7.4),
+       Arrow(kBlack, xA, Y(0.5 * 9.2f), -2.0), ForceText("MrdC =1234,56kNm", kBlack, xR + 3.5, 7.4),
        ForceText("fcd*b*x=552,00kN", kBlack, xR + 6.8, Y(0.5 * 9.2f) + 0.7),
        Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
        ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
@@ -70,12 +69,12 @@ TEST_F(ForcesTest, SimplifiedDoublyReinforcedAddsTheCompressionBars) {
   S.SingleReinforced = false;
   const double xR = XR(), xA = xR + 6.0;
   DrawForcesSimplified(true, false);
-  EXPECT_TRUE(DrewInOrder(screen, {Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
-                                   Arrow(kGreen, xA, Y(3.9f), -0.5),
-                                   ForceText("fyd*As2=140,74kN", kGreen, xR + 6.8, Y(3.9f) + 0.7),
-                                   ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
-                                   AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, Y(50) + 0.7),
-                                   AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
+  EXPECT_TRUE(
+      DrewInOrder(screen, {Arrow(kRed, xA + 2.4, Y(46.1f), 2.4), Arrow(kGreen, xA, Y(3.9f), -0.5),
+                           ForceText("fyd*As2=140,74kN", kGreen, xR + 6.8, Y(3.9f) + 0.7),
+                           ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
+                           AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, Y(50) + 0.7),
+                           AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
 }
 
 TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
@@ -85,12 +84,13 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
   EXPECT_TRUE(DrewInOrder(
       screen,
       {[&] { DrawLine(kBlack, true, xA, 7.5, xA, Y(50), 0.1, false); },
-       Arrow(kBlack, xA, Y(46.1f - zd), -2.0),
-       ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
-       [&] { DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true, false); },
+       Arrow(kBlack, xA, Y(46.1f - zd), -2.0), ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
+       [&] {
+         DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true,
+                       false);
+       },
        ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
-       Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
-       Arrow(kGreen, xA, Y(3.9f), -12.3456),
+       Arrow(kRed, xA + 2.4, Y(46.1f), 2.4), Arrow(kGreen, xA, Y(3.9f), -12.3456),
        ForceText("Msd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
        [&] {
          DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
@@ -125,12 +125,9 @@ TEST_F(StressBlockTest, AboveTheFirstRangeAConstantPartAndFourParabolaSegments) 
   const double yE = Y(double(9.2f) - 7.36f);
   const float e3 = 0.0005f + 0.0005f + 0.0005f, e4 = e3 + 0.0005f;  // stepped as floats
   DrawForcesGeneral(true, false);
-  EXPECT_TRUE(DrewInOrder(screen, {[&] {
-                                     DrawArrowRow(0x646464, true, XR() + 5.0, 7.5, yE, -0.8, 0.5,
-                                                  0.1, false);
-                                   },
-                                   ParabolaSegment(0, 0.0005f, yE, 0.002),
-                                   ParabolaSegment(e3, e4, yE, 0.002)}));
+  EXPECT_TRUE(DrewInOrder(
+      screen, {[&] { DrawArrowRow(0x646464, true, XR() + 5.0, 7.5, yE, -0.8, 0.5, 0.1, false); },
+               ParabolaSegment(0, 0.0005f, yE, 0.002), ParabolaSegment(e3, e4, yE, 0.002)}));
   EXPECT_FALSE(Drew(screen, ParabolaSegment(e4, e4 + 0.0005f, yE, 0.002)));
 }
 

@@ -28,12 +28,11 @@ auto Label(const std::string& text, double x, double y, double size) {
 
 TEST_F(HeaderTest, DesignHeaderWritesTheFiveLinesInOrderAtTheirPlaces) {
   DrawHeaderDesignSimplified(true, false, 3.0f, 1.5f);
-  EXPECT_TRUE(DrewInOrder(
-      screen, {Label("BETON   B37;  STAL   A-III", 4.0, 2.7, 0.7),
-               Label("Moment zginający Msd =123,45[kNm]", 4.0, 3.6, 0.5),
-               Label("h =50[cm]; b =30[cm]; cnom =2,5[cm]", 4.0, 4.4, 0.5),
-               Label("fcd =20[MPa];  fyd =350[MPa]", 4.0, 5.2, 0.5),
-               Label("METODA UPROSZCZONA wg PN-B-03262", 4.0, 6.3, 0.6)}));
+  EXPECT_TRUE(DrewInOrder(screen, {Label("BETON   B37;  STAL   A-III", 4.0, 2.7, 0.7),
+                                   Label("Moment zginający Msd =123,45[kNm]", 4.0, 3.6, 0.5),
+                                   Label("h =50[cm]; b =30[cm]; cnom =2,5[cm]", 4.0, 4.4, 0.5),
+                                   Label("fcd =20[MPa];  fyd =350[MPa]", 4.0, 5.2, 0.5),
+                                   Label("METODA UPROSZCZONA wg PN-B-03262", 4.0, 6.3, 0.6)}));
   EXPECT_EQ(screen.Count(CallKind::LineTo), 0u);  // no stroke text in the design header
 }
 
@@ -58,11 +57,9 @@ TEST_F(HeaderTest, EachOperationHasItsSecondLineAndTitle) {
     EXPECT_EQ(texts[1], c.capacity ? "Pole zbrojenia rozciaganego As1=8,04[cm2], założono"
                                    : "Moment zginający Msd =123,45[kNm]");
     EXPECT_EQ(texts[4], c.title);
-    const bool bars = static_cast<bool>(Drew(screen, [] {
-      DrawTextGreek("4F16", kBlack, 38.0, 3.6, 0.5, 0.5, 0.5, 0, true, false);
-    }));
-    EXPECT_EQ(bars, c.capacity)
-        << c.title;
+    const bool bars = static_cast<bool>(Drew(
+        screen, [] { DrawTextGreek("4F16", kBlack, 38.0, 3.6, 0.5, 0.5, 0.5, 0, true, false); }));
+    EXPECT_EQ(bars, c.capacity) << c.title;
   }
 }
 
@@ -77,9 +74,8 @@ TEST_F(HeaderTest, CapacityHeaderWithoutBarsStillWritesTheCount) {
   S.n1 = 0;
   S.fi1 = 2.0f;
   DrawHeaderCapacitySimplified(true, false, 2.0f, 1.5f);
-  EXPECT_TRUE(Drew(screen, [] {
-    DrawTextGreek("0F20", kBlack, 15.5, 3.6, 0.5, 0.5, 0.5, 0, true, false);
-  }));
+  EXPECT_TRUE(Drew(
+      screen, [] { DrawTextGreek("0F20", kBlack, 15.5, 3.6, 0.5, 0.5, 0.5, 0, true, false); }));
 }
 
 TEST_F(HeaderTest, PrinterFlagAloneDrawsOnThePrinterOnly) {

@@ -39,12 +39,12 @@ TEST_F(ResultsTest, DoublyReinforcedDesignAddsTheCompressionBars) {
   S.n2 = 0;
   S.fi2 = 2.0f;
   DrawDesignResults(true, false, 2.0f, 1.5f);
-  EXPECT_TRUE(DrewInOrder(screen, {Label("Pole powierzchni As1=8,04cm2", 4.0, kYB + 4.2),
-                                   Label("PRZEKRÓJ PODWÓJNIE ZBROJONY", 4.0, kYB + 2.5),
-                                   Label("Zbrojenie dórą, przyjęto: ", 4.0, kYB + 5.1),
-                                   BarText("0F20", 10.1, kYB + 5.1),
-                                   Label("Pole powierzchni As2=cm2", 4.0, kYB + 5.9),
-                                   Label("Objętość 1mb elementu 0,15m3", 4.0, kYB + 6.7)}));
+  EXPECT_TRUE(DrewInOrder(
+      screen, {Label("Pole powierzchni As1=8,04cm2", 4.0, kYB + 4.2),
+               Label("PRZEKRÓJ PODWÓJNIE ZBROJONY", 4.0, kYB + 2.5),
+               Label("Zbrojenie dórą, przyjęto: ", 4.0, kYB + 5.1),
+               BarText("0F20", 10.1, kYB + 5.1), Label("Pole powierzchni As2=cm2", 4.0, kYB + 5.9),
+               Label("Objętość 1mb elementu 0,15m3", 4.0, kYB + 6.7)}));
 }
 
 TEST_F(ResultsTest, CapacityShowsTheSmallerResistingMoment) {
@@ -52,14 +52,14 @@ TEST_F(ResultsTest, CapacityShowsTheSmallerResistingMoment) {
     float mrdC, mrdY;
     const char* text;
   };
-  for (const Case& c : {Case{15000, 14000, "Moment =140kNm"}, Case{12345, 20000, "Moment =123,45kNm"},
-                        Case{9000, 9000, "Moment =90kNm"}}) {
+  for (const Case& c :
+       {Case{15000, 14000, "Moment =140kNm"}, Case{12345, 20000, "Moment =123,45kNm"},
+        Case{9000, 9000, "Moment =90kNm"}}) {
     screen.Clear();
     S.MrdC = c.mrdC;
     S.MrdY = c.mrdY;
     DrawCapacityResults(true, false, 2.0f, 1.5f);
-    EXPECT_EQ(LabelTexts(screen),
-              (std::vector<std::string>{"Nośność przekroju wynosi: ", c.text}));
+    EXPECT_EQ(LabelTexts(screen), (std::vector<std::string>{"Nośność przekroju wynosi: ", c.text}));
   }
 }
 
@@ -80,12 +80,12 @@ TEST_F(ResultsTest, SecondSheetRowsStandLowerInTheDesignBlock) {
   S.mx = 0.17072f;
   const double ox = 24.5;
   DrawDesignResults(true, false, float(ox), 1.5f);
-  EXPECT_TRUE(DrewInOrder(screen, {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false),
-                                   Row("x=0,200", ox + 2.0, kYB + 9.6, true),
-                                   Row(" ( zakres 1b )", ox + 4.0, kYB + 9.6, false),
-                                   Row("w(x)=0,188", ox + 8.0, kYB + 9.6, true),
-                                   Row("z(x)=0,910", ox + 11.0, kYB + 9.6, true),
-                                   Row("m(x)=0,171", ox + 14.0, kYB + 9.6, true)}));
+  EXPECT_TRUE(DrewInOrder(
+      screen,
+      {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false), Row("x=0,200", ox + 2.0, kYB + 9.6, true),
+       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.6, false),
+       Row("w(x)=0,188", ox + 8.0, kYB + 9.6, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.6, true),
+       Row("m(x)=0,171", ox + 14.0, kYB + 9.6, true)}));
   screen.Clear();
   DrawCapacityResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(screen, {Row("Współczynniki ", ox + 2.0, kYB + 6.9, false),

@@ -33,15 +33,15 @@ TEST_F(StrainTest, SecondRangeBarsAtTenPerMille) {
   EXPECT_NEAR(S.y_eps2, 7.36, 1e-5);
   const double y2 = Y(double(S.xeff) - S.y_eps2);
   EXPECT_TRUE(DrewInOrder(
-      screen,
-      {[&] { DrawLine(kBlack, true, XS(), 7.5, XS(), Y(50), 0.1, false); },
-       [&] { DrawLine(kRed, true, XS() + 0.25, 7.5, XS() - 1.0, Y(46), 0.1, false); },
-       StrainText("2,50", XS(), 7.5), StrainText("10,00", XS(), Y(46)),
-       [&] { DrawLine(kRed, true, XS(), y2, XR() + 9.7, y2, 0.1, false); },
-       StrainText("2.0", XR() + 9.0, y2 + 0.2), [&] {
-         DrawDimensionV("y=7,36cm", kBlack, float(XR() + 10.2), float(y2), float(Y(S.xeff)), 0.1f,
-                        0.25f, true, false);
-       }}));
+      screen, {[&] { DrawLine(kBlack, true, XS(), 7.5, XS(), Y(50), 0.1, false); },
+               [&] { DrawLine(kRed, true, XS() + 0.25, 7.5, XS() - 1.0, Y(46), 0.1, false); },
+               StrainText("2,50", XS(), 7.5), StrainText("10,00", XS(), Y(46)),
+               [&] { DrawLine(kRed, true, XS(), y2, XR() + 9.7, y2, 0.1, false); },
+               StrainText("2.0", XR() + 9.0, y2 + 0.2),
+               [&] {
+                 DrawDimensionV("y=7,36cm", kBlack, float(XR() + 10.2), float(y2), float(Y(S.xeff)),
+                                0.1f, 0.25f, true, false);
+               }}));
 }
 
 TEST_F(StrainTest, ThirdRangeConcreteAtThreeAndAHalfPerMille) {
@@ -50,7 +50,8 @@ TEST_F(StrainTest, ThirdRangeConcreteAtThreeAndAHalfPerMille) {
   EXPECT_FLOAT_EQ(S.eps_c, 0.0035f);
   EXPECT_NEAR(S.eps_s1, 0.00525, 1e-8);
   EXPECT_NEAR(S.y_eps2, 10.514, 1e-3);
-  EXPECT_TRUE(DrewInOrder(screen, {StrainText("3,50", XS(), 7.5), StrainText("5,25", XS(), Y(46))}));
+  EXPECT_TRUE(
+      DrewInOrder(screen, {StrainText("3,50", XS(), 7.5), StrainText("5,25", XS(), Y(46))}));
 }
 
 TEST_F(StrainTest, RangesAtTheFloatBoundaries) {
