@@ -131,6 +131,14 @@ TEST_F(RecalculateTest, ShortfallWarningStaysInTheBitmap) {
   }
 }
 
+TEST_F(RecalculateTest, PrintCycleAlsoLeavesTheWarningInThePreview) {
+  window->SetText(Control::Moment_Msd, "300");
+  Printer = &printer;
+  Recalculate(false, true);
+  EXPECT_EQ(LabelTexts(preview), std::vector<std::string>{"Zbyt małe nośności"});
+  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "Zbyt małe nośności"));
+}
+
 TEST_F(RecalculateTest, CapacityTaskDrawsCapacityHeaderAndResultsOnBothSheets) {
   window->SetChecked(Control::RB_ObliczNosnosc, true);
   Recalculate(true, false);
