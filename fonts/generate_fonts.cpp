@@ -48,9 +48,10 @@ Record ToRecord(const Glyph& g) {
   return r;
 }
 
+// a with b drawn dx further right.
 Glyph Join(Glyph a, const Glyph& b, double dx) {
   for (const Polyline& l : b.lines) a.lines.push_back(Shifted(l, dx, 0));
-  a.right += dx;
+  a.right = std::max(a.right, b.right + dx);
   return a;
 }
 
@@ -70,7 +71,7 @@ void AddSigns(std::map<int, Glyph>& g, const std::map<int, Glyph>& greek) {
   g[0x94] = Join(g['\''], g['\''], 3);
   g[0x82] = g[','];
   g[0x84] = Join(g[','], g[','], 3);
-  g[0x85] = Join(Join(g['.'], g['.'], 5), g['.'], 5);
+  g[0x85] = Join(Join(g['.'], g['.'], 5), g['.'], 10);
   g[0x8B] = Lines(-4, 4, {{{2, -4}, {-2, -1}, {2, 2}}});
   g[0x9B] = Lines(-4, 4, {{{-2, -4}, {2, -1}, {-2, 2}}});
   g[0xAB] = Lines(-6, 6, {{{0, -4}, {-4, -1}, {0, 2}}, {{4, -4}, {0, -1}, {4, 2}}});
