@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -58,6 +59,7 @@ void FillGrey(Canvas& c, int width, int height) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle("PRZEKRÓJ ZGINANY");
+  setWindowIcon(QIcon::fromTheme("korvante"));
   setFont(PanelFont(11));
   resize(1156, 836 + 19);
   BuildPanel1();
@@ -144,6 +146,7 @@ void TForm1::FormShow() {
   MakeBufor(screenW, screenH);  // grey all over
   PanMode = Panning = ZoomWindowMode = RubberBand = false;
   FitZoomAllBox(screenW - 200, screenH - 150);
+  SetZoom(ViewZoom);
   ScreenHalfW = BuforImage().width() * 0.5;
   ScreenHalfH = BuforImage().height() * 0.5;
   StatusPanel1->setText(kProgramLine);
@@ -156,7 +159,7 @@ void TForm1::DrawTitleBlock() {
   Canvas& c = *Bufor;
   c.SetFontFace("");
   c.SetFontColour(kBlack);
-  c.SetFontHeight(TruncToInt(12 * ratio));
+  c.SetFontHeight(TruncToInt(14 * ratio));  // a cell of 14 pixels: characters 12 pixels high
   int y = 10;
   for (const char* line : kTitleBlock) {
     c.TextOut(TruncToInt(20 * ratio), TruncToInt(y * ratio), line);

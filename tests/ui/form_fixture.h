@@ -22,7 +22,7 @@ namespace korvante {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DecimalSeparator = ',';
+    DecimalSeparator = separator;
     ResetSectionState();
     ResetDrawingState();
     SetMessageSink([this](const std::string& m) { messages.push_back(m); });
@@ -38,6 +38,7 @@ class FormTest : public ::testing::Test {
     otulenie.reset();
     form.reset();
     SetMessageSink({});
+    DecimalSeparator = ',';
   }
 
   // Non-white, non-grey pixels inside a device rectangle of the preview bitmap.
@@ -56,6 +57,7 @@ class FormTest : public ::testing::Test {
 
   QWidget* FocusWidget() const { return form->focusWidget(); }
 
+  char separator = ',';  // the system's decimal separator for this test
   std::vector<std::string> messages;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TOtulenie> otulenie;

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -93,6 +96,23 @@ TEST_F(WindowTest, ACancelledPdfDialogDoesNothing) {
   form->PDF->click();
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(InkPixels(0, 120, form->PreviewWidth(), form->PreviewHeight()), 0);
+}
+
+// Under a locale with a decimal point every start text and every result follows it.
+class PointLocaleTest : public FormTest {
+ protected:
+  PointLocaleTest() { separator = '.'; }
+};
+
+TEST_F(PointLocaleTest, TheProgramWorksWithADecimalPoint) {
+  EXPECT_EQ(form->wyt_bet->text(), "20.0");
+  EXPECT_EQ(form->L_PolePowierzchni->text(), "6.28");
+  form->SB_Msd->setValue(37);
+  EXPECT_EQ(form->Moment_Msd->text(), "142.5");
+  form->RB_ObliczNosnosc->click();
+  form->SB_Rozciagane->setValue(8);
+  EXPECT_EQ(form->L_PolePowierzchni->text(), "25.13");
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 }  // namespace

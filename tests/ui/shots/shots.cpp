@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +16,7 @@
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 #include "ui/Podglad.h"
+#include "ui/Startup.h"
 
 using namespace korvante;
 
@@ -33,7 +33,7 @@ void Shot(const QString& name) {
 
 int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
-  app.setStyle(QStyleFactory::create("Fusion"));
+  PrepareApplication(app);
   folder = argc > 1 ? argv[1] : QDir::currentPath();
   DecimalSeparator = ',';
   SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     const int x = SheetToScreenX(1.0), y = SheetToScreenY(-1.0);
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, y));
     QTest::mouseMove(box, QPoint(x + 300, y + 250));
+    Shot("5-band");
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(x + 300, y + 250));
     Shot("5-zoom");
     form.Wszystko1->trigger();
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
     });
     form.Button3->click();
     Shot("7-after-dialog");
+    QTimer::singleShot(300, &form, [] {
+      Shot("8-pdf-dialog");
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    form.PDF->click();
     app.quit();
   });
   return app.exec();
