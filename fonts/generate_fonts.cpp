@@ -25,9 +25,10 @@ struct Record {
 static_assert(sizeof(Record) == 608);
 using Font = std::array<Record, 256>;
 
-// Capitals are 21 Hershey units tall; they become 100 font units. The lowest descender
-// (7 units under the baseline) stands on the reference point, so no coordinate is negative.
-constexpr double kScale = 100.0 / 21.0;
+// The whole glyph cell, from the lowest descender (7 units under the baseline) to the top of
+// an accented capital (32 Hershey units), becomes 100 font units: the sheets' text rows and
+// columns are laid out for that height. The lowest descender stands on the reference point.
+constexpr double kScale = 100.0 / 32.0;
 constexpr double kBottom = 16;
 
 uint8_t ToByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }

@@ -48,13 +48,14 @@ TEST_F(GeneratedFontsTest, EverySheetCharacterHasAGlyphAndAnAdvance) {
   EXPECT_GT(RomansGlyphs[' '].Advance, 20.0f);
 }
 
-TEST_F(GeneratedFontsTest, CapitalsAndDigitsAreAbout100UnitsOnACommonBaseline) {
+TEST_F(GeneratedFontsTest, GlyphCellIsAbout100UnitsWithCapitalsOnACommonBaseline) {
   const int baseline = Bottom(Latin("H"));
   for (const char* c : {"H", "E", "M", "1", "4", "x", "k"}) {
     SCOPED_TRACE(c);
     EXPECT_NEAR(Bottom(Latin(c)), baseline, 1);
   }
-  EXPECT_NEAR(Top(Latin("H")) - baseline, 100, 2);
+  EXPECT_NEAR(Top(Latin("H")) - baseline, 66, 2);
+  EXPECT_NEAR(Top(Latin("Ż")), 100, 4);
   // Descenders stay inside the record: the baseline is raised above them.
   EXPECT_EQ(Bottom(Latin("g")), 0);
   EXPECT_LT(Bottom(Latin("ą")), baseline);
