@@ -51,7 +51,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   const QImage& BuforImage() const;
   double DevicePixelRatio() const;
 
-  // ---- Handlers (each ends in a recalculation with screen on, printer off) -----------------
+  // ---- Handlers (the input ones end in a recalculation with screen on, printer off) --------
   void ScrollWysokoscChange();
   void ScrollSzerokoscChange();
   void SB_SciskaneChange();
@@ -161,7 +161,6 @@ class TForm1 : public QMainWindow, public WindowPort {
   void DrawTitleBlock();
   void SetZoom(double zoom);
   void WriteBarArea();
-  void PrintTo(PrinterDevice& device);
 
   std::unique_ptr<QtCanvas> buforCanvas_;
   std::unique_ptr<PrinterDevice> printer_;

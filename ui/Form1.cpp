@@ -291,7 +291,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Wheel) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+  const auto* wheel = static_cast<QWheelEvent*>(event);
+  // Natural scrolling reports the reverse of the turn of the wheel.
+  wheelRest_ += wheel->inverted() ? -wheel->angleDelta().y() : wheel->angleDelta().y();
   while (wheelRest_ >= kWheelNotch) {
     wheelRest_ -= kWheelNotch;
     Guarded([this] { FormMouseWheelUp(); });

@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
       if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     form.PDF->click();
+    form.Druk->click();
+    Shot("9-after-print");
     app.quit();
   });
   return app.exec();
