@@ -53,6 +53,8 @@ void QtCanvas::End() {
   fontDirty_ = true;
 }
 
+constexpr int kLabelStretch = 80;
+
 QString QtCanvas::FamilyFor(const std::string& face) {
   static const char* const kWindowsFaces[] = {"", "Tahoma", "Arial", "MS Sans Serif", "Verdana",
                                               "Microsoft Sans Serif", "Segoe UI"};
@@ -104,6 +106,9 @@ void QtCanvas::ApplyFont() {
   const int cell = std::max(fontHeight_, 1);
   font_ = QFont(FamilyFor(fontFace_));
   font_.setStyleHint(QFont::SansSerif);
+  // DejaVu Sans is wider than the Windows faces the sheet layout was made for; narrowed to 80 %
+  // its labels keep to the room the layout gives them (the next text starts where they end).
+  if (font_.family() == QStringLiteral("DejaVu Sans")) font_.setStretch(kLabelStretch);
   QPaintDevice* device = painter_.isActive() ? painter_.device() : nullptr;
   auto measure = [&] { return device ? QFontMetrics(font_, device) : QFontMetrics(font_); };
   // The canvas's height is the whole cell (ascent + descent), Qt's pixel size the em;
