@@ -61,7 +61,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle("PRZEKRÓJ ZGINANY");
   setWindowIcon(QIcon::fromTheme("korvante"));
   setFont(PanelFont(11));
-  resize(1156, 836 + 19);
+  resize(1156, 836);
   BuildPanel1();
   BuildPanel2();
   BuildStatusBar();
