@@ -1,16 +1,15 @@
 #include "tools/calc_case.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <istream>
-#include <ostream>
+#include <cstring>
 
 #include "core/bar_area.h"
 #include "core/numtext.h"
 #include "core/text_window.h"
-#include "core/zmienne.h"
 #include "materials/grades.h"
+#include "tools/json_text.h"
 
 namespace korvante {
 
@@ -19,7 +18,7 @@ namespace {
 constexpr double kSheetWidthCm = 20.5;  // the sheet without a printer
 
 struct NamedControl {
-  const char* name;
+  std::string_view name;
   Control control;
 };
 
@@ -38,72 +37,77 @@ constexpr NamedControl kInputs[] = {
     {"ComboSkala", Control::ComboSkala},
 };
 
-const char* const kUsage =
-    "U\u017Cycie: korvante-calc [NAZWA=WARTO\u015A\u0106 ...]\n"
-    "        korvante-calc --batch   (przypadki ze standardowego wej\u015Bcia, jeden w wierszu)\n"
-    "NAZWA: Wysokosc, Szerokosc, E_cnom, MaxKruszywo, ComboBeton, ComboStal, ComboSrednicaG,\n"
-    "       ComboSrednicaD, ComboStrzemiona, Moment_Msd, E_IloscPretow, ComboSkala,\n"
-    "       wyt_bet, Wyt_stal, L_PolePowierzchni, zadanie (zbrojenie albo nosnosc)\n";
+std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201D"; }
 
-std::string Quoted(const std::string& text) { return "\u201E" + text + "\u201D"; }
-
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
-// Writes "name": value pairs of one record; names are plain identifiers.
+// Writes "name": value pairs of one record through a small buffer; names are plain identifiers.
 class JsonObject {
  public:
-  JsonObject() { text_.reserve(1400); }
-  void Add(const char* name, float v) {
+  explicit JsonObject(std::string& out) : out_(out) {}
+  template <size_t N>
+  void Add(const char (&name)[N], float v) {
     Name(name);
-    if (!std::isfinite(v)) {
-      text_ += "null";
-      return;
-    }
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, double(v), std::chars_format::general, 9);
-    text_.append(buf, res.ptr);
+    if (std::isfinite(v))
+      p_ = WriteGeneral9(p_, v);
+    else
+      Put("null");
   }
-  void Add(const char* name, int32_t v) {
+  template <size_t N>
+  void Add(const char (&name)[N], int32_t v) {
     Name(name);
-    text_ += std::to_string(v);
+    p_ = std::to_chars(p_, p_ + 16, v).ptr;
   }
-  void Add(const char* name, bool v) {
+  template <size_t N>
+  void Add(const char (&name)[N], bool v) {
     Name(name);
-    text_ += v ? "true" : "false";
+    if (v)
+      Put("true");
+    else
+      Put("false");
   }
-  void Add(const char* name, const std::string& v) {
+  template <size_t N>
+  void Add(const char (&name)[N], const std::string& v) {
     Name(name);
-    text_ += JsonString(v);
+    Flush();
+    AppendJsonString(out_, v);
   }
-  std::string Close() { return std::move(text_ += text_.empty() ? "{}" : "}"); }
+  void Close() {
+    if (first_) Put("{");
+    Put("}");
+    Flush();
+  }
 
  private:
-  void Name(const char* name) {
-    text_ += text_.empty() ? "{\"" : ", \"";
-    text_ += name;
-    text_ += "\": ";
+  static constexpr size_t kRoom = 64;  // a name and a value
+  template <size_t N>
+  void Name(const char (&name)[N]) {
+    static_assert(N + 8 < kRoom / 2);
+    if (size_t(buf_ + sizeof buf_ - p_) < kRoom) Flush();
+    if (first_)
+      Put("{\"");
+    else
+      Put(", \"");
+    first_ = false;
+    std::memcpy(p_, name, N - 1);
+    p_ += N - 1;
+    Put("\": ");
   }
-  std::string text_;
+  template <size_t N>
+  void Put(const char (&text)[N]) {
+    std::memcpy(p_, text, N - 1);
+    p_ += N - 1;
+  }
+  void Flush() {
+    out_.append(buf_, p_);
+    p_ = buf_;
+  }
+  std::string& out_;
+  char buf_[1024];
+  char* p_ = buf_;
+  bool first_ = true;
 };
 
-std::string StateJson(const TSectionState& s) {
-  JsonObject o;
+void AppendStateJson(std::string& out, const TSectionState& s) {
+  JsonObject o(out);
   o.Add("X0", s.X0), o.Add("Y0", s.Y0), o.Add("Skala", s.Skala);
   o.Add("h", s.h), o.Add("b", s.b), o.Add("d", s.d);
   o.Add("xeff", s.xeff), o.Add("xeff_lim", s.xeff_lim), o.Add("ksi_eff_lim", s.ksi_eff_lim), o.Add("ksi_eff", s.ksi_eff);
@@ -119,125 +123,128 @@ std::string StateJson(const TSectionState& s) {
   o.Add("SimplifiedPass", s.SimplifiedPass);
   o.Add("eps_c", s.eps_c), o.Add("eps_s1", s.eps_s1), o.Add("y_eps2", s.y_eps2);
   o.Add("wx", s.wx), o.Add("zx", s.zx), o.Add("mx", s.mx);
-  return o.Close();
+  o.Close();
 }
 
-void PrepareWindow(const CalcCase& c, TextWindow& w) {
-  w.SetChecked(c.task == Task::Design ? Control::RB_ObliczZbrojenie : Control::RB_ObliczNosnosc, true);
+// TensionBarAreaText, remembered: a batch has few pairs of diameter and count, and each costs a formatting.
+std::string BarAreaText(const std::string& diameter, const std::string& count) {
+  struct Entry {
+    std::string diameter, count, area;
+    char separator;
+  };
+  static std::vector<Entry> known;
+  for (const Entry& e : known)
+    if (e.diameter == diameter && e.count == count && e.separator == DecimalSeparator) return e.area;
+  std::string area = TensionBarAreaText(diameter, count);
+  if (known.size() >= 64) known.clear();
+  known.push_back({diameter, count, area, DecimalSeparator});
+  return area;
+}
+
+void PrepareWindow(const CalcCase& c, CalcWindow& w) {
+  w.SetTask(c.task);
   for (const auto& [control, text] : c.texts) w.SetText(control, text);
   w.SetText(Control::L_Fi_Sciskane, w.Text(Control::ComboSrednicaG));
   w.SetText(Control::L_Fi_rozciagane, w.Text(Control::ComboSrednicaD));
   if (auto fcd = ConcreteStrengthText(w.Text(Control::ComboBeton))) w.SetText(Control::wyt_bet, *fcd);
   if (auto fyd = SteelStrengthText(w.Text(Control::ComboStal))) w.SetText(Control::Wyt_stal, *fyd);
-  w.SetText(Control::L_PolePowierzchni,
-            TensionBarAreaText(w.Text(Control::L_Fi_rozciagane), w.Text(Control::E_IloscPretow)));
+  w.SetText(Control::L_PolePowierzchni, BarAreaText(w.Text(Control::L_Fi_rozciagane), w.Text(Control::E_IloscPretow)));
   if (c.wytBet) w.SetText(Control::wyt_bet, *c.wytBet);
   if (c.wytStal) w.SetText(Control::Wyt_stal, *c.wytStal);
   if (c.area) w.SetText(Control::L_PolePowierzchni, *c.area);
 }
 
-// Restores the global window on every way out.
-class WindowScope {
- public:
-  explicit WindowScope(WindowPort* w) : saved_(Window) { Window = w; }
-  ~WindowScope() { Window = saved_; }
-  WindowScope(const WindowScope&) = delete;
-  WindowScope& operator=(const WindowScope&) = delete;
-
- private:
-  WindowPort* saved_;
-};
-
-int RunOne(const std::vector<std::string>& items, std::ostream& out, std::ostream& err) {
-  CalcCase c;
-  try {
-    c = ParseCase(items);
-  } catch (const CalcUsageError& e) {
-    err << "korvante-calc: " << e.what() << "\n" << kUsage;
-    return 64;
-  }
-  try {
-    out << RunCase(c) << "\n";
-    return 0;
-  } catch (const Error& e) {
-    out << ErrorJson(e.what()) << "\n";
-    err << "korvante-calc: " << e.what() << "\n";
-    return 2;
-  }
-}
-
-int RunBatch(std::istream& in, std::ostream& out) {
-  bool failed = false;
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::vector<std::string> items = SplitItems(line);
-    if (items.empty()) continue;
-    try {
-      out << RunCase(ParseCase(items)) << '\n';
-    } catch (const Error& e) {
-      out << ErrorJson(e.what()) << '\n';
-      failed = true;
-    }
-  }
-  out.flush();
-  return failed ? 1 : 0;
-}
-
 }  // namespace
+
+const std::vector<std::string_view>& CaseNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const NamedControl& input : kInputs) all.push_back(input.name);
+    for (std::string_view label : {"wyt_bet", "Wyt_stal", "L_PolePowierzchni", "zadanie"}) all.push_back(label);
+    return all;
+  }();
+  return names;
+}
+
+void AddItem(CalcCase& c, std::string_view name, std::string value) {
+  if (name == "zadanie") {
+    if (value == "zbrojenie")
+      c.task = Task::Design;
+    else if (value == "nosnosc")
+      c.task = Task::Capacity;
+    else
+      throw CalcUsageError("Nieznane zadanie " + Quoted(value) + " (zbrojenie albo nosnosc)");
+  } else if (name == "wyt_bet") {
+    c.wytBet = std::move(value);
+  } else if (name == "Wyt_stal") {
+    c.wytStal = std::move(value);
+  } else if (name == "L_PolePowierzchni") {
+    c.area = std::move(value);
+  } else {
+    for (const NamedControl& input : kInputs) {
+      if (name != input.name) continue;
+      c.texts.emplace_back(input.control, std::move(value));
+      return;
+    }
+    throw CalcUsageError("Nieznana nazwa " + Quoted(name));
+  }
+}
+
+void AddItem(CalcCase& c, std::string_view item) {
+  const auto eq = item.find('=');
+  if (eq == std::string_view::npos) throw CalcUsageError("Brak \u201E=\u201D w " + Quoted(item));
+  AddItem(c, item.substr(0, eq), std::string(item.substr(eq + 1)));
+}
 
 CalcCase ParseCase(const std::vector<std::string>& items) {
   CalcCase c;
-  for (const std::string& item : items) {
-    const auto eq = item.find('=');
-    if (eq == std::string::npos) throw CalcUsageError("Brak \u201E=\u201D w " + Quoted(item));
-    const std::string name = item.substr(0, eq);
-    const std::string value = item.substr(eq + 1);
-    if (name == "zadanie") {
-      if (value == "zbrojenie")
-        c.task = Task::Design;
-      else if (value == "nosnosc")
-        c.task = Task::Capacity;
-      else
-        throw CalcUsageError("Nieznane zadanie " + Quoted(value) + " (zbrojenie albo nosnosc)");
-    } else if (name == "wyt_bet") {
-      c.wytBet = value;
-    } else if (name == "Wyt_stal") {
-      c.wytStal = value;
-    } else if (name == "L_PolePowierzchni") {
-      c.area = value;
-    } else {
-      bool known = false;
-      for (const NamedControl& input : kInputs) {
-        if (name != input.name) continue;
-        c.texts.emplace_back(input.control, value);
-        known = true;
-      }
-      if (!known) throw CalcUsageError("Nieznana nazwa " + Quoted(name));
-    }
-  }
+  for (const std::string& item : items) AddItem(c, item);
   return c;
 }
 
-std::vector<std::string> SplitItems(const std::string& line) {
-  std::vector<std::string> items;
-  size_t i = 0;
-  while (true) {
-    i = line.find_first_not_of(" \t\r", i);
-    if (i == std::string::npos) break;
-    const size_t end = line.find_first_of(" \t\r", i);
-    items.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
-    if (end == std::string::npos) break;
-    i = end;
+bool ParseLine(std::string_view line, CalcCase& c) {
+  c.task = Task::Design;
+  c.texts.clear();
+  c.wytBet.reset(), c.wytStal.reset(), c.area.reset();
+  auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };
+  bool any = false;
+  for (size_t i = 0, end; i < line.size(); i = end) {
+    while (i < line.size() && blank(line[i])) ++i;
+    for (end = i; end < line.size() && !blank(line[end]);) ++end;
+    if (end == i) break;
+    AddItem(c, line.substr(i, end - i));
+    any = true;
   }
-  return items;
+  return any;
 }
 
-std::string RunCase(const CalcCase& c) {
+CalcWindow::CalcWindow() { Reset(); }
+
+void CalcWindow::Reset() {
+  // The start texts depend on the separator; they are taken from the shared start window once per separator.
+  static char startSeparator = 0;
+  static std::array<std::string, kControls> startTexts;
+  if (startSeparator != DecimalSeparator) {
+    const TextWindow start;
+    for (size_t i = 0; i < kControls; ++i) startTexts[i] = start.Text(Control(i));
+    startSeparator = DecimalSeparator;
+  }
+  texts_ = startTexts;
+  checked_.fill(false);
+  checked_[Index(Control::RB_ObliczZbrojenie)] = true;
+}
+
+void CalcWindow::SetTask(Task task) {
+  checked_[Index(Control::RB_ObliczZbrojenie)] = task == Task::Design;
+  checked_[Index(Control::RB_ObliczNosnosc)] = task == Task::Capacity;
+}
+
+const CaseResult& CaseRunner::Run(const CalcCase& c) {
   DecimalSeparator = '.';
   ResetSectionState();
-  TextWindow window;
-  WindowScope scope(&window);
-  PrepareWindow(c, window);
+  window_.Reset();
+  WindowScope scope(&window_);
+  PrepareWindow(c, window_);
   Sheets[0] = {0, 0};
   Sheets[1] = {float(kSheetWidthCm + 2.0), 0};
   LastSheet = 1;
@@ -245,40 +252,40 @@ std::string RunCase(const CalcCase& c) {
   const Task task = ChosenTask();
   SetFirstSheetOrigin();
   CalculateSimplified(task);
-  const std::string simplified = StateJson(S);
-  const bool shortfall = Shortfall(task);
+  result_.simplified = S;
+  result_.shortfall = Shortfall(task);
   SetSecondSheetOrigin();
   PrepareGeneralPass();
   CalculateGeneral(task);
-  return "{\"simplified\": " + simplified + ", \"general\": " + StateJson(S) +
-         ", \"shortfall\": " + (shortfall ? "true" : "false") + "}";
+  result_.general = S;
+  return result_;
 }
 
-std::string ErrorJson(const std::string& message) { return "{\"error\": " + JsonString(message) + "}"; }
+void AppendCaseJson(std::string& out, const CaseResult& r) {
+  out += "{\"simplified\": ";
+  AppendStateJson(out, r.simplified);
+  out += ", \"general\": ";
+  AppendStateJson(out, r.general);
+  out += r.shortfall ? ", \"shortfall\": true}" : ", \"shortfall\": false}";
+}
 
-int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::vector<std::string> items;
-  bool batch = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--batch") {
-      batch = true;
-    } else if (a == "--png" || a == "--pdf") {
-      // Rendering the sheets to a file comes with the drawing; the option is reserved.
-      err << "korvante-calc: opcja " << a << " nie jest jeszcze dost\u0119pna\n" << kUsage;
-      return 64;
-    } else if (a.rfind("--", 0) == 0 || a == "-h") {
-      err << kUsage;
-      return 64;
-    } else {
-      items.push_back(a);
-    }
-  }
-  if (batch && !items.empty()) {
-    err << "korvante-calc: --batch nie przyjmuje NAZWA=WARTO\u015A\u0106\n" << kUsage;
-    return 64;
-  }
-  return batch ? RunBatch(in, out) : RunOne(items, out, err);
+void AppendErrorJson(std::string& out, const std::string& message) {
+  out += "{\"error\": ";
+  AppendJsonString(out, message);
+  out += '}';
+}
+
+std::string RunCase(const CalcCase& c) {
+  CaseRunner runner;
+  std::string out;
+  AppendCaseJson(out, runner.Run(c));
+  return out;
+}
+
+std::string ErrorJson(const std::string& message) {
+  std::string out;
+  AppendErrorJson(out, message);
+  return out;
 }
 
 }  // namespace korvante

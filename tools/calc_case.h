@@ -1,15 +1,17 @@
 #pragma once
 // korvante-calc: one case from NAME=VALUE items, run through the calculation steps of the cycle,
 // written as one JSON line.
-#include <iosfwd>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/calculation.h"
 #include "core/errors.h"
 #include "core/window_port.h"
+#include "core/zmienne.h"
 
 namespace korvante {
 
@@ -25,21 +27,79 @@ struct CalcCase {
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups
 };
 
+// The names a case accepts, in the order of the help text.
+const std::vector<std::string_view>& CaseNames();
+
+// Adds one NAME and VALUE; throws CalcUsageError for an unknown NAME or an unknown task.
+void AddItem(CalcCase& c, std::string_view name, std::string value);
+// Adds one "NAME=VALUE"; throws CalcUsageError also for a missing '='.
+void AddItem(CalcCase& c, std::string_view item);
+
 // Throws CalcUsageError for an unknown NAME, a missing '=' or an unknown task.
 CalcCase ParseCase(const std::vector<std::string>& items);
 
-// Splits a batch line at blanks.
-std::vector<std::string> SplitItems(const std::string& line);
+// A batch line into c, which starts afresh; false for a line of blanks. Throws as ParseCase.
+bool ParseLine(std::string_view line, CalcCase& c);
 
-// From program start with the start texts: the given texts, the grade lookups, the bar area,
-// then one cycle without a printer. Returns {"simplified":...,"general":...,"shortfall":B}.
-// Throws the calculation's Error when the case fails.
+// The controls of one case, held in memory and put back to the start texts for each case.
+class CalcWindow : public WindowPort {
+ public:
+  CalcWindow();
+  void Reset();  // the main window's start texts, numbers with the current DecimalSeparator
+  std::string Text(Control c) const override { return texts_[Index(c)]; }
+  bool Checked(Control c) const override { return checked_[Index(c)]; }
+  int PreviewWidth() const override { return 800; }
+  int PreviewHeight() const override { return 600; }
+  void ShowBitmap() override {}
+  void FocusButton3() override {}
+  void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
+  void SetTask(Task task);
+
+ private:
+  static constexpr size_t kControls = size_t(Control::RB_ObliczNosnosc) + 1;
+  static size_t Index(Control c) { return size_t(c); }
+  std::array<std::string, kControls> texts_;
+  std::array<bool, kControls> checked_{};
+};
+
+struct CaseResult {
+  TSectionState simplified, general;  // the state after each method's calculation
+  bool shortfall = false;             // the cycle's warning "Zbyt małe nośności"
+};
+
+// Runs cases one after another, each from program start, reusing its window.
+class CaseRunner {
+ public:
+  // The given texts, the grade lookups, the bar area, then the calculation steps of one cycle
+  // without a printer. Throws the calculation's Error when the case fails.
+  const CaseResult& Run(const CalcCase& c);
+  // The last case's controls, for drawing its sheets.
+  WindowPort& Inputs() { return window_; }
+
+ private:
+  CalcWindow window_;
+  CaseResult result_;
+};
+
+// {"simplified":...,"general":...,"shortfall":B}
+void AppendCaseJson(std::string& out, const CaseResult& r);
+// {"error": "MESSAGE"}
+void AppendErrorJson(std::string& out, const std::string& message);
+
+// One case as its JSON line without the line break.
 std::string RunCase(const CalcCase& c);
-
-// {"error": "MESSAGE"}.
 std::string ErrorJson(const std::string& message);
 
-// Command line of korvante-calc; returns the exit status (0, 1 batch with failures, 2, 64).
-int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Restores the global window on every way out.
+class WindowScope {
+ public:
+  explicit WindowScope(WindowPort* w) : saved_(Window) { Window = w; }
+  ~WindowScope() { Window = saved_; }
+  WindowScope(const WindowScope&) = delete;
+  WindowScope& operator=(const WindowScope&) = delete;
+
+ private:
+  WindowPort* saved_;
+};
 
 }  // namespace korvante

@@ -9,6 +9,7 @@
 #include "core/text_window.h"
 #include "core/zmienne.h"
 #include "tools/calc_case.h"
+#include "tools/calc_cli.h"
 
 namespace korvante {
 namespace {

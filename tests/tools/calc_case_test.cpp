@@ -1,4 +1,5 @@
 #include "tools/calc_case.h"
+#include "tools/calc_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,8 @@ TEST(CalcTest, AFailedCaseWritesThePolishMessage) {
 TEST(CalcTest, MisuseGivesUsageAndStatus64) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"Foo=1"}, {"Moment_Msd"}, {"zadanie=inne"}, {"--png", "a.png"}, {"--pdf", "a.pdf"},
-        {"--batch", "Moment_Msd=1"}, {"--help"}}) {
+        {"--batch", "Moment_Msd=1"}, {"--csv", "-", "Moment_Msd=1"}, {"--batch", "--csv", "-"}, {"--csv"},
+        {"--png"}, {"--frob"}, {"-x"}}) {
     const CalcRun r = Calc(args);
     EXPECT_EQ(r.status, 64) << args[0];
     EXPECT_TRUE(r.out.empty()) << args[0];

@@ -1,0 +1,325 @@
+#include "tools/calc_cli.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "tools/calc_case.h"
+#include "tools/calc_csv.h"
+#include "tools/json_text.h"
+
+namespace korvante {
+
+namespace {
+
+constexpr size_t kFlushBytes = 1 << 16;
+
+struct Options {
+  std::vector<std::string> items;
+  bool batch = false, help = false;
+  std::optional<std::string> csv, png, pdf;
+};
+
+// Throws CalcUsageError.
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 == args.size()) throw CalcUsageError("Opcja " + a + " wymaga nazwy pliku");
+      return args[++i];
+    };
+    if (a == "--batch")
+      o.batch = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--csv")
+      o.csv = value();
+    else if (a == "--png")
+      o.png = value();
+    else if (a == "--pdf")
+      o.pdf = value();
+    else if (a.rfind("-", 0) == 0)
+      throw CalcUsageError("Nieznana opcja " + a);
+    else
+      o.items.push_back(a);
+  }
+  if (o.batch && o.csv) throw CalcUsageError("--batch i --csv wykluczaj\u0105 si\u0119");
+  if ((o.batch || o.csv) && !o.items.empty())
+    throw CalcUsageError(std::string(o.batch ? "--batch" : "--csv") + " nie przyjmuje NAZWA=WARTO\u015A\u0106");
+  return o;
+}
+
+// A line on standard error, redrawn at most ten times a second, once a batch passes 1,000 cases.
+class Progress {
+ public:
+  Progress(std::ostream& err, bool enabled, long long totalBytes)
+      : err_(err), enabled_(enabled), totalBytes_(totalBytes) {}
+  void Step(size_t bytesRead, bool failed) {
+    ++cases_;
+    failed_ += failed ? 1 : 0;
+    if (!enabled_ || cases_ <= 1000 || (cases_ & 255) != 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (shown_ && now - last_ < std::chrono::milliseconds(100)) return;
+    last_ = now;
+    Draw(bytesRead);
+  }
+  // A message on its own line, the progress line drawn again below it.
+  void Message(const std::string& text) {
+    if (shown_) err_ << "\r\033[K";
+    err_ << "korvante-calc: " << text << '\n';
+    shown_ = false;
+  }
+  void Finish(size_t bytesRead) {
+    if (!enabled_ || cases_ <= 1000) return;
+    Draw(bytesRead);
+    err_ << '\n';
+  }
+
+ private:
+  void Draw(size_t bytesRead) {
+    err_ << "\rkorvante-calc: przypadki " << cases_ << ", b\u0142\u0119dne " << failed_;
+    if (totalBytes_ > 0) err_ << ", " << std::min<long long>(100, (long long)bytesRead * 100 / totalBytes_) << "%";
+    err_ << "\033[K" << std::flush;
+    shown_ = true;
+  }
+  std::ostream& err_;
+  bool enabled_;
+  long long totalBytes_;
+  long long cases_ = 0, failed_ = 0;
+  bool shown_ = false;
+  std::chrono::steady_clock::time_point last_;
+};
+
+// The sheets of one case as files, when asked for.
+class CaseFiles {
+ public:
+  CaseFiles(const Options& o, SheetRenderer* renderer) : png_(o.png), pdf_(o.pdf), renderer_(renderer) {}
+  bool Wanted() const { return png_ || pdf_; }
+  // Throws the drawing's or the file's Error.
+  void Write(CaseRunner& runner, int n) {
+    if (!Wanted()) return;
+    WindowScope scope(&runner.Inputs());
+    if (png_) renderer_->WritePng(CaseFileName(*png_, n));
+    if (pdf_) renderer_->WritePdf(CaseFileName(*pdf_, n));
+  }
+
+ private:
+  std::optional<std::string> png_, pdf_;
+  SheetRenderer* renderer_;
+};
+
+int RunOne(const Options& o, CaseFiles& files, std::ostream& out, std::ostream& err) {
+  CalcCase c;
+  try {
+    c = ParseCase(o.items);
+  } catch (const CalcUsageError& e) {
+    err << "korvante-calc: " << e.what() << "\n" << UsageText();
+    return 64;
+  }
+  CaseRunner runner;
+  std::string line;
+  try {
+    AppendCaseJson(line, runner.Run(c));
+  } catch (const Error& e) {
+    out << ErrorJson(e.what()) << "\n";
+    err << "korvante-calc: " << e.what() << "\n";
+    return 2;
+  }
+  out << line << "\n";
+  try {
+    files.Write(runner, 1);
+  } catch (const Error& e) {
+    out.flush();
+    err << "korvante-calc: " << e.what() << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+int RunBatch(std::istream& in, std::ostream& out, CaseFiles& files, Progress& progress) {
+  CaseRunner runner;
+  std::string text, line;
+  text.reserve(kFlushBytes + 4096);
+  bool failed = false;
+  size_t bytesRead = 0;
+  CalcCase c;
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    bytesRead += line.size() + 1;
+    bool ok = true;
+    try {
+      if (!ParseLine(line, c)) continue;
+      AppendCaseJson(text, runner.Run(c));
+    } catch (const Error& e) {
+      AppendErrorJson(text, e.what());
+      ok = false;
+    }
+    text += '\n';
+    if (ok && files.Wanted()) {
+      try {
+        files.Write(runner, lineNo);
+      } catch (const Error& e) {
+        progress.Message("wiersz " + std::to_string(lineNo) + ": " + e.what());
+        ok = false;
+      }
+    }
+    failed |= !ok;
+    if (text.size() >= kFlushBytes) out.write(text.data(), std::streamsize(text.size())), text.clear();
+    progress.Step(bytesRead, !ok);
+  }
+  out.write(text.data(), std::streamsize(text.size()));
+  out.flush();
+  progress.Finish(bytesRead);
+  return failed ? 1 : 0;
+}
+
+// The results of each method that a CSV row carries, in internal units.
+constexpr const char* kResultNames[] = {"xeff", "As1", "As2", "n1", "n2", "MrdC", "MrdY", "ksi_eff"};
+constexpr int kResultFields = 2 * std::size(kResultNames) + 1;  // both methods and the shortfall
+
+void AppendNumberField(std::string& out, float v) {
+  out += ',';
+  if (std::isfinite(v)) AppendGeneral9(out, v);
+}
+
+void AppendPassFields(std::string& out, const TSectionState& s) {
+  AppendNumberField(out, s.xeff), AppendNumberField(out, s.As1), AppendNumberField(out, s.As2);
+  out += ',' + std::to_string(s.n1) + ',' + std::to_string(s.n2);
+  AppendNumberField(out, s.MrdC), AppendNumberField(out, s.MrdY), AppendNumberField(out, s.ksi_eff);
+}
+
+std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs) {
+  std::vector<std::string> names = inputs;
+  for (const char* pass : {"simplified.", "general."}) {
+    for (const char* name : kResultNames) names.push_back(std::string(pass) + name);
+  }
+  names.push_back("shortfall");
+  names.push_back("error");
+  return names;
+}
+
+// Header names without the blanks around them; throws CalcUsageError for a missing or unknown one.
+std::vector<std::string> ReadCsvHeader(CsvReader& reader) {
+  std::vector<std::string> header;
+  if (!reader.Next(header)) throw CalcUsageError("plik CSV nie ma wiersza nag\u0142\u00F3wka");
+  const auto& known = CaseNames();
+  for (std::string& name : header) {
+    const size_t from = name.find_first_not_of(" \t"), to = name.find_last_not_of(" \t");
+    name = from == std::string::npos ? std::string() : name.substr(from, to - from + 1);
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      throw CalcUsageError("nieznana nazwa \u201E" + name + "\u201D w nag\u0142\u00F3wku CSV");
+  }
+  return header;
+}
+
+// One data row; an empty field leaves its control at the start text. Throws the case's Error.
+const CaseResult& RunCsvRow(CaseRunner& runner, const CsvReader& reader, const std::vector<std::string>& header,
+                            const std::vector<std::string>& fields) {
+  if (reader.Unterminated()) throw Error("Niezamkni\u0119ty cudzys\u0142\u00F3w");
+  if (fields.size() > header.size())
+    throw Error("Wiersz ma " + std::to_string(fields.size()) + " p\u00F3l, a nag\u0142\u00F3wek " +
+                std::to_string(header.size()));
+  CalcCase c;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (!fields[i].empty()) AddItem(c, header[i], fields[i]);
+  return runner.Run(c);
+}
+
+// A row of the inputs as given, the results (empty when the case failed) and the error text.
+int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& files, Progress& progress) {
+  CsvReader reader(in);
+  std::vector<std::string> header, fields;
+  try {
+    header = ReadCsvHeader(reader);
+  } catch (const CalcUsageError& e) {
+    err << "korvante-calc: " << e.what() << "\n";
+    return 65;
+  }
+  CaseRunner runner;
+  std::string text, results;
+  AppendCsvRecord(text, CsvHeader(header));
+  bool failed = false;
+  while (reader.Next(fields)) {
+    if (fields.size() == 1 && fields[0].empty() && !reader.Unterminated()) continue;
+    for (size_t i = 0; i < header.size(); ++i) {
+      if (i > 0) text += ',';
+      if (i < fields.size()) AppendCsvField(text, fields[i]);
+    }
+    std::string error;
+    results.clear();
+    try {
+      const CaseResult& r = RunCsvRow(runner, reader, header, fields);
+      AppendPassFields(results, r.simplified);
+      AppendPassFields(results, r.general);
+      results += r.shortfall ? ",true" : ",false";
+      files.Write(runner, reader.Line());
+    } catch (const Error& e) {
+      error = e.what();
+      if (results.empty()) results.assign(kResultFields, ',');
+    }
+    text += results;
+    text += ',';
+    AppendCsvField(text, error);
+    text += "\r\n";
+    failed |= !error.empty();
+    if (text.size() >= kFlushBytes) out.write(text.data(), std::streamsize(text.size())), text.clear();
+    progress.Step(reader.BytesRead(), !error.empty());
+  }
+  out.write(text.data(), std::streamsize(text.size()));
+  out.flush();
+  progress.Finish(reader.BytesRead());
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+std::string CaseFileName(const std::string& pattern, int n) {
+  std::string name = pattern;
+  const std::string number = std::to_string(n);
+  for (size_t at = name.find("{n}"); at != std::string::npos; at = name.find("{n}", at + number.size()))
+    name.replace(at, 3, number);
+  return name;
+}
+
+int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+            const CalcEnvironment& env) {
+  Options o;
+  try {
+    o = ParseOptions(args);
+    if ((o.png || o.pdf) && env.renderer == nullptr)
+      throw CalcUsageError("ta wersja korvante-calc jest zbudowana bez Qt i nie zapisuje plik\u00F3w --png ani --pdf");
+  } catch (const CalcUsageError& e) {
+    err << "korvante-calc: " << e.what() << "\n" << UsageText();
+    return 64;
+  }
+  if (o.help) {
+    out << HelpText(env.renderer != nullptr);
+    return 0;
+  }
+  CaseFiles files(o, env.renderer);
+  if (!o.batch && !o.csv) return RunOne(o, files, out, err);
+  long long total = env.stdinBytes;
+  std::ifstream file;
+  std::istream* source = &in;
+  if (o.csv && *o.csv != "-") {
+    file.open(*o.csv, std::ios::binary);
+    if (!file) {
+      err << "korvante-calc: nie mo\u017Cna otworzy\u0107 pliku \u201E" << *o.csv << "\u201D\n";
+      return 66;
+    }
+    std::error_code ec;
+    total = (long long)std::filesystem::file_size(*o.csv, ec);
+    if (ec) total = -1;
+    source = &file;
+  }
+  Progress progress(err, env.stderrIsTerminal, total);
+  return o.batch ? RunBatch(*source, out, files, progress) : RunCsv(*source, out, err, files, progress);
+}
+
+}  // namespace korvante

@@ -1,0 +1,144 @@
+// The usage and help texts of korvante-calc.
+#include <string>
+
+#include "tools/calc_cli.h"
+
+namespace korvante {
+
+namespace {
+
+const char* const kHelpPolish = R"(korvante-calc: zginany przekrój prostokątny z żelbetu wg PN-B-03262, bez okna.
+Każdy przypadek zaczyna od wartości startowych programu, przyjmuje podane dane
+i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym przeliczeniu.
+
+Użycie:
+  korvante-calc [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
+  korvante-calc --batch [--png PLIK] [--pdf PLIK]  < przypadki.txt
+  korvante-calc --csv PLIK|- [--png PLIK] [--pdf PLIK]  > wyniki.csv
+
+Opcje:
+  NAZWA=WARTOŚĆ  jeden przypadek; wynik to jeden wiersz JSON na standardowym wyjściu.
+  --batch        przypadki ze standardowego wejścia, jeden w wierszu (NAZWA=WARTOŚĆ
+                 rozdzielone odstępami, puste wiersze pomijane); jeden wiersz JSON na
+                 przypadek, {"error": "..."} dla przypadku z błędem.
+  --csv PLIK     przypadki z pliku CSV (RFC 4180, przecinek, UTF-8; '-' to standardowe
+                 wejście). Pierwszy wiersz to nagłówek z NAZWAMI; puste pole zostawia
+                 wartość startową. Na standardowym wyjściu CSV: dane jak podane, potem
+                 dla metody uproszczonej i ogólnej (simplified.*, general.*) xeff [cm],
+                 As1 [cm2], As2 [cm2], n1, n2 (liczby prętów), MrdC [kNcm], MrdY [kNcm],
+                 ksi_eff, następnie shortfall (true, gdy nośności są zbyt małe) i error
+                 (treść błędu, gdy przypadek się nie udał).
+  --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
+  --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej.
+                 W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
+                 (--batch: wiersz wejścia, --csv: wiersz, w którym zaczyna się rekord,
+                 jeden przypadek: 1).%s
+  --help, -h     ten opis.
+Przy ponad 1000 przypadków postęp jest pokazywany na standardowym wyjściu błędów,
+gdy jest ono terminalem.
+
+NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
+  Wysokosc           wysokość przekroju h [cm] (40; mniej niż 15 liczy się jako 15)
+  Szerokosc          szerokość przekroju b [cm] (20; mniej niż 12 liczy się jako 12)
+  E_cnom             otulina nominalna cnom [mm] (20)
+  MaxKruszywo        największe ziarno kruszywa [cm] (1)
+  ComboBeton         klasa betonu, B15 ... B70 (B37)
+  ComboStal          gatunek stali prętów: A-0, A-I, A-II, A-III, A-IIIN (A-III)
+  ComboSrednicaG     średnica prętów ściskanych [mm] (20)
+  ComboSrednicaD     średnica prętów rozciąganych [mm] (20)
+  ComboStrzemiona    średnica strzemion [mm] (6)
+  Moment_Msd         moment zginający Msd [kNm] (50; zadanie zbrojenie)
+  E_IloscPretow      liczba prętów rozciąganych (2; zadanie nosnosc)
+  ComboSkala         mianownik skali rysunku przekroju (5, czyli 1:5)
+  wyt_bet            fcd [MPa] (z tabeli dla ComboBeton)
+  Wyt_stal           fyd [MPa] (z tabeli dla ComboStal)
+  L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
+                     (z ComboSrednicaD i E_IloscPretow)
+  zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
+
+Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, pola
+przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kNcm,
+wytrzymałości w kN/cm2, odkształcenia jako ułamki.
+
+Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z błędem;
+2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 brak pliku CSV.
+
+)";
+
+const char* const kHelpEnglish = R"(korvante-calc: rectangular reinforced-concrete section in bending (PN-B-03262), no window.
+Every case starts from the program's start values, takes the given inputs and is solved
+by the simplified and the general method, as the program does in one recalculation.
+
+Usage:
+  korvante-calc [NAME=VALUE ...] [--png FILE] [--pdf FILE]
+  korvante-calc --batch [--png FILE] [--pdf FILE]  < cases.txt
+  korvante-calc --csv FILE|- [--png FILE] [--pdf FILE]  > results.csv
+
+Options:
+  NAME=VALUE     one case; the result is one JSON line on standard output.
+  --batch        cases from standard input, one per line (NAME=VALUE items separated by
+                 blanks, empty lines skipped); one JSON line per case, {"error": "..."}
+                 for a case that failed.
+  --csv FILE     cases from a CSV file (RFC 4180, comma, UTF-8; '-' is standard input).
+                 The first row is a header of NAMEs; an empty field keeps the start value.
+                 Writes CSV to standard output: the inputs as given, then for the
+                 simplified and the general method (simplified.*, general.*) xeff [cm],
+                 As1 [cm2], As2 [cm2], n1, n2 (numbers of bars), MrdC [kNcm], MrdY [kNcm],
+                 ksi_eff, then shortfall (true when the capacities are too small) and
+                 error (the message when the case failed).
+  --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
+  --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one.
+                 In FILE of --png and --pdf "{n}" stands for the case's line number
+                 (--batch: the input line, --csv: the line where the record begins,
+                 a single case: 1).%s
+  --help, -h     this text.
+A batch of over 1,000 cases shows its progress on standard error when that is a terminal.
+
+NAMEs (start values in brackets; the decimal separator is a point):
+  Wysokosc           section height h [cm] (40; less than 15 counts as 15)
+  Szerokosc          section width b [cm] (20; less than 12 counts as 12)
+  E_cnom             nominal cover cnom [mm] (20)
+  MaxKruszywo        maximum aggregate size [cm] (1)
+  ComboBeton         concrete class, B15 ... B70 (B37)
+  ComboStal          bar steel grade: A-0, A-I, A-II, A-III, A-IIIN (A-III)
+  ComboSrednicaG     diameter of the compression bars [mm] (20)
+  ComboSrednicaD     diameter of the tension bars [mm] (20)
+  ComboStrzemiona    stirrup diameter [mm] (6)
+  Moment_Msd         design bending moment Msd [kNm] (50; task zbrojenie)
+  E_IloscPretow      number of tension bars (2; task nosnosc)
+  ComboSkala         denominator of the section drawing's scale (5, that is 1:5)
+  wyt_bet            fcd [MPa] (from the table for ComboBeton)
+  Wyt_stal           fyd [MPa] (from the table for ComboStal)
+  L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
+                     (from ComboSrednicaD and E_IloscPretow)
+  zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
+
+JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, the section's
+fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strengths in
+kN/cm2, strains as fractions.
+
+Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case failed;
+64 misuse; 65 a bad CSV header; 66 no such CSV file.
+)";
+
+std::string WithFilesNote(const char* text, const char* note) {
+  std::string out = text;
+  const size_t at = out.find("%s");
+  out.replace(at, 2, note);
+  return out;
+}
+
+}  // namespace
+
+std::string HelpText(bool withFiles) {
+  return WithFilesNote(kHelpPolish, withFiles ? "" : "\n                 Ta wersja jest zbudowana bez Qt: --png i --pdf są niedostępne.") +
+         WithFilesNote(kHelpEnglish, withFiles ? "" : "\n                 This build has no Qt: --png and --pdf are not available.");
+}
+
+std::string UsageText() {
+  return "U\u017Cycie: korvante-calc [NAZWA=WARTO\u015A\u0106 ...] [--png PLIK] [--pdf PLIK]\n"
+         "        korvante-calc --batch | --csv PLIK|-\n"
+         "Opis opcji i nazw: korvante-calc --help\n";
+}
+
+}  // namespace korvante

@@ -1,0 +1,25 @@
+#pragma once
+// The sheet files of korvante-calc through Qt's offscreen platform; no display is needed.
+#include <QGuiApplication>
+#include <memory>
+
+#include "tools/calc_cli.h"
+
+namespace korvante {
+
+// Starts a QGuiApplication on the first file only, so that cases without files never load Qt's platform.
+class QtSheetRenderer : public SheetRenderer {
+ public:
+  QtSheetRenderer(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+  ~QtSheetRenderer() override;
+  void WritePng(const std::string& path) override;
+  void WritePdf(const std::string& path) override;
+
+ private:
+  void Start();
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+}  // namespace korvante
