@@ -1,0 +1,81 @@
+// The preview bitmap of a few fixed cases, pixel for pixel as it was before the drawing path was
+// made faster: any change to a stroke, a label or a fill shows here as a different checksum.
+#include <QImage>
+#include <cinttypes>
+#include <cstdio>
+
+#include "cycle/ZoomAll.h"
+#include "platform/QtCanvas.h"
+#include "render_support.h"
+
+namespace korvante::testing {
+namespace {
+
+// FNV-1a over the visible pixels, row by row (the padding of a row is left out).
+std::string Checksum(const QImage& image) {
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (int i = 0; i < image.width() * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, h);
+  return text;
+}
+
+struct GoldenCase {
+  const char* name;
+  bool capacity;
+  const char* moment;
+  bool grid;
+  double zoomIn;  // 1: "Wszystko"; otherwise that many times closer on the first section
+  int width, height;
+  const char* checksum;
+};
+
+class PreviewGoldenTest : public FileRenderTest, public ::testing::WithParamInterface<GoldenCase> {
+ protected:
+  void SetUp() override {
+    FileRenderTest::SetUp();
+    LoadStrokeFonts();
+  }
+  void TearDown() override {
+    ResetGlyphTables();
+    FileRenderTest::TearDown();
+  }
+};
+
+TEST_P(PreviewGoldenTest, BitmapIsUnchanged) {
+  const GoldenCase& c = GetParam();
+  if (c.capacity) {
+    window->SetChecked(Control::RB_ObliczNosnosc, true);
+    window->SetText(Control::E_IloscPretow, "8");
+    window->SetText(Control::L_PolePowierzchni, "25,13");
+  }
+  window->SetText(Control::Moment_Msd, c.moment);
+  window->SetChecked(Control::CB_Kratki, c.grid);
+  window->SetPreviewSize(c.width, c.height);
+  FitZoomAllBox(c.width - 5, c.height - 5);
+  if (c.zoomIn != 1) {
+    ViewZoom /= c.zoomIn;
+    ViewCenterX = 6.0;
+    ViewCenterY = -9.0;
+  }
+  QtCanvas canvas(c.width, c.height);
+  Bufor = &canvas;
+  Recalculate(true, false);
+  EXPECT_EQ(Checksum(canvas.Image()), c.checksum) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewGoldenTest,
+    ::testing::Values(
+        GoldenCase{"design", false, "50", false, 1, 1280, 800, "79a0aacbc9e252a6"},
+        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "5c1b07ddacc45414"},
+        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "a3483d1ecd5644ca"},
+        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "593a56fdad963899"},
+        GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvante::testing
