@@ -1,16 +1,27 @@
 #include "tools/qt_sheet_renderer.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/render_files.h"
 
 namespace korvante {
 
+namespace {
+
+// Qt's notices (no runtime folder, no session) would mix with the tool's own lines; errors stay.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "korvante-calc: Qt: %s\n", qPrintable(message));
+}
+
+}  // namespace
+
 QtSheetRenderer::~QtSheetRenderer() = default;
 
 void QtSheetRenderer::Start() {
   if (app_) return;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // an explicit choice of the user stays
+  qInstallMessageHandler(QuietMessages);
   app_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 

@@ -1,0 +1,124 @@
+#include "tools/calc_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/errors.h"
+#include "core/window_port.h"
+#include "tools/calc_case.h"
+
+namespace korvante {
+namespace {
+
+// Records each file asked for with the moment its case's controls show; fails on names with "bad".
+class FakeRenderer : public SheetRenderer {
+ public:
+  std::vector<std::string> calls;
+  void WritePng(const std::string& path) override { Record("png " + path); }
+  void WritePdf(const std::string& path) override { Record("pdf " + path); }
+
+ private:
+  void Record(const std::string& what) {
+    calls.push_back(what + " Msd=" + Window->Text(Control::Moment_Msd));
+    if (what.find("bad") != std::string::npos) throw IoError("Nie mo\u017Cna zapisa\u0107 pliku");
+  }
+};
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun Calc(const std::vector<std::string>& args, const std::string& input, const CalcEnvironment& env) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunCalc(args, in, out, err, env);
+  return {status, out.str(), err.str()};
+}
+
+int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(CalcCliTest, HelpInPolishAndEnglishNamesEveryOptionAndName) {
+  FakeRenderer renderer;
+  const CliRun r = Calc({"--help"}, "", {&renderer});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.empty());
+  const size_t english = r.out.find("Usage:");
+  ASSERT_NE(english, std::string::npos);
+  const std::string polish = r.out.substr(0, english), rest = r.out.substr(english);
+  EXPECT_NE(polish.find("U\u017Cycie:"), std::string::npos);
+  for (const std::string& half : {polish, rest}) {
+    for (std::string_view name : CaseNames()) EXPECT_NE(half.find("  " + std::string(name) + " "), std::string::npos) << name;
+    for (const char* option : {"--batch", "--csv", "--png", "--pdf", "--help", "{n}", "[kNm]", "[mm]", "[cm2]", "[MPa]"})
+      EXPECT_NE(half.find(option), std::string::npos) << option;
+    EXPECT_EQ(half.find("Qt"), std::string::npos);
+  }
+  EXPECT_EQ(Calc({"-h"}, "", {}).out, HelpText(false));
+  EXPECT_NE(HelpText(false).find("bez Qt: --png i --pdf s\u0105 niedost\u0119pne"), std::string::npos);
+  EXPECT_NE(HelpText(false).find("This build has no Qt"), std::string::npos);
+}
+
+TEST(CalcCliTest, FileNamesTakeTheCaseLineNumber) {
+  EXPECT_EQ(CaseFileName("arkusz_{n}.png", 12), "arkusz_12.png");
+  EXPECT_EQ(CaseFileName("{n}/{n}{n}", 3), "3/33");
+  EXPECT_EQ(CaseFileName("stały.pdf", 3), "stały.pdf");
+  FakeRenderer renderer;
+  const CliRun one = Calc({"Moment_Msd=150", "--png", "a{n}.png", "--pdf", "a.pdf"}, "", {&renderer});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(renderer.calls, (std::vector<std::string>{"png a1.png Msd=150", "pdf a.pdf Msd=150"}));
+  EXPECT_EQ(Lines(one.out), 1);
+  EXPECT_EQ(Window, nullptr);
+
+  renderer.calls.clear();
+  const CliRun batch = Calc({"--batch", "--png", "b{n}.png"}, "Moment_Msd=100\n\nWysokosc=x\nMoment_Msd=200\n", {&renderer});
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_EQ(renderer.calls, (std::vector<std::string>{"png b1.png Msd=100", "png b4.png Msd=200"}));
+
+  renderer.calls.clear();
+  const CliRun csv = Calc({"--csv", "-", "--pdf", "c{n}.pdf"}, "Moment_Msd,ComboBeton\n100,\"B\n30\"\n200,B30\n", {&renderer});
+  EXPECT_EQ(csv.status, 0) << csv.out;
+  EXPECT_EQ(renderer.calls, (std::vector<std::string>{"pdf c2.pdf Msd=100", "pdf c4.pdf Msd=200"}));
+}
+
+TEST(CalcCliTest, AFileThatCannotBeWrittenFailsTheCaseButKeepsItsResults) {
+  FakeRenderer renderer;
+  const CliRun one = Calc({"--png", "bad.png"}, "", {&renderer});
+  EXPECT_EQ(one.status, 2);
+  EXPECT_NE(one.out.find("\"simplified\""), std::string::npos);
+  EXPECT_EQ(one.err, "korvante-calc: Nie mo\u017Cna zapisa\u0107 pliku\n");
+
+  const CliRun batch = Calc({"--batch", "--png", "{n}bad.png"}, "Moment_Msd=100\nMoment_Msd=200\n", {&renderer});
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_EQ(Lines(batch.out), 2);
+  EXPECT_EQ(batch.out.find("error"), std::string::npos);
+  EXPECT_NE(batch.err.find("korvante-calc: wiersz 2: Nie mo\u017Cna"), std::string::npos);
+
+  const CliRun csv = Calc({"--csv", "-", "--png", "bad.png"}, "Moment_Msd\n100\n", {&renderer});
+  EXPECT_EQ(csv.status, 1);
+  EXPECT_NE(csv.out.find(",false,Nie mo\u017Cna zapisa\u0107 pliku\r\n"), std::string::npos);
+}
+
+TEST(CalcCliTest, ProgressOnlyOnATerminalAndOnlyPastAThousandCases) {
+  std::string cases;
+  for (int i = 0; i < 1000; ++i) cases += "Moment_Msd=" + std::to_string(50 + i % 200) + "\n";
+  CalcEnvironment terminal;
+  terminal.stderrIsTerminal = true;
+  EXPECT_TRUE(Calc({"--batch"}, cases, terminal).err.empty());
+  const std::string more = cases + "Wysokosc=x\n";
+  EXPECT_TRUE(Calc({"--batch"}, more, {}).err.empty());
+  terminal.stdinBytes = static_cast<long long>(more.size());
+  const CliRun r = Calc({"--batch"}, more, terminal);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.substr(r.err.rfind('\r')), "\rkorvante-calc: przypadki 1001, b\u0142\u0119dne 1, 100%\033[K\n");
+  EXPECT_EQ(Lines(r.out), 1001);
+
+  std::string csv = "Moment_Msd\n";
+  for (int i = 0; i < 1001; ++i) csv += std::to_string(50 + i % 200) + "\n";
+  const CliRun c = Calc({"--csv", "-"}, csv, {nullptr, true, -1});
+  EXPECT_NE(c.err.find("przypadki 1001, b\u0142\u0119dne 0\033[K\n"), std::string::npos) << c.err;
+}
+
+}  // namespace
+}  // namespace korvante
