@@ -1,0 +1,39 @@
+#pragma once
+// What the preview benchmarks share: per-iteration timing with a median, and the screen.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace korvante::bench {
+
+// The offscreen platform's one screen; the window is maximised on it.
+constexpr int kScreenW = 1920, kScreenH = 1080;
+
+// Times each iteration on its own so that the median, not only the mean, can be reported.
+class IterationTimes {
+ public:
+  void Start() { start_ = std::chrono::steady_clock::now(); }
+  void Stop() {
+    const auto end = std::chrono::steady_clock::now();
+    ms_.push_back(std::chrono::duration<double, std::milli>(end - start_).count());
+  }
+  void Add(double ms) { ms_.push_back(ms); }
+  double MedianMs() const;
+  // Sets the counter "median_ms" and returns the median.
+  double Report(benchmark::State& state) const;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  std::vector<double> ms_;
+};
+
+// Registers the benchmarks of each file (called from main in this order).
+void RegisterCycleBenchmarks();
+void RegisterWindowBenchmarks();
+
+// Runs the start-up in this process and writes "<ms> <resident kB>" to stdout.
+int StartUpChild(int argc, char** argv);
+
+}  // namespace korvante::bench

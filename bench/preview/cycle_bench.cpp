@@ -1,0 +1,120 @@
+// The preview cycle into a real image through QtCanvas, and its floor: clearing the same
+// rectangle and copying it once to the screen, the memory traffic no cycle can avoid.
+#include <QImage>
+#include <QPainter>
+#include <map>
+#include <string>
+
+#include "bench/preview/bench_support.h"
+#include "core/calculation.h"
+#include "core/numtext.h"
+#include "core/text_window.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "cycle/ZoomAll.h"
+#include "drawing/Rysowanie.h"
+#include "platform/QtCanvas.h"
+
+namespace korvante::bench {
+namespace {
+
+constexpr QRgb kPreviewGrey = 0xDCDCDC;
+
+// The window port of a preview of a given size whose "show" copies the bitmap to a screen image,
+// as the paint box does.
+class ScreenWindow : public TextWindow {
+ public:
+  ScreenWindow(const QImage& bitmap, int width, int height)
+      : bitmap_(bitmap), screen_(width, height, QImage::Format_RGB32) {
+    SetPreviewSize(width, height);
+  }
+  void ShowBitmap() override {
+    QPainter painter(&screen_);
+    painter.drawImage(0, 0, bitmap_, 0, 0, PreviewWidth(), PreviewHeight());
+  }
+
+ private:
+  const QImage& bitmap_;
+  QImage screen_;
+};
+
+std::map<int, double>& FloorMedians() {  // by preview width
+  static std::map<int, double> medians;
+  return medians;
+}
+
+void Floor(benchmark::State& state, int width, int height) {
+  QtCanvas canvas(width, height);
+  ScreenWindow window(canvas.Image(), width, height);
+  IterationTimes times;
+  for (auto _ : state) {
+    times.Start();
+    canvas.Painter().fillRect(QRect(0, 0, width, height), QColor::fromRgb(kPreviewGrey));
+    window.ShowBitmap();
+    times.Stop();
+  }
+  FloorMedians()[width] = times.Report(state);
+}
+
+enum class View { All, Zoom4 };
+
+void Cycle(benchmark::State& state, int width, int height, View view, Task task) {
+  DecimalSeparator = ',';
+  ResetSectionState();
+  ResetDrawingState();
+  LoadStrokeFonts();
+  QtCanvas canvas(width, height);
+  ScreenWindow window(canvas.Image(), width, height);
+  if (task == Task::Capacity) {
+    window.SetChecked(Control::RB_ObliczNosnosc, true);
+    window.SetText(Control::E_IloscPretow, "8");
+    window.SetText(Control::L_PolePowierzchni, "25,13");
+  } else {
+    window.SetText(Control::Moment_Msd, "150");
+  }
+  Window = &window;
+  Bufor = &canvas;
+  Printer = nullptr;
+  FitZoomAllBox(width - 5, height - 5);
+  if (view == View::Zoom4) {  // a window zoom onto the section of the first sheet
+    ViewZoom /= 4;
+    ViewCenterX = 6.0;
+    ViewCenterY = -9.0;
+  }
+  IterationTimes times;
+  for (auto _ : state) {
+    times.Start();
+    Recalculate(true, false);
+    times.Stop();
+  }
+  const double median = times.Report(state);
+  const auto floor = FloorMedians().find(width);
+  if (floor != FloorMedians().end() && floor->second > 0) {
+    state.counters["x_floor"] = median / floor->second;
+  }
+  Bufor = nullptr;
+  Window = nullptr;
+}
+
+}  // namespace
+
+void RegisterCycleBenchmarks() {
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {3840, 2160}};
+  for (auto [w, h] : sizes) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    benchmark::RegisterBenchmark(("floor/" + size).c_str(), Floor, w, h)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
+    for (View view : {View::All, View::Zoom4}) {
+      for (Task task : {Task::Design, Task::Capacity}) {
+        const std::string name = "preview/" + size + (view == View::All ? "/all" : "/zoom4") +
+                                 (task == Task::Design ? "/design" : "/capacity");
+        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
+      }
+    }
+  }
+}
+
+}  // namespace korvante::bench

@@ -1,0 +1,55 @@
+// The preview benchmarks: one Qt application on an offscreen full-HD screen for all of them; the
+// start-up is measured in child processes of this same program.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstring>
+
+#include "bench/preview/bench_support.h"
+#include "ui/Guard.h"
+#include "ui/Startup.h"
+
+namespace korvante::bench {
+
+double IterationTimes::MedianMs() const {
+  if (ms_.empty()) return 0;
+  std::vector<double> sorted = ms_;
+  const auto mid = sorted.begin() + sorted.size() / 2;
+  std::nth_element(sorted.begin(), mid, sorted.end());
+  return *mid;
+}
+
+double IterationTimes::Report(benchmark::State& state) const {
+  const double median = MedianMs();
+  state.counters["median_ms"] = median;
+  return median;
+}
+
+}  // namespace korvante::bench
+
+int main(int argc, char** argv) {
+  using namespace korvante::bench;
+  // A child inherits the screen of its parent through the environment.
+  QTemporaryFile config(QDir::tempPath() + "/korvante-bench-screen-XXXXXX.json");
+  if (qEnvironmentVariableIsEmpty("KORVANTE_BENCH_SCREEN")) {
+    if (!config.open()) return 2;
+    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "ekran",
+        "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+        "dpr": 1}]})").arg(kScreenW).arg(kScreenH).toUtf8());
+    config.flush();
+    qputenv("KORVANTE_BENCH_SCREEN", config.fileName().toLocal8Bit());
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("KORVANTE_BENCH_SCREEN"));
+  if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return StartUpChild(argc, argv);
+
+  korvante::GuardedApplication app(argc, argv);
+  korvante::PrepareApplication(app);
+  korvante::SetMessageSink([](const std::string&) {});  // no modal box in a benchmark
+  benchmark::Initialize(&argc, argv);
+  RegisterCycleBenchmarks();
+  RegisterWindowBenchmarks();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
