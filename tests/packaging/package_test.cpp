@@ -1,39 +1,21 @@
 // The .deb as an engineer installs it: built with cpack, unpacked with dpkg -x, run from there.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/tools/run_command.h"
+
 namespace korvante {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Shell {
-  int status;
-  std::string out;
-};
-
-Shell Sh(const std::string& command) {
-  Shell run{-1, {}};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// Standard error joins the output, for the failure messages.
+CommandRun Sh(const std::string& command) { return RunCommand(command + " 2>&1"); }
 
 class PackageTest : public ::testing::Test {
  protected:
@@ -42,7 +24,7 @@ class PackageTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "korvante-deb-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     dir_ = pattern;
-    const Shell cpack = Sh("cpack -G DEB -B '" + (dir_ / "pkg").string() + "' --config '" KORVANTE_BUILD_DIR
+    const CommandRun cpack = Sh("cpack -G DEB -B '" + (dir_ / "pkg").string() + "' --config '" KORVANTE_BUILD_DIR
                             "/CPackConfig.cmake'");
     for (const auto& entry : fs::directory_iterator(dir_ / "pkg"))
       if (entry.path().extension() == ".deb") deb_ = entry.path();
@@ -60,7 +42,7 @@ class PackageTest : public ::testing::Test {
 };
 
 TEST_F(PackageTest, ControlFieldsAndLayout) {
-  const Shell fields = Sh("dpkg-deb -f '" + deb_.string() + "' Package Depends Section");
+  const CommandRun fields = Sh("dpkg-deb -f '" + deb_.string() + "' Package Depends Section");
   EXPECT_NE(fields.out.find("Package: korvante\n"), std::string::npos) << fields.out;
   for (const char* dependency : {"libqt6widgets6", "libqt6printsupport6", "qt6-qpa-plugins", "fonts-dejavu-core"})
     EXPECT_NE(fields.out.find(dependency), std::string::npos) << dependency;
@@ -72,16 +54,16 @@ TEST_F(PackageTest, ControlFieldsAndLayout) {
     EXPECT_TRUE(fs::is_regular_file(Usr(file))) << file;
   EXPECT_EQ(fs::file_size(Usr("lib/korvante/Dane/Romans100.Lzs")), 256u * 608u);
   for (const char* notice : {"lib/korvante/Dane/HERSHEY.txt", "share/doc/korvante/HERSHEY.txt"})
-    EXPECT_NE(ReadFile(Usr(notice)).find("Dr. A. V. Hershey"), std::string::npos) << notice;
+    EXPECT_NE(ReadWholeFile(Usr(notice)).find("Dr. A. V. Hershey"), std::string::npos) << notice;
 
-  const std::string desktop = ReadFile(Usr("share/applications/korvante.desktop"));
+  const std::string desktop = ReadWholeFile(Usr("share/applications/korvante.desktop"));
   EXPECT_NE(desktop.find("\nName=Korvante \u2013 przekr\u00F3j zginany\n"), std::string::npos);
   EXPECT_NE(desktop.find("\nExec=korvante\n"), std::string::npos);
   EXPECT_NE(desktop.find("\nCategories=Engineering;Science;\n"), std::string::npos);
 }
 
 TEST_F(PackageTest, InstalledCalculatorRunsThroughItsLink) {
-  const Shell start = Sh("'" + Usr("bin/korvante-calc").string() + "'");
+  const CommandRun start = Sh("'" + Usr("bin/korvante-calc").string() + "'");
   ASSERT_EQ(start.status, 0) << start.out;
   EXPECT_EQ(start.out.rfind("{\"simplified\": {\"X0\": 5, \"Y0\": 7.5, \"Skala\": 0.200000003, \"h\": 40, \"b\": 20", 0), 0u)
       << start.out;
@@ -89,7 +71,7 @@ TEST_F(PackageTest, InstalledCalculatorRunsThroughItsLink) {
 
   // The sheets need the fonts beside the real program, found through the link.
   const fs::path png = dir_ / "start.png";
-  const Shell sheets = Sh("env -u QT_QPA_PLATFORM -u DISPLAY '" + Usr("bin/korvante-calc").string() + "' --png '" +
+  const CommandRun sheets = Sh("env -u QT_QPA_PLATFORM -u DISPLAY '" + Usr("bin/korvante-calc").string() + "' --png '" +
                            png.string() + "' > /dev/null");
   EXPECT_EQ(sheets.status, 0) << sheets.out;
   EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0, 10000u);
@@ -99,7 +81,7 @@ TEST_F(PackageTest, InstalledProgramStartsOffscreen) {
   if (!KORVANTE_HAS_PROGRAM) GTEST_SKIP() << "the program target korvante is not in this build yet";
   ASSERT_TRUE(fs::exists(Usr("bin/korvante")));
   // Still running when stopped after two seconds: it started and did not fail.
-  const Shell program = Sh("QT_QPA_PLATFORM=offscreen timeout -s TERM 2 '" + Usr("bin/korvante").string() + "'");
+  const CommandRun program = Sh("QT_QPA_PLATFORM=offscreen timeout -s TERM 2 '" + Usr("bin/korvante").string() + "'");
   EXPECT_EQ(program.status, 124) << program.out;
 }
 

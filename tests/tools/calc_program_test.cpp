@@ -8,32 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "tests/tools/run_command.h"
+
 namespace korvante {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int status;
-  std::string out;
-};
-
-// The command through the shell, its standard error into err.txt of the folder.
-ProgramRun Shell(const std::string& command) {
-  ProgramRun run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class CalcProgramTest : public ::testing::Test {
  protected:
@@ -45,18 +25,18 @@ class CalcProgramTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // No display and no platform chosen: the tool picks the offscreen platform itself.
-  ProgramRun Calc(const std::string& args, const std::string& input = "") {
+  CommandRun Calc(const std::string& args, const std::string& input = "") {
     std::ofstream(dir_ / "in.txt") << input;
-    return Shell("cd '" + dir_.string() + "' && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" +
-                 KORVANTE_CALC + "' " + args + " < in.txt 2> err.txt");
+    return RunCommand("cd '" + dir_.string() + "' && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" +
+                      KORVANTE_CALC + "' " + args + " < in.txt 2> err.txt");
   }
-  std::string Err() { return ReadFile(dir_ / "err.txt"); }
+  std::string Err() { return ReadWholeFile(dir_ / "err.txt"); }
 
   fs::path dir_;
 };
 
 TEST_F(CalcProgramTest, PngAndPdfOfTheStartInputs) {
-  const ProgramRun r = Calc("--png start.png --pdf start.pdf");
+  const CommandRun r = Calc("--png start.png --pdf start.pdf");
   ASSERT_EQ(r.status, 0) << Err();
   EXPECT_EQ(Err(), "");
   EXPECT_EQ(r.out.rfind("{\"simplified\": {\"X0\": 5, ", 0), 0u);
@@ -74,14 +54,14 @@ TEST_F(CalcProgramTest, PngAndPdfOfTheStartInputs) {
   EXPECT_GT(red, 100);  // the tension bars and the steel forces
   EXPECT_GT(dark, 2000);
 
-  const ProgramRun info = Shell("pdfinfo '" + (dir_ / "start.pdf").string() + "'");
+  const CommandRun info = RunCommand("pdfinfo '" + (dir_ / "start.pdf").string() + "'");
   const size_t pages = info.out.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info.out;
   EXPECT_EQ(std::atoi(info.out.c_str() + pages + 6), 2) << info.out;
 }
 
 TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
-  const ProgramRun r = Calc("--batch --png 'arkusz {n}.png'", "Moment_Msd=250\n\nWysokosc=x\nzadanie=nosnosc E_IloscPretow=8\n");
+  const CommandRun r = Calc("--batch --png 'arkusz {n}.png'", "Moment_Msd=250\n\nWysokosc=x\nzadanie=nosnosc E_IloscPretow=8\n");
   EXPECT_EQ(r.status, 1) << Err();
   EXPECT_TRUE(fs::exists(dir_ / "arkusz 1.png"));
   EXPECT_FALSE(fs::exists(dir_ / "arkusz 3.png"));
@@ -89,7 +69,7 @@ TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
 }
 
 TEST_F(CalcProgramTest, AFileThatCannotBeWrittenIsReportedInPolish) {
-  const ProgramRun r = Calc("--png brak/start.png");
+  const CommandRun r = Calc("--png brak/start.png");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(Err().find("korvante-calc: Nie mo\u017Cna zapisa\u0107 pliku \u201Ebrak/start.png\u201D"), std::string::npos)
       << Err();
