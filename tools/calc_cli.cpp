@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -223,8 +223,8 @@ const CaseResult& RunCsvRow(CaseRunner& runner, const CsvReader& reader, const s
                             const std::vector<std::string>& fields) {
   if (reader.Unterminated()) throw Error("Niezamkni\u0119ty cudzys\u0142\u00F3w");
   if (fields.size() > header.size())
-    throw Error("Wiersz ma " + std::to_string(fields.size()) + " p\u00F3l, a nag\u0142\u00F3wek " +
-                std::to_string(header.size()));
+    throw Error("Liczba p\u00F3l w wierszu (" + std::to_string(fields.size()) + ") wi\u0119ksza ni\u017C w nag\u0142\u00F3wku (" +
+                std::to_string(header.size()) + ")");
   CalcCase c;
   for (size_t i = 0; i < fields.size(); ++i)
     if (!fields[i].empty()) AddItem(c, header[i], fields[i]);

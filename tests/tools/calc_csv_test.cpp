@@ -123,7 +123,7 @@ TEST(CsvRunTest, InputsThenResultsOfBothMethodsThenShortfallAndError) {
   for (size_t i = 4; i < 21; ++i) EXPECT_EQ(failed[i], "") << i;
   EXPECT_EQ(failed[21], "Moment zginaj\u0105cy [kNm]: \u201E4a0\u201D nie jest liczb\u0105");
   EXPECT_EQ(r.rows[5][21], "Nieznane zadanie \u201Einne\u201D (zbrojenie albo nosnosc)");
-  EXPECT_EQ(r.rows[6][21], "Wiersz ma 5 p\u00F3l, a nag\u0142\u00F3wek 4");
+  EXPECT_EQ(r.rows[6][21], "Liczba p\u00F3l w wierszu (5) wi\u0119ksza ni\u017C w nag\u0142\u00F3wku (4)");
   EXPECT_NE(r.out.find(",\"B,1\","), std::string::npos);
   EXPECT_NE(r.out.find("\r\n"), std::string::npos);
 }
