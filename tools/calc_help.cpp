@@ -61,7 +61,7 @@ przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kN
 wytrzymałości w kN/cm2, odkształcenia jako ułamki.
 
 Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z błędem;
-2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 brak pliku CSV.
+2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można odczytać.
 
 )";
 
@@ -118,7 +118,7 @@ fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strength
 kN/cm2, strains as fractions.
 
 Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case failed;
-64 misuse; 65 a bad CSV header; 66 no such CSV file.
+64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read.
 )";
 
 std::string WithFilesNote(const char* text, const char* note) {
