@@ -1,5 +1,8 @@
 #include "core/row_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/errors.h"
 #include "core/numeric.h"
 #include "core/numtext.h"
@@ -36,9 +39,28 @@ void CheckLayoutPossible(BarSide side, int32_t n, float fi, float s, int32_t k, 
 
 double WidthInsideStirrups() { return S.b - 2.0 * S.cnom - 2.0 * S.fiS; }
 
+int32_t BarsPerRow(float fi, float s) {
+  if (!(fi > 0)) return 0;
+  return TruncToInt(TruncToInt((WidthInsideStirrups() - fi) / (double(fi) + s)) + 1.0);
+}
+
+void CheckHeightForBars(int32_t tensionRows, int32_t compressionBars) {
+  const int32_t k2 = BarsPerRow(S.fi2, S.sMin2);
+  if (k2 <= 1) return;
+  const double rows2 = std::ceil(double(compressionBars) / k2);
+  const double tension = (tensionRows - 1) * (double(S.sMin1) + S.fi1) + S.fi1;
+  const double compression = (rows2 - 1) * (double(S.sMin2) + S.fi2) + S.fi2;
+  const double needed = tension + std::max(S.sMin1, S.sMin2) + compression;
+  const double height = double(S.h) - 2.0 * (double(S.cnom) + S.fiS);
+  if (!(needed <= height))
+    throw LayoutError("Przekr\u00F3j za niski: pr\u0119ty rozci\u0105gane i \u015Bciskane nie mieszcz\u0105 si\u0119 "
+                      "jedne nad drugimi (wysoko\u015B\u0107 wewn\u0105trz strzemion " + Cm(height) +
+                      " cm, potrzeba " + Cm(needed) + " cm)");
+}
+
 RowLayoutResult LayOutRows(BarSide side, int32_t n, float fi, float s, double y0) {
   const double width = WidthInsideStirrups();
-  const int32_t k = fi > 0 ? TruncToInt(TruncToInt((width - fi) / (double(fi) + s)) + 1.0) : 0;
+  const int32_t k = BarsPerRow(fi, s);
   CheckLayoutPossible(side, n, fi, s, k, width);
 
   RowLayoutResult r;

@@ -17,6 +17,14 @@ struct RowLayoutResult {
 // Width inside the stirrups, b - 2 cnom - 2 fiS, from S.
 double WidthInsideStirrups();
 
+// Bars of diameter fi that fit side by side inside the stirrups with clear spacing s (may be < 2).
+int32_t BarsPerRow(float fi, float s);
+
+// Throws LayoutError when `tensionRows` rows of tension bars and `compressionBars` compression bars,
+// the larger minimum clear spacing between the two sides, do not fit one above the other in the
+// height inside the stirrups (from S). A compression row too narrow for two bars is left to LayOutRows.
+void CheckHeightForBars(int32_t tensionRows, int32_t compressionBars);
+
 // n bars of diameter fi with clear spacing s, first row centres at y0 from the compression face;
 // further rows go towards that face for tension bars and away from it for compression bars.
 // Throws LayoutError when fewer than two bars fit in a row, the diameter is not positive,

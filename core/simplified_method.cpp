@@ -106,6 +106,7 @@ void ArrangeTensionBars() {
 
 void ArrangeCompressionBars() {
   S.n2 = BarCount(S.As2, S.fi2);
+  CheckHeightForBars(S.rows1, S.n2);
   const double y0 = double(S.cnom) + S.fiS + 0.5 * S.fi2;
   const RowLayoutResult r = LayOutRows(BarSide::Compression, S.n2, S.fi2, S.sMin2, y0);
   S.a2 = StoreRows(r, S.perRow2, S.rows2, S.rest2, S.gap2);

@@ -1,5 +1,5 @@
 // The reinforcement of the section: stirrups, tension bars, compression bars or corner bars.
-#include "core/numeric.h"
+#include "core/row_layout.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 
@@ -35,7 +35,9 @@ struct BarRows {
 // The bars in full rows from the face, then the rest alternately from both sides.
 void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, float penMm,
                  bool screen, bool printer) {
-  const int32_t m = TruncToInt((S.b - 2 * S.cnom - 2 * S.fiS - bars.fi) / (bars.fi + bars.sMin)) + 1;
+  // The calculation's own count, so that rows drawn are the rows laid out even where float and
+  // double arithmetic truncate a ratio of exactly n differently.
+  const int32_t m = BarsPerRow(bars.fi, bars.sMin);
   // A section too narrow for one bar per row gets none drawn.
   if (m <= 0) return;
   const float x0 = S.cnom + S.fiS + 0.5f * bars.fi;

@@ -202,5 +202,26 @@ TEST_F(DesignTest, AbsurdBarsEndInALayoutErrorInsteadOfRunningOn) {
   EXPECT_THROW(DesignReinforcement(), LayoutError);
 }
 
+TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
+  // Five 20 mm tension bars, four to a row: two rows (6 cm), 2 cm clear, a row of the two
+  // compression bars (2 cm): 10 cm needed, 15 - 2 x 2.6 = 9.8 cm inside the stirrups.
+  W().SetText(Control::Wysokosc, "15");
+  try {
+    CheckCapacity(5, 6.28f);
+    FAIL();
+  } catch (const LayoutError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Przekr\u00F3j za niski: pr\u0119ty rozci\u0105gane i \u015Bciskane nie mieszcz\u0105 si\u0119 "
+                 "jedne nad drugimi (wysoko\u015B\u0107 wewn\u0105trz strzemion 9,8 cm, potrzeba 10 cm)");
+  }
+  W().SetText(Control::Wysokosc, "15,3");
+  CheckCapacity(5, 6.28f);
+  EXPECT_EQ(S.rows1, 2);
+  EXPECT_EQ(S.n2, 2);
+  // A design moment whose bars would climb past the compression face.
+  W().SetText(Control::Moment_Msd, "1000");
+  EXPECT_THROW(DesignReinforcement(), LayoutError);
+}
+
 }  // namespace
 }  // namespace korvante

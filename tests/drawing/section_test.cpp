@@ -147,5 +147,17 @@ TEST_F(SectionTest, StirrupCornersAreQuarterArcs) {
   EXPECT_NEAR(lines[10].y2, 370, 1);
 }
 
+TEST_F(SectionTest, RowsDrawnAreTheRowsLaidOutWhereFloatAndDoubleTruncateDifferently) {
+  // Inside the stirrups 30.4 cm: (30.4 - 1.6) / 3.6 is just below 8 in double from these floats
+  // and exactly 8 in float, so the layout has rows of 8 where float arithmetic would draw 9.
+  S.b = 40, S.cnom = 4.0f, S.fiS = float(8 * 0.1), S.fi1 = float(16 * 0.1);
+  S.n1 = 9, S.perRow1 = 8, S.gap1 = float((30.4 - 8 * 1.6) / 7);
+  DrawTensionBars(kBlack, kRed, 0.1f, true, false);
+  auto bars = Bars();
+  ASSERT_EQ(bars.size(), 9u);
+  for (const Bar& bar : bars) EXPECT_LE(bar.x, 40 - 4.8 - 0.8 + 0.015);  // within the stirrups
+  ExpectBar(bars[8], 4.8 + 0.8, 50 - 4.8 - 0.8 - 3.6);                    // second row, slot 1
+}
+
 }  // namespace
 }  // namespace korvante

@@ -1,0 +1,108 @@
+#include "tests/invariants/sweep_space.h"
+
+#include <utility>
+
+#include "core/bar_area.h"
+#include "materials/grades.h"
+
+namespace korvante::testing {
+
+namespace {
+
+uint64_t SplitMix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+std::vector<std::string> Steps(int from, int to, int step) {
+  std::vector<std::string> v;
+  for (int i = from; i <= to; i += step) v.push_back(std::to_string(i));
+  return v;
+}
+
+std::vector<std::string> Names(const std::vector<GradeStrength>& table) {
+  std::vector<std::string> v;
+  for (const GradeStrength& g : table) v.emplace_back(g.name);
+  return v;
+}
+
+}  // namespace
+
+std::string SweepCase::Describe() const {
+  return std::string(task == Task::Design ? "zbrojenie" : "nosnosc") + " h=" + h + " b=" + b +
+         " cnom=" + cnom + " fiS=" + fiS + " fi1=" + fi1 + " fi2=" + fi2 + " " + concrete + " " +
+         steel + (task == Task::Design ? " M=" + moment : " n=" + count) + " skala=1/" + scale;
+}
+
+SweepSpace SweepSpace::Listed() {
+  SweepSpace s;
+  s.heights = Steps(15, 100, 5);
+  s.widths = Steps(10, 50, 2);
+  s.covers = Steps(10, 50, 5);
+  s.stirrups = {"6", "8", "10", "12"};
+  s.bars = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};
+  s.concretes = Names(ConcreteStrengthTable);
+  s.steels = Names(SteelStrengthTable);
+  s.moments = Steps(0, 1000, 25);
+  s.counts = Steps(2, 15, 1);
+  s.scales = Steps(1, 10, 1);
+  s.scales.insert(s.scales.end(), {"15", "20"});
+  return s;
+}
+
+const std::string& Sampler::Pick(int dimension, const std::vector<std::string>& values,
+                                  uint64_t index) {
+  const uint64_t n = values.size();
+  if (n > longest_) longest_ = n;
+  // The block's order is a Fisher-Yates shuffle drawn from (seed, dimension, block).
+  std::vector<uint64_t> order(n);
+  for (uint64_t i = 0; i < n; ++i) order[i] = i;
+  uint64_t state = SplitMix(seed_ ^ SplitMix(uint64_t(dimension) * 7919 + index / n));
+  for (uint64_t i = n; i > 1; --i) {
+    state = SplitMix(state);
+    std::swap(order[i - 1], order[state % i]);
+  }
+  return values[order[index % n]];
+}
+
+SweepCase Sampler::Case(Task task, const SweepSpace& s, uint64_t index) {
+  SweepCase c;
+  c.task = task;
+  c.h = Pick(0, s.heights, index);
+  c.b = Pick(1, s.widths, index);
+  c.cnom = Pick(2, s.covers, index);
+  c.fiS = Pick(3, s.stirrups, index);
+  c.fi1 = Pick(4, s.bars, index);
+  c.fi2 = Pick(5, s.bars, index);
+  c.concrete = Pick(6, s.concretes, index);
+  c.steel = Pick(7, s.steels, index);
+  c.moment = Pick(8, s.moments, index);
+  c.count = Pick(9, s.counts, index);
+  c.scale = Pick(10, s.scales, index);
+  return c;
+}
+
+void ApplyCase(const SweepCase& c, TextWindow& w) {
+  w.SetText(Control::Wysokosc, c.h);
+  w.SetText(Control::Szerokosc, c.b);
+  w.SetText(Control::E_cnom, c.cnom);
+  w.SetText(Control::ComboStrzemiona, c.fiS);
+  w.SetText(Control::ComboSrednicaD, c.fi1);
+  w.SetText(Control::L_Fi_rozciagane, c.fi1);
+  w.SetText(Control::ComboSrednicaG, c.fi2);
+  w.SetText(Control::L_Fi_Sciskane, c.fi2);
+  w.SetText(Control::ComboBeton, c.concrete);
+  w.SetText(Control::wyt_bet, ConcreteStrengthText(c.concrete).value());
+  w.SetText(Control::ComboStal, c.steel);
+  w.SetText(Control::Wyt_stal, SteelStrengthText(c.steel).value());
+  w.SetText(Control::Moment_Msd, c.moment);
+  w.SetText(Control::E_IloscPretow, c.count);
+  w.SetText(Control::L_PolePowierzchni, TensionBarAreaText(c.fi1, c.count));
+  w.SetText(Control::ComboSkala, c.scale);
+  w.SetChecked(c.task == Task::Design ? Control::RB_ObliczZbrojenie : Control::RB_ObliczNosnosc,
+               true);
+}
+
+}  // namespace korvante::testing

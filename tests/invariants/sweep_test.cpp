@@ -1,0 +1,131 @@
+// The invariants over the input space, through the real preview cycle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "core/calculation.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "core/text_window.h"
+#include "core/window_port.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "cycle/ZoomAll.h"
+#include "drawing/RecordingCanvas.h"
+#include "drawing/Rysowanie.h"
+#include "tests/invariants/invariants.h"
+#include "tests/invariants/sweep_space.h"
+
+namespace korvante::testing {
+namespace {
+
+#ifdef KORVANTE_SHORT_SWEEP
+constexpr uint64_t kDesignCases = 250, kCapacityCases = 120;
+#else
+constexpr uint64_t kDesignCases = 40000, kCapacityCases = 20000;
+#endif
+
+constexpr int kPreviewW = 1600, kPreviewH = 1000;
+
+class InvariantSweep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSectionState();
+    ResetDrawingState();
+    DecimalSeparator = ',';
+    ResetGlyphTables();
+    LoadStrokeFonts();
+    window.SetPreviewSize(kPreviewW, kPreviewH);
+    Window = &window;
+    Bufor = &preview;
+    Printer = nullptr;
+  }
+  void TearDown() override {
+    Window = nullptr;
+    Bufor = nullptr;
+    ResetGlyphTables();
+    ResetDrawingState();
+  }
+
+  void Sweep(Task task, uint64_t cases, uint64_t seed) {
+    const SweepSpace space = SweepSpace::Listed();
+    Sampler sampler(seed);
+    for (uint64_t i = 0; i < cases; ++i) RunCase(sampler.Case(task, space, i));
+    EXPECT_GE(cases, sampler.LongestDimension()) << "a dimension was not covered";
+    EXPECT_TRUE(findings.Empty()) << findings.Summary();
+    EXPECT_LT(layoutErrors, cases / 2) << "the sweep is mostly layout errors";
+  }
+
+  void RunCase(const SweepCase& c) {
+    ApplyCase(c, window);
+    FitZoomAllBox(kPreviewW - 5, kPreviewH - 5);
+    preview.Clear();
+    const std::string where = c.Describe();
+    try {
+      Recalculate(true, false);
+    } catch (const LayoutError& e) {
+      ++layoutErrors;
+      if (!LayoutErrorJustified()) findings.Add("layout error without cause", where + " " + e.what());
+      return;
+    } catch (const std::exception& e) {
+      findings.Add(std::string("cycle failed: ") + typeid(e).name(), where + " " + e.what());
+      return;
+    }
+    const TSectionState general = S;
+    const bool warning = WarningDrawn(preview);
+    SetFirstSheetOrigin();
+    CalculateSimplified(c.task);
+    const TSectionState simplified = S;
+
+    CheckFinite(simplified, where + " [simplified]", findings);
+    CheckFinite(general, where + " [general]", findings);
+    CheckArrangement(simplified, where, findings);
+    if (general.n1 != simplified.n1 || general.n2 != simplified.n2 || general.d != simplified.d ||
+        general.a2 != simplified.a2)
+      findings.Add("general pass changed the bar layout", where);
+    CheckSimplified(simplified, c.task, warning, where, findings);
+    CheckGeneral(general, where, findings);
+    CheckDrawing(preview, Bounds(simplified, general), simplified, general, where, findings);
+  }
+
+  // Two bars of each side must fit side by side inside the stirrups, and the rows of both sides
+  // one above the other with the minimum clear spacing between them.
+  static bool LayoutErrorJustified() {
+    const double width = double(S.b) - 2.0 * S.cnom - 2.0 * S.fiS;
+    const double height = double(S.h) - 2.0 * S.cnom - 2.0 * S.fiS;
+    auto fits = [width](double fi, double s) { return width - fi >= fi + s; };
+    if (!fits(S.fi1, S.sMin1) || !fits(S.fi2, S.sMin2)) return true;
+    const double pitch1 = double(S.fi1) + S.sMin1, pitch2 = double(S.fi2) + S.sMin2;
+    const double perRow2 = std::floor((width - S.fi2) / pitch2) + 1;
+    const double rows2 = std::ceil(S.n2 / perRow2);
+    const double needed = (S.rows1 - 1) * pitch1 + S.fi1 + std::max(S.sMin1, S.sMin2) +
+                          (rows2 - 1) * pitch2 + S.fi2;
+    return needed > height;
+  }
+
+  // The sheet plane around both sheets, widened by the drawn section's size at its scale and by
+  // the force and moment arrows, whose lengths are 0.0001 cm per kNcm on either sheet.
+  static DeviceBox Bounds(const TSectionState& simplified, const TSectionState& general) {
+    double moment = 0;
+    for (const TSectionState* s : {&simplified, &general})
+      for (float m : {s->Msd, s->Mc, s->dM, s->MrdC, s->MrdY}) moment = std::max(moment, std::fabs(double(m)));
+    const double margin =
+        10 + 3.0 * simplified.Skala * std::max(simplified.h, simplified.b) + 0.0001 * moment;
+    return {SheetToScreenX(-margin), SheetToScreenY(margin), SheetToScreenX(2 * SheetW + 2 + margin),
+            SheetToScreenY(-(SheetH + margin))};
+  }
+
+  TextWindow window;
+  RecordingCanvas preview;
+  Findings findings;
+  uint64_t layoutErrors = 0;
+};
+
+TEST_F(InvariantSweep, DesignTask) { Sweep(Task::Design, kDesignCases, 1); }
+
+TEST_F(InvariantSweep, CapacityTask) { Sweep(Task::Capacity, kCapacityCases, 2); }
+
+}  // namespace
+}  // namespace korvante::testing
