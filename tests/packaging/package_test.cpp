@@ -80,9 +80,15 @@ TEST_F(PackageTest, InstalledCalculatorRunsThroughItsLink) {
 TEST_F(PackageTest, InstalledProgramStartsOffscreen) {
   if (!KORVANTE_HAS_PROGRAM) GTEST_SKIP() << "the program target korvante is not in this build yet";
   ASSERT_TRUE(fs::exists(Usr("bin/korvante")));
+  // The desktop entry's command, found on the path through the link in bin.
+  const std::string desktop = ReadWholeFile(Usr("share/applications/korvante.desktop"));
+  const size_t exec = desktop.find("\nExec=");
+  ASSERT_NE(exec, std::string::npos);
+  const std::string command = desktop.substr(exec + 6, desktop.find('\n', exec + 1) - exec - 6);
   // Still running when stopped after two seconds: it started and did not fail.
-  const CommandRun program = Sh("QT_QPA_PLATFORM=offscreen timeout -s TERM 2 '" + Usr("bin/korvante").string() + "'");
-  EXPECT_EQ(program.status, 124) << program.out;
+  const CommandRun program = Sh("PATH='" + Usr("bin").string() + "':\"$PATH\" QT_QPA_PLATFORM=offscreen timeout -s TERM 2 " +
+                                command);
+  EXPECT_EQ(program.status, 124) << command << ": " << program.out;
 }
 
 }  // namespace
