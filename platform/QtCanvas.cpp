@@ -26,6 +26,44 @@ std::optional<QRect> GdiRect(int x1, int y1, int x2, int y2) {
   return QRect(l, t, r - l - 1, b - t - 1);
 }
 
+// Qt's 16.16 slope of a 26.6 run over a 26.6 rise.
+int FixedDiv16(int x, int y) {
+  if (std::abs(x) > 0x7fff) return int(int64_t(x) * (1 << 16) / y);
+  return x * (1 << 16) / y;
+}
+
+// The pixels of an aliased one-pixel line with round caps between integer points, in the order
+// and with the rounding of Qt's cosmetic stroker (which draws a lone point for a zero length).
+template <typename Plot>
+void StrokeThinLine(int ax, int ay, int bx, int by, Plot plot) {
+  if (ax == bx && ay == by) {
+    plot(ax, ay);
+    return;
+  }
+  // 26.6 fixed point; the run is the axis the line advances along most.
+  int r1 = ax * 64, s1 = ay * 64, r2 = bx * 64, s2 = by * 64;
+  const bool steep = std::abs(bx - ax) < std::abs(by - ay);
+  if (steep) std::swap(r1, s1), std::swap(r2, s2);
+  if (r1 > r2) std::swap(r1, r2), std::swap(s1, s2);
+  const int inc = FixedDiv16(s2 - s1, r2 - r1);
+  int s = s1 * (1 << 10);
+  r1 -= 32;  // the caps reach half a pixel beyond each end
+  s -= inc >> 1;
+  r2 += 32;
+  int r = (r1 + 32) >> 6;
+  const int rEnd = (r2 + 32) >> 6;
+  if (r == rEnd) return;
+  s += ((r * (1 << 6)) + (inc > 0 ? 32 : 0) - r1) * inc >> 6;
+  do {
+    if (steep) {
+      plot(s >> 16, r);
+    } else {
+      plot(r, s >> 16);
+    }
+    s += inc;
+  } while (++r < rEnd);
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas() = default;
@@ -43,13 +81,15 @@ bool QtCanvas::Begin(QPaintDevice* device) {
   if (!painter_.begin(device)) return false;
   painter_.setRenderHint(QPainter::Antialiasing, false);
   penDirty_ = brushDirty_ = fontDirty_ = true;
-  emSizes_.clear();  // font metrics depend on the device's resolution
+  painterHasLinePen_ = false;
   return true;
 }
 
 void QtCanvas::End() {
+  FlushLines();
   if (painter_.isActive()) painter_.end();
-  metrics_.reset();
+  fonts_.clear();
+  font_ = nullptr;
   fontDirty_ = true;
 }
 
@@ -84,8 +124,45 @@ void QtCanvas::SetFontHeight(int h) {
 }
 void QtCanvas::SetFontColour(Colour c) { fontColour_ = c; }
 
+void QtCanvas::FlushLines() const {
+  if (pendingLines_.empty()) return;
+  if (painter_.isActive()) {
+    // Thin lines well inside the canvas's own image are set pixel by pixel, as Qt would set
+    // them; the rest (wide pens, printers, lines near or past an edge) are Qt's.
+    const QPen& pen = painter_.pen();
+    const bool ownPixels = painter_.device() == &image_ && image_.isDetached() &&
+                           image_.format() == QImage::Format_RGB32 && pen.widthF() <= 1 &&
+                           pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
+                           painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                           !painter_.hasClipping() && painter_.transform().isIdentity() &&
+                           !painter_.testRenderHint(QPainter::Antialiasing);
+    size_t kept = 0;
+    if (ownPixels) {
+      const QRgb colour = pen.color().rgba();
+      uchar* bits = const_cast<uchar*>(image_.constBits());
+      const qsizetype stride = image_.bytesPerLine();
+      const int maxX = image_.width() - 2, maxY = image_.height() - 2;
+      auto plot = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour; };
+      auto inside = [&](int x, int y) { return x >= 2 && y >= 2 && x < maxX && y < maxY; };
+      for (const QLine& l : pendingLines_) {
+        if (inside(l.x1(), l.y1()) && inside(l.x2(), l.y2())) {
+          StrokeThinLine(l.x1(), l.y1(), l.x2(), l.y2(), plot);
+        } else {
+          pendingLines_[kept++] = l;
+        }
+      }
+    } else {
+      kept = pendingLines_.size();
+    }
+    if (kept > 0) painter_.drawLines(pendingLines_.data(), int(kept));
+  }
+  pendingLines_.clear();
+}
+
 void QtCanvas::ApplyPen() {
-  if (!penDirty_) return;
+  if (!penDirty_ && painterHasLinePen_) return;
+  FlushLines();
+  painterHasLinePen_ = true;
   // Width 0 is Qt's cosmetic pen: one device pixel, as the engine expects.
   QPen pen(ToQColor(penColour_), std::max(penWidth_, 0));
   pen.setCapStyle(Qt::RoundCap);
@@ -102,34 +179,33 @@ void QtCanvas::ApplyBrush() {
 }
 
 void QtCanvas::ApplyFont() {
-  if (!fontDirty_ && metrics_) return;
+  if (!fontDirty_ && font_) return;
   const int cell = std::max(fontHeight_, 1);
-  font_ = QFont(FamilyFor(fontFace_));
-  font_.setStyleHint(QFont::SansSerif);
-  // DejaVu Sans is wider than the Windows faces the sheet layout was made for; narrowed to 80 %
-  // its labels keep to the room the layout gives them (the next text starts where they end).
-  if (font_.family() == QStringLiteral("DejaVu Sans")) font_.setStretch(kLabelStretch);
-  QPaintDevice* device = painter_.isActive() ? painter_.device() : nullptr;
-  auto measure = [&] { return device ? QFontMetrics(font_, device) : QFontMetrics(font_); };
-  // The canvas's height is the whole cell (ascent + descent), Qt's pixel size the em;
-  // the em for each face and cell is found once.
   const auto key = std::make_pair(fontFace_, cell);
-  auto known = emSizes_.find(key);
-  if (known == emSizes_.end()) {
-    font_.setPixelSize(cell);
+  auto known = fonts_.find(key);
+  if (known == fonts_.end()) {
+    QFont font(FamilyFor(fontFace_));
+    font.setStyleHint(QFont::SansSerif);
+    // DejaVu Sans is wider than the Windows faces the sheet layout was made for; narrowed to 80 %
+    // its labels keep to the room the layout gives them (the next text starts where they end).
+    if (font.family() == QStringLiteral("DejaVu Sans")) font.setStretch(kLabelStretch);
+    QPaintDevice* device = painter_.isActive() ? painter_.device() : nullptr;
+    auto measure = [&] { return device ? QFontMetrics(font, device) : QFontMetrics(font); };
+    // The canvas's height is the whole cell (ascent + descent), Qt's pixel size the em.
+    font.setPixelSize(cell);
     const int height = measure().height();
-    int em = height > 0 ? std::max(1, int(std::lround(double(cell) * cell / height))) : cell;
-    known = emSizes_.emplace(key, em).first;
+    font.setPixelSize(height > 0 ? std::max(1, int(std::lround(double(cell) * cell / height)))
+                                 : cell);
+    known = fonts_.emplace(key, SizedFont{font, measure()}).first;
   }
-  font_.setPixelSize(known->second);
-  metrics_.emplace(measure());
-  if (painter_.isActive()) painter_.setFont(font_);
+  font_ = &known->second;
+  if (painter_.isActive()) painter_.setFont(font_->font);
   fontDirty_ = false;
 }
 
 const QFontMetrics& QtCanvas::Metrics() {
   ApplyFont();
-  return *metrics_;
+  return font_->metrics;
 }
 
 std::optional<QLine> QtCanvas::Clipped(int x1, int y1, int x2, int y2) const {
@@ -163,7 +239,7 @@ void QtCanvas::MoveTo(int x, int y) {
 void QtCanvas::LineTo(int x, int y) {
   if (painter_.isActive()) {
     ApplyPen();
-    if (auto line = Clipped(posX_, posY_, x, y)) painter_.drawLine(*line);
+    if (auto line = Clipped(posX_, posY_, x, y)) pendingLines_.push_back(*line);
   }
   posX_ = x;
   posY_ = y;
@@ -173,15 +249,9 @@ void QtCanvas::Lines(const Segment* segments, size_t count) {
   if (count == 0) return;
   if (painter_.isActive()) {
     ApplyPen();
-    QLine lines[150];
-    size_t n = 0;
     for (size_t i = 0; i < count; ++i) {
       const Segment& s = segments[i];
-      if (auto line = Clipped(s.x1, s.y1, s.x2, s.y2)) lines[n++] = *line;
-      if (n == std::size(lines) || i + 1 == count) {
-        painter_.drawLines(lines, int(n));
-        n = 0;
-      }
+      if (auto line = Clipped(s.x1, s.y1, s.x2, s.y2)) pendingLines_.push_back(*line);
     }
   }
   posX_ = segments[count - 1].x2;
@@ -201,6 +271,7 @@ void QtCanvas::DrawShape(int x1, int y1, int x2, int y2, Draw draw) {
   if (!painter_.isActive()) return;
   if (auto r = GdiRect(x1, y1, x2, y2)) {
     ApplyPen();
+    FlushLines();
     ApplyBrush();
     draw(*r);
   }
@@ -210,11 +281,12 @@ void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
   if (!painter_.isActive()) return;
   const QString text = QString::fromStdString(utf8);
   const QFontMetrics& m = Metrics();
+  FlushLines();
   if (brushStyle_ == BrushStyle::Solid) {
     painter_.fillRect(QRect(x, y, m.horizontalAdvance(text), m.height()), ToQColor(brushColour_));
   }
   painter_.setPen(ToQColor(fontColour_));
-  penDirty_ = true;
+  painterHasLinePen_ = false;
   painter_.drawText(x, y + m.ascent(), text);
 }
 
@@ -226,6 +298,7 @@ void QtCanvas::DrawFocusRect(int x1, int y1, int x2, int y2) {
   if (!painter_.isActive()) return;
   auto r = GdiRect(x1, y1, x2, y2);
   if (!r) return;
+  FlushLines();
   painter_.save();
   QPen pen(Qt::white, 0);
   pen.setDashPattern({1, 1});

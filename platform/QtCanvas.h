@@ -1,14 +1,17 @@
 #pragma once
 // The Canvas on a QPainter: over its own QImage (the preview bitmap) or over another
 // paint device (a printer page). The pen, brush and font are kept as state and handed to
-// the painter only when they change.
+// the painter only when they change; lines are gathered and drawn together in one call until
+// anything else is drawn, the pen changes or the image is read.
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "drawing/Canvas.h"
 
@@ -28,9 +31,15 @@ class QtCanvas : public Canvas {
   bool Begin(QPaintDevice* device);
   void End();
   bool IsActive() const { return painter_.isActive(); }
-  // Read the image through this (const) while the canvas paints on it.
-  const QImage& Image() const { return image_; }
-  QPainter& Painter() { return painter_; }
+  // Read the image through this (const) while the canvas paints on it; gathered lines are drawn first.
+  const QImage& Image() const {
+    FlushLines();
+    return image_;
+  }
+  QPainter& Painter() {
+    FlushLines();
+    return painter_;
+  }
 
   void SetPenColour(Colour c) override;
   void SetPenWidth(int w) override;
@@ -59,6 +68,8 @@ class QtCanvas : public Canvas {
 
  private:
   void ApplyPen();
+  // Draws the gathered lines with the pen they were gathered under.
+  void FlushLines() const;
   void ApplyBrush();
   void ApplyFont();
   const QFontMetrics& Metrics();
@@ -69,16 +80,23 @@ class QtCanvas : public Canvas {
   std::optional<QLine> Clipped(int x1, int y1, int x2, int y2) const;
 
   QImage image_;
-  QPainter painter_;
+  mutable QPainter painter_;
+  mutable std::vector<QLine> pendingLines_;
+  // Whether the painter holds the canvas's line pen (a text sets its own colour pen).
+  bool painterHasLinePen_ = false;
   Colour penColour_ = kBlack, brushColour_ = kWhite, fontColour_ = kBlack;
   int penWidth_ = 1;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   std::string fontFace_;
   int fontHeight_ = 12;
   bool penDirty_ = true, brushDirty_ = true, fontDirty_ = true;
-  QFont font_;
-  std::optional<QFontMetrics> metrics_;
-  std::map<std::pair<std::string, int>, int> emSizes_;  // (face, cell height) -> pixel size
+  // A face at one cell height on this device, with its metrics, made once.
+  struct SizedFont {
+    QFont font;
+    QFontMetrics metrics;
+  };
+  std::map<std::pair<std::string, int>, SizedFont> fonts_;  // by (face, cell height)
+  const SizedFont* font_ = nullptr;
   int posX_ = 0, posY_ = 0;
 };
 

@@ -33,6 +33,9 @@ class IterationTimes {
 void RegisterCycleBenchmarks();
 void RegisterWindowBenchmarks();
 
+// Runs count warm design cycles of a preview, for a profiler.
+int ProfileCycles(int width, int height, bool zoom4, int count);
+
 // Runs the start-up in this process and writes "<ms> <resident kB>" to stdout.
 int StartUpChild(int argc, char** argv);
 

@@ -58,13 +58,22 @@ void Floor(benchmark::State& state, int width, int height) {
 
 enum class View { All, Zoom4 };
 
-void Cycle(benchmark::State& state, int width, int height, View view, Task task) {
-  DecimalSeparator = ',';
+// A preview of one case, set up for repeated cycles.
+struct Preview {
+  Preview(int width, int height, View view, Task task);
+  ~Preview() {
+    Bufor = nullptr;
+    Window = nullptr;
+  }
+  QtCanvas canvas;
+  ScreenWindow window;
+};
+
+Preview::Preview(int width, int height, View view, Task task)
+    : canvas(width, height), window(canvas.Image(), width, height) {
   ResetSectionState();
   ResetDrawingState();
   LoadStrokeFonts();
-  QtCanvas canvas(width, height);
-  ScreenWindow window(canvas.Image(), width, height);
   if (task == Task::Capacity) {
     window.SetChecked(Control::RB_ObliczNosnosc, true);
     window.SetText(Control::E_IloscPretow, "8");
@@ -81,6 +90,10 @@ void Cycle(benchmark::State& state, int width, int height, View view, Task task)
     ViewCenterX = 6.0;
     ViewCenterY = -9.0;
   }
+}
+
+void Cycle(benchmark::State& state, int width, int height, View view, Task task) {
+  Preview preview(width, height, view, task);
   IterationTimes times;
   for (auto _ : state) {
     times.Start();
@@ -92,11 +105,21 @@ void Cycle(benchmark::State& state, int width, int height, View view, Task task)
   if (floor != FloorMedians().end() && floor->second > 0) {
     state.counters["x_floor"] = median / floor->second;
   }
-  Bufor = nullptr;
-  Window = nullptr;
+}
+
+// Warm cycles only, for an instruction profile (valgrind --toggle-collect=*ProfiledCycles*).
+[[gnu::noinline]] void ProfiledCycles(int count) {
+  for (int i = 0; i < count; ++i) Recalculate(true, false);
 }
 
 }  // namespace
+
+int ProfileCycles(int width, int height, bool zoom4, int count) {
+  Preview preview(width, height, zoom4 ? View::Zoom4 : View::All, Task::Design);
+  Recalculate(true, false);
+  ProfiledCycles(count);
+  return 0;
+}
 
 void RegisterCycleBenchmarks() {
   const std::pair<int, int> sizes[] = {{1920, 1080}, {3840, 2160}};

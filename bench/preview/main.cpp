@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bench/preview/bench_support.h"
+#include "core/numtext.h"
 #include "ui/Guard.h"
 #include "ui/Startup.h"
 
@@ -45,7 +46,11 @@ int main(int argc, char** argv) {
 
   korvante::GuardedApplication app(argc, argv);
   korvante::PrepareApplication(app);
+  korvante::DecimalSeparator = ',';  // the cases are written as under Polish settings
   korvante::SetMessageSink([](const std::string&) {});  // no modal box in a benchmark
+  if (argc > 1 && std::strcmp(argv[1], "--profile") == 0) {
+    return ProfileCycles(1920, 1080, argc > 2 && std::strcmp(argv[2], "zoom4") == 0, 10);
+  }
   benchmark::Initialize(&argc, argv);
   RegisterCycleBenchmarks();
   RegisterWindowBenchmarks();
