@@ -124,25 +124,49 @@ void QtCanvas::SetFontHeight(int h) {
 }
 void QtCanvas::SetFontColour(Colour c) { fontColour_ = c; }
 
+bool QtCanvas::ThinPenOnOwnImage() const {
+  const QPen& pen = painter_.pen();
+  return painter_.device() == &image_ && image_.isDetached() &&
+         image_.format() == QImage::Format_RGB32 && pen.widthF() <= 1 &&
+         pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
+         painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+         !painter_.hasClipping() && painter_.transform().isIdentity() &&
+         !painter_.testRenderHint(QPainter::Antialiasing);
+}
+
+QRgb* QtCanvas::Pixels(int y) const {
+  // The painter holds the only reference to the image, so writing to it does not detach it.
+  return reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constScanLine(y)));
+}
+
+bool QtCanvas::ThinRectangle(const QRect& r) {
+  // Qt's outline of a rectangle cut by an edge of the image has quirks at its corners: those
+  // are left to Qt.
+  const int l = r.left(), t = r.top(), rt = l + r.width(), b = t + r.height();
+  if (r.width() < 1 || r.height() < 1 || l < 0 || t < 0 || rt >= image_.width() ||
+      b >= image_.height() || !ThinPenOnOwnImage()) {
+    return false;
+  }
+  if (brushStyle_ == BrushStyle::Solid && r.width() > 1 && r.height() > 1) {
+    painter_.fillRect(r.adjusted(1, 1, 0, 0), painter_.brush());
+  }
+  const QRgb colour = painter_.pen().color().rgba();
+  std::fill(Pixels(t) + l, Pixels(t) + rt + 1, colour);
+  std::fill(Pixels(b) + l, Pixels(b) + rt + 1, colour);
+  for (int y = t + 1; y < b; ++y) Pixels(y)[l] = Pixels(y)[rt] = colour;
+  return true;
+}
+
 void QtCanvas::FlushLines() const {
   if (pendingLines_.empty()) return;
   if (painter_.isActive()) {
     // Thin lines well inside the canvas's own image are set pixel by pixel, as Qt would set
     // them; the rest (wide pens, printers, lines near or past an edge) are Qt's.
-    const QPen& pen = painter_.pen();
-    const bool ownPixels = painter_.device() == &image_ && image_.isDetached() &&
-                           image_.format() == QImage::Format_RGB32 && pen.widthF() <= 1 &&
-                           pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
-                           painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                           !painter_.hasClipping() && painter_.transform().isIdentity() &&
-                           !painter_.testRenderHint(QPainter::Antialiasing);
     size_t kept = 0;
-    if (ownPixels) {
-      const QRgb colour = pen.color().rgba();
-      uchar* bits = const_cast<uchar*>(image_.constBits());
-      const qsizetype stride = image_.bytesPerLine();
+    if (ThinPenOnOwnImage()) {
+      const QRgb colour = painter_.pen().color().rgba();
       const int maxX = image_.width() - 2, maxY = image_.height() - 2;
-      auto plot = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour; };
+      auto plot = [&](int x, int y) { Pixels(y)[x] = colour; };
       auto inside = [&](int x, int y) { return x >= 2 && y >= 2 && x < maxX && y < maxY; };
       for (const QLine& l : pendingLines_) {
         if (inside(l.x1(), l.y1()) && inside(l.x2(), l.y2())) {
@@ -259,7 +283,9 @@ void QtCanvas::Lines(const Segment* segments, size_t count) {
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  DrawShape(x1, y1, x2, y2, [this](const QRect& r) { painter_.drawRect(r); });
+  DrawShape(x1, y1, x2, y2, [this](const QRect& r) {
+    if (!ThinRectangle(r)) painter_.drawRect(r);
+  });
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {

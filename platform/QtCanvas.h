@@ -70,6 +70,13 @@ class QtCanvas : public Canvas {
   void ApplyPen();
   // Draws the gathered lines with the pen they were gathered under.
   void FlushLines() const;
+  // Whether the painter would draw its pen as single pixels on the canvas's own image, so that
+  // the canvas may set those pixels itself.
+  bool ThinPenOnOwnImage() const;
+  QRgb* Pixels(int y) const;
+  // The one-pixel outline and the brush of a rectangle inside the image, set here; false when
+  // it is Qt's to draw.
+  bool ThinRectangle(const QRect& r);
   void ApplyBrush();
   void ApplyFont();
   const QFontMetrics& Metrics();

@@ -1,0 +1,102 @@
+// Thin lines and rectangle outlines that the canvas sets itself must be the very pixels Qt's
+// painter draws.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <random>
+
+#include "platform/QtCanvas.h"
+#include "render_support.h"
+
+namespace korvante::testing {
+namespace {
+
+constexpr Colour kInk = 0x2040C0;
+
+// The same segment through the canvas and through a painter with the canvas's pen.
+void ExpectSameAsQt(QtCanvas& canvas, QImage& reference, const Segment& s, int penWidth) {
+  canvas.Painter().fillRect(canvas.Image().rect(), Qt::white);
+  reference.fill(Qt::white);
+  canvas.SetPenColour(kInk);
+  canvas.SetPenWidth(penWidth);
+  canvas.Lines(&s, 1);
+  QPainter painter(&reference);
+  QPen pen(QColor::fromRgb(0xFF000000u | kInk), penWidth);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.drawLine(s.x1, s.y1, s.x2, s.y2);
+  painter.end();
+  ASSERT_EQ(canvas.Image(), reference)
+      << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") pen " << penWidth;
+}
+
+TEST(QtCanvasLinesTest, EveryShortLineAsQtDrawsIt) {
+  EnsureGuiApp();
+  QtCanvas canvas(24, 24);
+  QImage reference(24, 24, QImage::Format_RGB32);
+  for (int pen : {0, 1}) {
+    for (int a = 0; a < 81; ++a) {
+      for (int b = 0; b < 81; ++b) {
+        ExpectSameAsQt(canvas, reference, {8 + a % 9, 8 + a / 9, 8 + b % 9, 8 + b / 9}, pen);
+      }
+    }
+  }
+}
+
+TEST(QtCanvasLinesTest, LongAndEdgeLinesAsQtDrawsThem) {
+  EnsureGuiApp();
+  QtCanvas canvas(320, 200);
+  QImage reference(320, 200, QImage::Format_RGB32);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> x(-30, 350), y(-30, 230);
+  for (int i = 0; i < 3000; ++i) {
+    ExpectSameAsQt(canvas, reference, {x(random), y(random), x(random), y(random)}, i % 2);
+  }
+}
+
+// A GDI rectangle through the canvas and through a painter's drawRect of the same box.
+void ExpectSameRectAsQt(QtCanvas& canvas, QImage& reference, QRect box, int penWidth,
+                        bool solid) {
+  canvas.Painter().fillRect(canvas.Image().rect(), Qt::white);
+  reference.fill(Qt::white);
+  canvas.SetPenColour(kInk);
+  canvas.SetPenWidth(penWidth);
+  canvas.SetBrushColour(0xDCDCDC);
+  canvas.SetBrushStyle(solid ? BrushStyle::Solid : BrushStyle::Clear);
+  canvas.Rectangle(box.left(), box.top(), box.right() + 2, box.bottom() + 2);
+  QPainter painter(&reference);
+  painter.setPen(QPen(QColor::fromRgb(0xFF000000u | kInk), penWidth));
+  painter.setBrush(solid ? QBrush(QColor::fromRgb(0xFFDCDCDC)) : QBrush(Qt::NoBrush));
+  painter.drawRect(QRect(box.left(), box.top(), box.width(), box.height()));
+  painter.end();
+  ASSERT_EQ(canvas.Image(), reference) << box.x() << "," << box.y() << " " << box.width() << "x"
+                                       << box.height() << " pen " << penWidth;
+}
+
+TEST(QtCanvasRectanglesTest, OutlinesAndFillsAsQtDrawsThem) {
+  EnsureGuiApp();
+  QtCanvas canvas(60, 40);
+  QImage reference(60, 40, QImage::Format_RGB32);
+  // QRect(x, y, w, h) outlined by Qt from x to x + w: inside, on each edge, across, beyond, tiny.
+  const QRect boxes[] = {{5, 5, 20, 10},  {0, 0, 59, 39},   {-5, 3, 20, 10}, {50, 3, 20, 10},
+                         {5, -4, 20, 10}, {5, 35, 20, 10},  {-9, -9, 80, 60}, {70, 5, 5, 5},
+                         {5, 5, 1, 1},    {5, 5, 1, 8},     {5, 5, 2, 2},     {59, 39, 3, 3},
+                         {0, 0, 60, 40},  {-100, -100, 50, 50}};
+  for (int pen : {0, 1}) {
+    for (bool solid : {true, false}) {
+      for (const QRect& box : boxes) ExpectSameRectAsQt(canvas, reference, box, pen, solid);
+    }
+  }
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> at(-8, 62), size(1, 45);
+  for (int i = 0; i < 2000; ++i) {
+    ExpectSameRectAsQt(canvas, reference, QRect(at(random), at(random), size(random), size(random)),
+                       i % 2, i % 3 != 0);
+  }
+}
+
+}  // namespace
+}  // namespace korvante::testing
