@@ -1,4 +1,5 @@
 // Dimensions, force arrows, thin arrows, the bending-moment arrow and rows of stress arrows.
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/Rysowanie.h"
@@ -8,6 +9,9 @@ namespace korvante {
 namespace {
 
 constexpr double kDimTextHeight = 0.3, kDimTextWidth = 0.25;
+// A row of more arrows than this is a solid band on any device; the bound keeps an absurd
+// section size from drawing for hours: longer rows get their arrows spread wider.
+constexpr double kMaxRowArrows = 10000;
 
 // One arrow of a stress row: shaft, head base and the two head sides.
 void RowArrow(Colour colour, bool screen, double xTip, double t, double length, double spacing,
@@ -98,7 +102,7 @@ void DrawArrowRow(Colour colour, bool screen, double xTip, double yFrom, double 
   // A reversed range or a spacing that is not positive gives only the last arrow.
   if (yTo >= yFrom && spacing > 0) {
     // The count of arrows, kept in a double so that no quotient can overflow an integer.
-    const double n = std::trunc((yTo - yFrom) / spacing) + 1;
+    const double n = std::min(std::trunc((yTo - yFrom) / spacing) + 1, kMaxRowArrows);
     const double d = std::fabs((yTo - yFrom) / n);
     DrawLine(colour, screen, xTip - length, yFrom, xTip - length, yTo, penMm, printer);
     for (double t = yFrom; t < yTo && t + d > t; t += d) {

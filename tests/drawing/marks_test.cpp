@@ -96,5 +96,13 @@ TEST_F(MarksTest, ArrowRowOfNoRangeOrBadInputs) {
   }
 }
 
+TEST_F(MarksTest, ArrowRowOverAnAbsurdRangeEndsWithItsArrowsSpreadWider) {
+  // A compression zone of 1e12 cm (a typed height of 1e12 at scale 1) would be 2e12 arrows.
+  DrawArrowRow(kBlack, true, 5, 1, 1e12, 0.8, 0.5, 0.1, false);
+  // 10000 arrows (one more where the running sum falls short of the end), then the last one.
+  EXPECT_LE(screen.RecordedLines().size(), 1u + 4u * 10002u);
+  EXPECT_GE(screen.RecordedLines().size(), 1u + 4u * 10000u);
+}
+
 }  // namespace
 }  // namespace korvante

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer + UndefinedBehaviorSanitizer) and runs each
+# for 60 seconds from its seed corpus in fuzz/corpus; exits non-zero when any target finds a crash,
+# a hang, a leak or a broken property. Found inputs are kept in build-fuzz/artifacts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=60
+
+packages=(clang libclang-rt-14-dev cmake ninja-build hershey-fonts-data)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j 2
+
+failed=()
+for target in numtext fontfile cycle; do
+    corpus=build-fuzz/corpus/$target
+    mkdir -p "$corpus" build-fuzz/artifacts build-fuzz/logs
+    log=build-fuzz/logs/$target.log
+    echo "fuzzing $target for $seconds s"
+    # New inputs go to the build tree's corpus; the seeds in the repository are only read.
+    if build-fuzz/bin/${target}_fuzz -max_total_time=$seconds -timeout=10 -rss_limit_mb=2048 \
+           -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/$target- \
+           "$corpus" fuzz/corpus/$target >"$log" 2>&1; then
+        grep -E '^stat::number_of_executed_units' "$log" | sed "s/^/  $target /"
+    else
+        failed+=("$target")
+        tail -n 40 "$log"
+    fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/artifacts, logs in build-fuzz/logs)"
+    exit 1
+fi
+echo "fuzzing clean: numtext, fontfile, cycle, $seconds s each"
