@@ -1,5 +1,9 @@
 // Stroke-font text on the preview and the printer, and its estimated length.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "core/numeric.h"
@@ -19,11 +23,10 @@ std::string GlyphCodes(const std::string& utf8) {
   return codes;
 }
 
-// The device point of a glyph point at (u, w) from the start point (X, Y), u along the line of
-// writing and w across it, turned in polar form about the start point. Real is float on the
-// preview and double on the printer; r, theta and alpha are floats.
-template <typename Real>
-void PolarPoint(Real u, Real w, float alpha, Real X, Real Y, int& px, int& py) {
+// The offset r sin(alpha + theta), r cos(alpha + theta) of a glyph point at (u, w) from the start
+// point, u along the line of writing and w across it, in polar form about the start point;
+// r, theta and alpha are floats.
+void PolarOffset(double u, double w, float alpha, double& dx, double& dy) {
   const float r = std::sqrt(float(u) * float(u) + float(w) * float(w));
   float theta;
   if (u == 0) {
@@ -34,8 +37,67 @@ void PolarPoint(Real u, Real w, float alpha, Real X, Real Y, int& px, int& py) {
     if (u < 0) theta += 3.1415927f;
   }
   const double phase = alpha + theta;
-  px = TruncToInt(Real(X + r * std::sin(phase)));
-  py = TruncToInt(Real(Y + r * std::cos(phase)));
+  dx = r * std::sin(phase);
+  dy = r * std::cos(phase);
+}
+
+// The preview's offsets by their exact inputs: the same glyph points at the same zoom come back
+// on every cycle (a pan only moves the start points), and the trigonometry is most of a text's cost.
+class PolarOffsetCache {
+ public:
+  void Get(float u, float w, float alpha, double& dx, double& dy) {
+    const Key key{std::bit_cast<uint32_t>(u), std::bit_cast<uint32_t>(w),
+                  std::bit_cast<uint32_t>(alpha)};
+    size_t i = Hash(key) & (kSize - 1);
+    while (entries_[i].used) {
+      if (entries_[i].key == key) {
+        dx = entries_[i].dx;
+        dy = entries_[i].dy;
+        return;
+      }
+      i = (i + 1) & (kSize - 1);
+    }
+    PolarOffset(u, w, alpha, dx, dy);
+    if (++count_ > kSize / 2) {  // a new zoom: start afresh rather than grow
+      std::fill(entries_.begin(), entries_.end(), Entry{});
+      count_ = 1;
+      i = Hash(key) & (kSize - 1);
+    }
+    entries_[i] = Entry{key, true, dx, dy};
+  }
+
+ private:
+  struct Key {
+    uint32_t u, w, alpha;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key{};
+    bool used = false;
+    double dx = 0, dy = 0;
+  };
+  static constexpr size_t kSize = size_t(1) << 15;
+  static size_t Hash(const Key& k) {
+    uint64_t h = (uint64_t(k.u) << 32 | k.w) * 0x9E3779B97F4A7C15ull;
+    return size_t((h ^ (h >> 29) ^ k.alpha * 0x85EBCA6Bull) >> 7);
+  }
+  std::vector<Entry> entries_ = std::vector<Entry>(kSize);
+  size_t count_ = 0;
+};
+
+// The device point of a glyph point from the start point (X, Y). Real is float on the preview
+// and double on the printer.
+template <typename Real>
+void PolarPoint(Real u, Real w, float alpha, Real X, Real Y, int& px, int& py) {
+  double dx, dy;
+  if constexpr (std::is_same_v<Real, float>) {
+    static PolarOffsetCache cache;
+    cache.Get(u, w, alpha, dx, dy);
+  } else {
+    PolarOffset(u, w, alpha, dx, dy);
+  }
+  px = TruncToInt(Real(X + dx));
+  py = TruncToInt(Real(Y + dy));
 }
 
 template <typename Real>

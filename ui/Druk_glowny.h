@@ -151,6 +151,11 @@ class TForm1 : public QMainWindow, public WindowPort {
   void BuildStatusBar();
   void BuildMenu();
   void Connect();
+  // Window-wide keys for the buttons and the view menu, and the panel's tooltips.
+  void BuildShortcuts();
+  void SetToolTips();
+  // Runs one handler inside the error guard.
+  void Run(void (TForm1::*handler)());
   QWidget* ControlWidget(Control c) const;
 
   // The end of every input and view handler.

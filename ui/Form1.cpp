@@ -28,6 +28,7 @@
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Podglad.h"
+#include "ui/Startup.h"
 #include "ui/Widgets.h"
 
 namespace korvante {
@@ -59,7 +60,7 @@ void FillGrey(Canvas& c, int width, int height) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle("PRZEKRÓJ ZGINANY");
-  setWindowIcon(QIcon::fromTheme("korvante"));
+  setWindowIcon(ProgramIcon());
   setFont(PanelFont(11));
   resize(1156, 836);
   BuildPanel1();
@@ -67,6 +68,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildMenu();
   Connect();
+  BuildShortcuts();
+  SetToolTips();
   FormCreate();
 }
 
@@ -91,7 +94,7 @@ void TForm1::FormCreate() {
 void TForm1::Connect() {
   auto on = [this]<typename Sender, typename Signal>(Sender* sender, Signal signal,
                                                        void (TForm1::*handler)()) {
-    connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    connect(sender, signal, this, [this, handler] { Run(handler); });
   };
   on(ScrollWysokosc, &QScrollBar::valueChanged, &TForm1::ScrollWysokoscChange);
   on(ScrollSzerokosc, &QScrollBar::valueChanged, &TForm1::ScrollSzerokoscChange);
@@ -121,18 +124,22 @@ void TForm1::Connect() {
   on(Pomniejsz1, &QAction::triggered, &TForm1::Pomniejsz1Click);
   // A task button raises its handler when it becomes checked.
   connect(RB_ObliczZbrojenie, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) Guarded([&] { RB_ObliczZbrojenieClick(); });
+    if (checked) Run(&TForm1::RB_ObliczZbrojenieClick);
   });
   connect(RB_ObliczNosnosc, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) Guarded([&] { RB_ObliczNosnoscClick(); });
+    if (checked) Run(&TForm1::RB_ObliczNosnoscClick);
   });
+}
+
+void TForm1::Run(void (TForm1::*handler)()) {
+  Guarded([&] { (this->*handler)(); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shown_) {
     shown_ = true;
-    Guarded([this] { FormShow(); });
+    Run(&TForm1::FormShow);
   }
 }
 
@@ -296,11 +303,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   wheelRest_ += wheel->inverted() ? -wheel->angleDelta().y() : wheel->angleDelta().y();
   while (wheelRest_ >= kWheelNotch) {
     wheelRest_ -= kWheelNotch;
-    Guarded([this] { FormMouseWheelUp(); });
+    Run(&TForm1::FormMouseWheelUp);
   }
   while (wheelRest_ <= -kWheelNotch) {
     wheelRest_ += kWheelNotch;
-    Guarded([this] { FormMouseWheelDown(); });
+    Run(&TForm1::FormMouseWheelDown);
   }
   return true;
 }

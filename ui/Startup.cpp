@@ -1,12 +1,16 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include "core/numtext.h"
+
+// The resource lives in a static library: nothing would pull it into the program otherwise.
+static void InitIconResource() { Q_INIT_RESOURCE(korvante); }
 
 namespace korvante {
 namespace {
@@ -20,7 +24,16 @@ char SystemDecimalSeparator() {
 
 }  // namespace
 
+QIcon ProgramIcon() {
+  static const bool loaded = (InitIconResource(), true);
+  (void)loaded;
+  return QIcon(":/korvante.png");
+}
+
 void PrepareApplication(QApplication& app) {
+  app.setWindowIcon(ProgramIcon());
+  // Ties the windows to the installed desktop entry (its name and icon under Wayland).
+  app.setDesktopFileName("korvante");
   app.setStyle(QStyleFactory::create("Fusion"));
   DecimalSeparator = SystemDecimalSeparator();
   // Qt's own dialogs in Polish where the Qt translations are installed.

@@ -50,7 +50,9 @@ TEST_F(InputsTest, DimensionBarsWriteTheirEditBoxes) {
     c.bar->setValue(c.position);
     EXPECT_EQ(T(c.edit), c.text) << c.position;
   }
-  EXPECT_TRUE(messages.empty());
+  // At a height of 15 cm two rows of 20 mm bars do not fit: the layout says so, nothing else.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Przekrój za niski", 0), 0u) << messages[0];
 }
 
 TEST_F(InputsTest, BarDiameterBarsSetComboLabelAndArea) {

@@ -1,0 +1,99 @@
+// The window as a desktop program: its icon, window-wide keys and tooltips with units.
+#include <QAction>
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "form_fixture.h"
+
+namespace korvante {
+namespace {
+
+class DesktopTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(form.get(), Qt::Key(key), modifiers);
+  }
+};
+
+TEST_F(DesktopTest, TheWindowHasTheProgramIconWithoutInstallation) {
+  const QIcon icon = form->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.pixmap(256).size(), QSize(256, 256));
+}
+
+TEST_F(DesktopTest, ZoomKeysRunTheViewMenu) {
+  const struct {
+    int key;
+    double factor;
+  } cases[] = {{Qt::Key_Plus, 0.9}, {Qt::Key_Equal, 0.9}, {Qt::Key_Minus, 1.1}};
+  for (const auto& c : cases) {
+    const double before = ViewZoom;
+    Press(c.key);
+    EXPECT_NEAR(ViewZoom, before * c.factor, 1e-9 * before) << c.key;
+  }
+  Press(Qt::Key_0);
+  const double keyed = ViewZoom;
+  form->Powiksz1->trigger();
+  form->Wszystko1->trigger();
+  EXPECT_EQ(ViewZoom, keyed);
+  EXPECT_EQ(ViewCenterX, 21.25);
+  EXPECT_TRUE(messages.empty()) << messages[0];
+}
+
+// After a recalculation the focus is on "z tabeli ...", and an edit box may hold it too.
+TEST_F(DesktopTest, KeysWorkWhereverTheFocusIs) {
+  Press(Qt::Key_F5, Qt::NoModifier);
+  EXPECT_EQ(FocusWidget(), form->Button3);
+  const int x0 = SheetToScreenX(0), x1 = SheetToScreenX(SheetW);
+  EXPECT_GT(InkPixels(x0 + 2, SheetToScreenY(0) + 2, x1 - 2, SheetToScreenY(-SheetH) - 2), 1000);
+  form->Wysokosc->setFocus();
+  const double before = ViewZoom;
+  Press(Qt::Key_Minus);
+  EXPECT_NE(ViewZoom, before);
+  EXPECT_EQ(form->Wysokosc->text(), "40");
+}
+
+TEST_F(DesktopTest, PrintKeyRunsDrukInsideTheGuard) {
+  Press(Qt::Key_P);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Brak drukarki", 0), 0u) << messages[0];
+  EXPECT_EQ(FocusWidget(), form->Button3);
+}
+
+TEST_F(DesktopTest, SaveKeyAsksForThePdfName) {
+  int asked = 0;
+  form->AskPdfFileName = [&] { return ++asked, std::string(); };
+  Press(Qt::Key_S);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
+  for (QWidget* w : form->Panel1->findChildren<QWidget*>()) {
+    // The controls bear names; Qt's inner parts of a combo box do not.
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QScrollBar*>(w) || qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(form->Wysokosc->toolTip(), "Wysokość przekroju h [cm], 15–100");
+  EXPECT_EQ(form->ScrollWysokosc->toolTip(), form->Wysokosc->toolTip());
+  EXPECT_TRUE(form->Moment_Msd->toolTip().contains("[kNm]"));
+  EXPECT_TRUE(form->Druk->toolTip().endsWith("(Ctrl+P)"));
+  EXPECT_TRUE(form->PDF->toolTip().endsWith("(Ctrl+S)"));
+  EXPECT_TRUE(form->Button1->toolTip().endsWith("(F5)"));
+}
+
+}  // namespace
+}  // namespace korvante

@@ -1,0 +1,96 @@
+// What a desktop program is expected to have: keyboard shortcuts and tooltips with units.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include "ui/Druk_glowny.h"
+
+namespace korvante {
+namespace {
+
+QString WithKeys(const char* tip, const QKeySequence& keys) {
+  return QString(tip) + " (" + keys.toString(QKeySequence::NativeText) + ")";
+}
+
+}  // namespace
+
+// Window-wide, because every recalculation moves the focus to "z tabeli ..."; a key does what
+// a click on its button or menu item does, through the same guarded handler.
+void TForm1::BuildShortcuts() {
+  const struct {
+    QPushButton* button;
+    QKeySequence keys;
+    const char* tip;
+  } buttons[] = {
+      {Druk, QKeySequence(Qt::CTRL | Qt::Key_P), "Drukuj oba arkusze na drukarce domyślnej"},
+      {PDF, QKeySequence(Qt::CTRL | Qt::Key_S), "Zapisz oba arkusze do jednego pliku PDF"},
+      {Button1, QKeySequence(Qt::Key_F5), "Przelicz i narysuj oba arkusze"}};
+  for (const auto& b : buttons) {
+    auto* shortcut = new QShortcut(b.keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, b.button, &QPushButton::click);
+    b.button->setToolTip(WithKeys(b.tip, b.keys));
+  }
+  // The menu items keep their keys, so the menu shows them; the window holds them as well,
+  // because the menu is hidden except while it is open.
+  Wszystko1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  Powiksz1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  Pomniejsz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  for (QAction* action : {Wszystko1, Powiksz1, Pomniejsz1}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+}
+
+void TForm1::SetToolTips() {
+  const QString height = "Wysokość przekroju h [cm], 15–100";
+  const QString width = "Szerokość przekroju b [cm], 10–50 (mniej niż 12 liczy się jako 12)";
+  const QString concrete = "Klasa betonu B15–B70 (B65 i B70 wpisuje się); obok fcd [MPa]";
+  const QString steel = "Stal zbrojenia głównego A-0, A-I, A-II, A-III, A-IIIN; obok fyd [MPa]";
+  const QString stirrupSteel = "Stal strzemion A-0, A-I, A-II, A-III, A-IIIN; obok fydw [MPa]";
+  const QString compression = "Średnica prętów ściskanych [mm]";
+  const QString tension = "Średnica prętów rozciąganych [mm]";
+  const QString count = "Liczba prętów rozciąganych [szt.], 2–15";
+  const struct {
+    QWidget* widget;
+    QString tip;
+  } tips[] = {
+      {Wysokosc, height},
+      {ScrollWysokosc, height},
+      {Szerokosc, width},
+      {ScrollSzerokosc, width},
+      {E_cnom, "Otulina nominalna cnom [mm]"},
+      {Button3, "Otulina cnom [mm] z tabeli klas ekspozycji: cmin + Δc"},
+      {MaxKruszywo, "Największy wymiar kruszywa dg [cm]"},
+      {ComboBeton, concrete},
+      {SB_beton, concrete},
+      {ComboStal, steel},
+      {SB_Stal, steel},
+      {ComboStalStrzemiona, stirrupSteel},
+      {SB_StalStrzemiona, stirrupSteel},
+      {ComboSrednicaG, compression},
+      {SB_Sciskane, compression},
+      {ComboSrednicaD, tension},
+      {SB_Rozciagane, tension},
+      {ComboStrzemiona, "Średnica strzemion [mm]"},
+      {RB_ObliczZbrojenie, "Zbrojenie As1 i As2 [cm2] dla momentu MSd"},
+      {RB_ObliczNosnosc, "Nośność MRd [kNm] przekroju z podaną liczbą prętów rozciąganych"},
+      {Moment_Msd, "Moment zginający MSd [kNm]"},
+      {MsdMin, "Moment MSd [kNm] na lewym końcu suwaka"},
+      {SB_Msd, "Moment zginający MSd [kNm] między wartościami z lewej i prawej"},
+      {MsdMax, "Moment MSd [kNm] na prawym końcu suwaka"},
+      {E_IloscPretow, count},
+      {SB_IloscPretow, count},
+      {ComboSkala, "Skala rysunku przekroju 1:n"},
+      {CB_Kratki, "Siatka na arkuszach, od następnego przeliczenia"},
+  };
+  for (const auto& t : tips) t.widget->setToolTip(t.tip);
+}
+
+}  // namespace korvante
