@@ -140,11 +140,12 @@ QRgb* QtCanvas::Pixels(int y) const {
 }
 
 bool QtCanvas::ThinRectangle(const QRect& r) {
-  // Qt's outline of a rectangle cut by an edge of the image has quirks at its corners: those
-  // are left to Qt.
+  // Qt's outline of a rectangle cut by the left, top or right edge of the image has quirks at
+  // its corners: those are left to Qt. One cut by the bottom edge (a sheet below the view) is not.
   const int l = r.left(), t = r.top(), rt = l + r.width(), b = t + r.height();
-  if (r.width() < 1 || r.height() < 1 || l < 0 || t < 0 || rt >= image_.width() ||
-      b >= image_.height() || !ThinPenOnOwnImage()) {
+  const int h = image_.height();
+  if (r.width() < 1 || r.height() < 1 || l < 0 || t < 0 || rt >= image_.width() || t >= h ||
+      !ThinPenOnOwnImage()) {
     return false;
   }
   if (brushStyle_ == BrushStyle::Solid && r.width() > 1 && r.height() > 1) {
@@ -152,8 +153,8 @@ bool QtCanvas::ThinRectangle(const QRect& r) {
   }
   const QRgb colour = painter_.pen().color().rgba();
   std::fill(Pixels(t) + l, Pixels(t) + rt + 1, colour);
-  std::fill(Pixels(b) + l, Pixels(b) + rt + 1, colour);
-  for (int y = t + 1; y < b; ++y) Pixels(y)[l] = Pixels(y)[rt] = colour;
+  if (b < h) std::fill(Pixels(b) + l, Pixels(b) + rt + 1, colour);
+  for (int y = t + 1; y < std::min(b, h); ++y) Pixels(y)[l] = Pixels(y)[rt] = colour;
   return true;
 }
 

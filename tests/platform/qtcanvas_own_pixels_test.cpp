@@ -84,7 +84,8 @@ TEST(QtCanvasRectanglesTest, OutlinesAndFillsAsQtDrawsThem) {
   const QRect boxes[] = {{5, 5, 20, 10},  {0, 0, 59, 39},   {-5, 3, 20, 10}, {50, 3, 20, 10},
                          {5, -4, 20, 10}, {5, 35, 20, 10},  {-9, -9, 80, 60}, {70, 5, 5, 5},
                          {5, 5, 1, 1},    {5, 5, 1, 8},     {5, 5, 2, 2},     {59, 39, 3, 3},
-                         {0, 0, 60, 40},  {-100, -100, 50, 50}};
+                         {0, 0, 60, 40},  {-100, -100, 50, 50}, {5, 30, 20, 10},
+                         {5, 39, 20, 10}, {5, 40, 20, 10},  {0, 0, 59, 40}};
   for (int pen : {0, 1}) {
     for (bool solid : {true, false}) {
       for (const QRect& box : boxes) ExpectSameRectAsQt(canvas, reference, box, pen, solid);
@@ -92,7 +93,7 @@ TEST(QtCanvasRectanglesTest, OutlinesAndFillsAsQtDrawsThem) {
   }
   std::mt19937 random(11);
   std::uniform_int_distribution<int> at(-8, 62), size(1, 45);
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 5000; ++i) {
     ExpectSameRectAsQt(canvas, reference, QRect(at(random), at(random), size(random), size(random)),
                        i % 2, i % 3 != 0);
   }
