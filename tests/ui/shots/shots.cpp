@@ -1,5 +1,6 @@
 // Drives the real window on a real X server (xvfb-run) and saves screenshots of the whole screen,
-// for looking at the layout and the sheets by eye: ui_shots <folder>.
+// for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> it
+// saves only the README's picture: both sheets after "Oblicz" at 250 kNm.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -24,9 +25,23 @@ namespace {
 
 QString folder;
 
-void Shot(const QString& name) {
+bool SaveScreen(const QString& path) {
   QTest::qWait(300);
-  QApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
+  return QApplication::primaryScreen()->grabWindow(0).save(path);
+}
+
+void Shot(const QString& name) { SaveScreen(folder + "/" + name + ".png"); }
+
+// The design task at 250 kNm (the moment bar at 80 between 50 and 300) needs As2 as well.
+void ReadmeShot(TForm1& form, const QString& path) {
+  form.Button1->click();
+  form.SB_Msd->setValue(80);
+  if (!SaveScreen(path)) {
+    qWarning("cannot write %s", qPrintable(path));
+    QApplication::exit(1);
+    return;
+  }
+  QApplication::quit();
 }
 
 }  // namespace
@@ -34,7 +49,9 @@ void Shot(const QString& name) {
 int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   PrepareApplication(app);
-  folder = argc > 1 ? argv[1] : QDir::currentPath();
+  const QStringList args = QApplication::arguments();
+  const bool readme = args.size() > 2 && args[1] == "--readme";
+  folder = args.size() > 1 ? args[1] : QDir::currentPath();
   DecimalSeparator = ',';
   SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
   TForm1 form;
@@ -42,6 +59,10 @@ int main(int argc, char** argv) {
   form.Otulenie = &otulenie;
   form.setGeometry(QApplication::primaryScreen()->availableGeometry());
   form.show();
+  if (readme) {
+    QTimer::singleShot(500, &form, [&] { ReadmeShot(form, args[2]); });
+    return app.exec();
+  }
   QTimer::singleShot(500, &form, [&] {
     Shot("1-start");
     form.Panel1->grab().save(folder + "/1-panel.png");

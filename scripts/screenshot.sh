@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds (Release) and takes the README's screenshot on a virtual 1920 x 1080 screen:
+# the main window with both sheets after "Oblicz" at 250 kNm, written to docs/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+# GCC 12 at -O3 reports std::string copies as overlapping (its bug 105329): a warning, not an error.
+cmake -S . -B build-shot -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTE_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-Wno-error=restrict" >/dev/null
+cmake --build build-shot -j "$(nproc)" --target ui_shots
+mkdir -p docs
+out="$PWD/docs/screenshot.png"
+LANG=pl_PL.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+    build-shot/bin/ui_shots --readme "$out"
+echo "$out"
