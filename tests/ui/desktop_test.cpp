@@ -35,10 +35,15 @@ TEST_F(DesktopTest, ZoomKeysRunTheViewMenu) {
   const struct {
     int key;
     double factor;
-  } cases[] = {{Qt::Key_Plus, 0.9}, {Qt::Key_Equal, 0.9}, {Qt::Key_Minus, 1.1}};
+    Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+  } cases[] = {{Qt::Key_Plus, 0.9},
+               {Qt::Key_Equal, 0.9},
+               {Qt::Key_Minus, 1.1},
+               {Qt::Key_Plus, 0.9, Qt::ControlModifier | Qt::KeypadModifier},
+               {Qt::Key_Minus, 1.1, Qt::ControlModifier | Qt::KeypadModifier}};
   for (const auto& c : cases) {
     const double before = ViewZoom;
-    Press(c.key);
+    Press(c.key, c.modifiers);
     EXPECT_NEAR(ViewZoom, before * c.factor, 1e-9 * before) << c.key;
   }
   Press(Qt::Key_0);
