@@ -1,9 +1,9 @@
 // Stroke-font text on the preview and the printer, and its estimated length.
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/numeric.h"
@@ -41,63 +41,40 @@ void PolarOffset(double u, double w, float alpha, double& dx, double& dy) {
   dy = r * std::cos(phase);
 }
 
-// The preview's offsets by their exact inputs: the same glyph points at the same zoom come back
-// on every cycle (a pan only moves the start points), and the trigonometry is most of a text's cost.
-class PolarOffsetCache {
+// One glyph point's offset with the inputs it was computed from.
+struct OffsetMemo {
+  uint32_t u, w;  // the bits of the floats
+  double dx, dy;
+};
+
+// The preview's offsets of each text's glyph points, in drawing order, by the text, its scale and
+// angle: the same texts at the same zoom come back on every cycle (a pan only moves their start
+// points), and the trigonometry is most of a text's cost. Each point is reused only when its
+// exact inputs are the same.
+class TextOffsetMemos {
  public:
-  void Get(float u, float w, float alpha, double& dx, double& dy) {
-    const Key key{std::bit_cast<uint32_t>(u), std::bit_cast<uint32_t>(w),
-                  std::bit_cast<uint32_t>(alpha)};
-    size_t i = Hash(key) & (kSize - 1);
-    while (entries_[i].used) {
-      if (entries_[i].key == key) {
-        dx = entries_[i].dx;
-        dy = entries_[i].dy;
-        return;
-      }
-      i = (i + 1) & (kSize - 1);
-    }
-    PolarOffset(u, w, alpha, dx, dy);
-    if (++count_ > kSize / 2) {  // a new zoom: start afresh rather than grow
-      std::fill(entries_.begin(), entries_.end(), Entry{});
-      count_ = 1;
-      i = Hash(key) & (kSize - 1);
-    }
-    entries_[i] = Entry{key, true, dx, dy};
+  std::vector<OffsetMemo>& For(const GlyphRecord* table, const std::string& codes, double kx,
+                               double ky, float alpha) {
+    std::string key = codes;
+    auto append = [&key](const auto& value) {
+      key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    append(table);
+    append(kx);
+    append(ky);
+    append(alpha);
+    if (memos_.size() >= kMaxTexts) memos_.clear();  // a new zoom: start afresh rather than grow
+    return memos_[key];
   }
 
  private:
-  struct Key {
-    uint32_t u, w, alpha;
-    bool operator==(const Key&) const = default;
-  };
-  struct Entry {
-    Key key{};
-    bool used = false;
-    double dx = 0, dy = 0;
-  };
-  static constexpr size_t kSize = size_t(1) << 15;
-  static size_t Hash(const Key& k) {
-    uint64_t h = (uint64_t(k.u) << 32 | k.w) * 0x9E3779B97F4A7C15ull;
-    return size_t((h ^ (h >> 29) ^ k.alpha * 0x85EBCA6Bull) >> 7);
-  }
-  std::vector<Entry> entries_ = std::vector<Entry>(kSize);
-  size_t count_ = 0;
+  static constexpr size_t kMaxTexts = 4096;
+  std::unordered_map<std::string, std::vector<OffsetMemo>> memos_;
 };
 
-// The device point of a glyph point from the start point (X, Y). Real is float on the preview
-// and double on the printer.
-template <typename Real>
-void PolarPoint(Real u, Real w, float alpha, Real X, Real Y, int& px, int& py) {
-  double dx, dy;
-  if constexpr (std::is_same_v<Real, float>) {
-    static PolarOffsetCache cache;
-    cache.Get(u, w, alpha, dx, dy);
-  } else {
-    PolarOffset(u, w, alpha, dx, dy);
-  }
-  px = TruncToInt(Real(X + dx));
-  py = TruncToInt(Real(Y + dy));
+TextOffsetMemos& PreviewMemos() {
+  static TextOffsetMemos memos;
+  return memos;
 }
 
 template <typename Real>
@@ -107,8 +84,33 @@ void Render(Canvas& c, const GlyphRecord (&table)[256], const std::string& codes
   double xi = TruncToInt(X) + offsetX;
   const double yi = TruncToInt(Y) + offsetY;
   std::vector<Segment> segments;
+  std::vector<OffsetMemo>* memo = nullptr;
+  if constexpr (std::is_same_v<Real, float>) memo = &PreviewMemos().For(table, codes, kx, ky, alpha);
+  size_t next = 0;
+  // The device point of a glyph point, from its offset to the start point (X, Y). Real is float
+  // on the preview and double on the printer.
   auto point = [&](uint8_t gx, uint8_t gy, int& px, int& py) {
-    PolarPoint<Real>(Real(xi + gx * kx - X), Real(yi + gy * ky - Y), alpha, X, Y, px, py);
+    const Real u = Real(xi + gx * kx - X), w = Real(yi + gy * ky - Y);
+    double dx, dy;
+    if (memo == nullptr) {
+      PolarOffset(u, w, alpha, dx, dy);
+    } else {
+      const uint32_t ub = std::bit_cast<uint32_t>(float(u)), wb = std::bit_cast<uint32_t>(float(w));
+      if (next < memo->size() && (*memo)[next].u == ub && (*memo)[next].w == wb) {
+        dx = (*memo)[next].dx;
+        dy = (*memo)[next].dy;
+      } else {
+        PolarOffset(u, w, alpha, dx, dy);
+        if (next < memo->size()) {
+          (*memo)[next] = OffsetMemo{ub, wb, dx, dy};
+        } else {
+          memo->push_back(OffsetMemo{ub, wb, dx, dy});
+        }
+      }
+      ++next;
+    }
+    px = TruncToInt(Real(X + dx));
+    py = TruncToInt(Real(Y + dy));
   };
   for (unsigned char ch : codes) {
     const GlyphRecord& g = table[ch];

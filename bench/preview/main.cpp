@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
   korvante::DecimalSeparator = ',';  // the cases are written as under Polish settings
   korvante::SetMessageSink([](const std::string&) {});  // no modal box in a benchmark
   if (argc > 1 && std::strcmp(argv[1], "--profile") == 0) {
-    return ProfileCycles(1920, 1080, argc > 2 && std::strcmp(argv[2], "zoom4") == 0, 10);
+    const bool uhd = argc > 3 && std::strcmp(argv[3], "4k") == 0;
+    return ProfileCycles(uhd ? 3840 : 1920, uhd ? 2160 : 1080,
+                         argc > 2 && std::strcmp(argv[2], "zoom4") == 0, 10);
   }
   benchmark::Initialize(&argc, argv);
   RegisterCycleBenchmarks();

@@ -67,6 +67,22 @@ TEST_P(PreviewGoldenTest, BitmapIsUnchanged) {
   EXPECT_EQ(Checksum(canvas.Image()), c.checksum) << c.name;
 }
 
+// What the preview keeps from one cycle to the next (at the same zoom) must not change a pixel.
+TEST_F(PreviewGoldenTest, RedrawAfterAPanIsTheSameBitmap) {
+  window->SetPreviewSize(900, 600);
+  FitZoomAllBox(895, 595);
+  QtCanvas canvas(900, 600);
+  Bufor = &canvas;
+  Recalculate(true, false);
+  const QImage first = canvas.Image().copy();
+  const double centreX = ViewCenterX;
+  for (double shift : {0.37, -1.91, 0.0}) {
+    ViewCenterX = centreX + shift;
+    Recalculate(true, false);
+  }
+  EXPECT_EQ(canvas.Image(), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewGoldenTest,
     ::testing::Values(
