@@ -4,9 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-# GCC 12 at -O3 reports std::string copies as overlapping (its bug 105329): a warning, not an error.
-cmake -S . -B build-shot -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTE_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS="-Wno-error=restrict" >/dev/null
+cmake -S . -B build-shot -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTE_BENCH=OFF >/dev/null
 cmake --build build-shot -j "$(nproc)" --target ui_shots
 mkdir -p docs
 out="$PWD/docs/screenshot.png"
