@@ -134,9 +134,9 @@ bool QtCanvas::ThinPenOnOwnImage() const {
          !painter_.testRenderHint(QPainter::Antialiasing);
 }
 
-QRgb* QtCanvas::Pixels(int y) const {
+QtCanvas::PixelRows QtCanvas::Pixels() const {
   // The painter holds the only reference to the image, so writing to it does not detach it.
-  return reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constScanLine(y)));
+  return PixelRows{const_cast<uchar*>(image_.constBits()), image_.bytesPerLine()};
 }
 
 bool QtCanvas::ThinRectangle(const QRect& r) {
@@ -152,9 +152,10 @@ bool QtCanvas::ThinRectangle(const QRect& r) {
     painter_.fillRect(r.adjusted(1, 1, 0, 0), painter_.brush());
   }
   const QRgb colour = painter_.pen().color().rgba();
-  std::fill(Pixels(t) + l, Pixels(t) + rt + 1, colour);
-  if (b < h) std::fill(Pixels(b) + l, Pixels(b) + rt + 1, colour);
-  for (int y = t + 1; y < std::min(b, h); ++y) Pixels(y)[l] = Pixels(y)[rt] = colour;
+  const PixelRows rows = Pixels();
+  std::fill(rows[t] + l, rows[t] + rt + 1, colour);
+  if (b < h) std::fill(rows[b] + l, rows[b] + rt + 1, colour);
+  for (int y = t + 1; y < std::min(b, h); ++y) rows[y][l] = rows[y][rt] = colour;
   return true;
 }
 
@@ -167,7 +168,8 @@ void QtCanvas::FlushLines() const {
     if (ThinPenOnOwnImage()) {
       const QRgb colour = painter_.pen().color().rgba();
       const int maxX = image_.width() - 2, maxY = image_.height() - 2;
-      auto plot = [&](int x, int y) { Pixels(y)[x] = colour; };
+      const PixelRows rows = Pixels();
+      auto plot = [&](int x, int y) { rows[y][x] = colour; };
       auto inside = [&](int x, int y) { return x >= 2 && y >= 2 && x < maxX && y < maxY; };
       for (const QLine& l : pendingLines_) {
         if (inside(l.x1(), l.y1()) && inside(l.x2(), l.y2())) {

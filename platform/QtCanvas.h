@@ -73,7 +73,12 @@ class QtCanvas : public Canvas {
   // Whether the painter would draw its pen as single pixels on the canvas's own image, so that
   // the canvas may set those pixels itself.
   bool ThinPenOnOwnImage() const;
-  QRgb* Pixels(int y) const;
+  struct PixelRows {
+    uchar* bits;
+    qsizetype stride;
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+  };
+  PixelRows Pixels() const;
   // The one-pixel outline and the brush of a rectangle inside the image, set here; false when
   // it is Qt's to draw.
   bool ThinRectangle(const QRect& r);
