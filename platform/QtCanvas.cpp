@@ -86,7 +86,7 @@ bool QtCanvas::Begin(QPaintDevice* device) {
 }
 
 void QtCanvas::End() {
-  FlushLines();
+  Flush();
   if (painter_.isActive()) painter_.end();
   fonts_.clear();
   font_ = nullptr;
@@ -148,10 +148,13 @@ bool QtCanvas::ThinRectangle(const QRect& r) {
       !ThinPenOnOwnImage()) {
     return false;
   }
-  if (brushStyle_ == BrushStyle::Solid && r.width() > 1 && r.height() > 1) {
-    painter_.fillRect(r.adjusted(1, 1, 0, 0), painter_.brush());
-  }
   const QRgb colour = painter_.pen().color().rgba();
+  if (brushStyle_ == BrushStyle::Solid) {
+    // Every pixel of the box is set: it waits, so that boxes drawn over it leave it unpainted.
+    pendingBoxes_.push_back(PendingBox{l, t, rt, b, colour, ToQColor(brushColour_).rgba()});
+    return true;
+  }
+  PaintBoxes();
   const PixelRows rows = Pixels();
   std::fill(rows[t] + l, rows[t] + rt + 1, colour);
   if (b < h) std::fill(rows[b] + l, rows[b] + rt + 1, colour);
@@ -159,8 +162,51 @@ bool QtCanvas::ThinRectangle(const QRect& r) {
   return true;
 }
 
+void QtCanvas::PaintBoxes() const {
+  const PixelRows rows = Pixels();
+  const int h = image_.height();
+  for (size_t i = 0; i < pendingBoxes_.size(); ++i) {
+    const PendingBox& box = pendingBoxes_[i];
+    for (int y = box.t; y <= std::min(box.b, h - 1); ++y) {
+      // The row's span less the spans of the boxes drawn after it.
+      int from[8], to[8], n = 1;
+      from[0] = box.l, to[0] = box.r;
+      for (size_t j = i + 1; j < pendingBoxes_.size() && n > 0; ++j) {
+        const PendingBox& over = pendingBoxes_[j];
+        if (y < over.t || y > over.b) continue;
+        int kept = 0, keptFrom[8], keptTo[8];
+        for (int k = 0; k < n && kept < 7; ++k) {
+          if (over.r < from[k] || over.l > to[k]) {
+            keptFrom[kept] = from[k], keptTo[kept++] = to[k];
+            continue;
+          }
+          if (from[k] < over.l) keptFrom[kept] = from[k], keptTo[kept++] = over.l - 1;
+          if (to[k] > over.r) keptFrom[kept] = over.r + 1, keptTo[kept++] = to[k];
+        }
+        n = kept;
+        std::copy(keptFrom, keptFrom + n, from);
+        std::copy(keptTo, keptTo + n, to);
+      }
+      QRgb* row = rows[y];
+      const bool edgeRow = y == box.t || y == box.b;
+      for (int k = 0; k < n; ++k) {
+        std::fill(row + from[k], row + to[k] + 1, edgeRow ? box.border : box.inside);
+        if (from[k] == box.l) row[box.l] = box.border;
+        if (to[k] == box.r) row[box.r] = box.border;
+      }
+    }
+  }
+  pendingBoxes_.clear();
+}
+
+void QtCanvas::Flush() const {
+  FlushLines();
+  if (!pendingBoxes_.empty()) PaintBoxes();
+}
+
 void QtCanvas::FlushLines() const {
   if (pendingLines_.empty()) return;
+  if (!pendingBoxes_.empty()) PaintBoxes();
   if (painter_.isActive()) {
     // Thin lines well inside the canvas's own image are set pixel by pixel, as Qt would set
     // them; the rest (wide pens, printers, lines near or past an edge) are Qt's.
@@ -287,12 +333,17 @@ void QtCanvas::Lines(const Segment* segments, size_t count) {
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   DrawShape(x1, y1, x2, y2, [this](const QRect& r) {
-    if (!ThinRectangle(r)) painter_.drawRect(r);
+    if (ThinRectangle(r)) return;
+    Flush();
+    painter_.drawRect(r);
   });
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  DrawShape(x1, y1, x2, y2, [this](const QRect& r) { painter_.drawEllipse(r); });
+  DrawShape(x1, y1, x2, y2, [this](const QRect& r) {
+    Flush();
+    painter_.drawEllipse(r);
+  });
 }
 
 template <typename Draw>
@@ -310,7 +361,7 @@ void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
   if (!painter_.isActive()) return;
   const QString text = QString::fromStdString(utf8);
   const QFontMetrics& m = Metrics();
-  FlushLines();
+  Flush();
   if (brushStyle_ == BrushStyle::Solid) {
     painter_.fillRect(QRect(x, y, m.horizontalAdvance(text), m.height()), ToQColor(brushColour_));
   }
@@ -327,7 +378,7 @@ void QtCanvas::DrawFocusRect(int x1, int y1, int x2, int y2) {
   if (!painter_.isActive()) return;
   auto r = GdiRect(x1, y1, x2, y2);
   if (!r) return;
-  FlushLines();
+  Flush();
   painter_.save();
   QPen pen(Qt::white, 0);
   pen.setDashPattern({1, 1});

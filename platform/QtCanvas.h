@@ -2,7 +2,8 @@
 // The Canvas on a QPainter: over its own QImage (the preview bitmap) or over another
 // paint device (a printer page). The pen, brush and font are kept as state and handed to
 // the painter only when they change; lines are gathered and drawn together in one call until
-// anything else is drawn, the pen changes or the image is read.
+// anything else is drawn, the pen changes or the image is read, and filled rectangles wait so
+// that the parts later ones cover are never painted.
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -33,11 +34,11 @@ class QtCanvas : public Canvas {
   bool IsActive() const { return painter_.isActive(); }
   // Read the image through this (const) while the canvas paints on it; gathered lines are drawn first.
   const QImage& Image() const {
-    FlushLines();
+    Flush();
     return image_;
   }
   QPainter& Painter() {
-    FlushLines();
+    Flush();
     return painter_;
   }
 
@@ -68,8 +69,12 @@ class QtCanvas : public Canvas {
 
  private:
   void ApplyPen();
-  // Draws the gathered lines with the pen they were gathered under.
+  // Draws the gathered lines with the pen they were gathered under (and the boxes before them).
   void FlushLines() const;
+  // Paints the waiting boxes, each where no later one covers it.
+  void PaintBoxes() const;
+  // Draws everything that waits.
+  void Flush() const;
   // Whether the painter would draw its pen as single pixels on the canvas's own image, so that
   // the canvas may set those pixels itself.
   bool ThinPenOnOwnImage() const;
@@ -79,8 +84,8 @@ class QtCanvas : public Canvas {
     QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
   };
   PixelRows Pixels() const;
-  // The one-pixel outline and the brush of a rectangle inside the image, set here; false when
-  // it is Qt's to draw.
+  // The one-pixel outline and the brush of a rectangle inside the image, set here (a filled one
+  // waits as a box); false when it is Qt's to draw.
   bool ThinRectangle(const QRect& r);
   void ApplyBrush();
   void ApplyFont();
@@ -94,6 +99,12 @@ class QtCanvas : public Canvas {
   QImage image_;
   mutable QPainter painter_;
   mutable std::vector<QLine> pendingLines_;
+  // A filled box with a one-pixel outline: every pixel from (l, t) to (r, b) is set.
+  struct PendingBox {
+    int l, t, r, b;
+    QRgb border, inside;
+  };
+  mutable std::vector<PendingBox> pendingBoxes_;
   // Whether the painter holds the canvas's line pen (a text sets its own colour pen).
   bool painterHasLinePen_ = false;
   Colour penColour_ = kBlack, brushColour_ = kWhite, fontColour_ = kBlack;

@@ -99,5 +99,46 @@ TEST(QtCanvasRectanglesTest, OutlinesAndFillsAsQtDrawsThem) {
   }
 }
 
+// Filled rectangles wait so that what later ones cover is never painted: the image must be as if
+// each had been painted at once, whatever overlaps and whatever is drawn in between.
+TEST(QtCanvasRectanglesTest, OverlappingRectanglesAsQtDrawsThemInOrder) {
+  EnsureGuiApp();
+  QtCanvas canvas(80, 60);
+  QImage reference(80, 60, QImage::Format_RGB32);
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> at(-10, 85), size(1, 60), pick(0, 9);
+  const Colour colours[] = {kInk, 0xDCDCDC, kWhite, kBlack, 0x808080};
+  for (int round = 0; round < 300; ++round) {
+    canvas.Painter().fillRect(canvas.Image().rect(), Qt::white);
+    reference.fill(Qt::white);
+    QPainter painter(&reference);
+    for (int shape = 0; shape < 6; ++shape) {
+      const QRect box(at(random), at(random), size(random), size(random));
+      const Colour pen = colours[pick(random) % 5], brush = colours[pick(random) % 5];
+      const int kind = pick(random);
+      QPen qtPen(QColor::fromRgb(0xFF000000u | pen), kind % 2);
+      qtPen.setCapStyle(Qt::RoundCap);
+      qtPen.setJoinStyle(Qt::RoundJoin);
+      painter.setPen(qtPen);
+      canvas.SetPenColour(pen);
+      canvas.SetPenWidth(kind % 2);
+      if (kind == 9) {  // a line in between
+        canvas.MoveTo(box.left(), box.top());
+        canvas.LineTo(box.right(), box.bottom());
+        painter.drawLine(box.left(), box.top(), box.right(), box.bottom());
+        continue;
+      }
+      const bool solid = kind < 7;
+      canvas.SetBrushColour(brush);
+      canvas.SetBrushStyle(solid ? BrushStyle::Solid : BrushStyle::Clear);
+      painter.setBrush(solid ? QBrush(QColor::fromRgb(0xFF000000u | brush)) : QBrush(Qt::NoBrush));
+      canvas.Rectangle(box.left(), box.top(), box.right() + 2, box.bottom() + 2);
+      painter.drawRect(box);
+    }
+    painter.end();
+    ASSERT_EQ(canvas.Image(), reference) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace korvante::testing
