@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "drawing/Rysowanie.h"
+
 namespace korvante::testing {
 
 namespace {
@@ -90,11 +92,13 @@ void CheckSection(const DrawnSection& section, const TSectionState& s, const std
       ++tension;
     else if (c.state.brushColour == kGreen)
       ++compression;
+    // Inside the inner outline, which lies 0.1 fiS sheet cm within the outer one drawn around it;
+    // each of the two coordinates compared may be truncated by up to a pixel.
     const Box& st = section.stirrups;
-    const long tolerance = 1;
-    if (st.Empty() || std::min(c.x1, c.x2) < st.x1 - tolerance ||
-        std::max(c.x1, c.x2) > st.x2 + tolerance || std::min(c.y1, c.y2) < st.y1 - tolerance ||
-        std::max(c.y1, c.y2) > st.y2 + tolerance) {
+    const double inset = 0.1 * s.fiS * 1000 / ViewZoom - 2;
+    if (st.Empty() || std::min(c.x1, c.x2) < st.x1 + inset ||
+        std::max(c.x1, c.x2) > st.x2 - inset || std::min(c.y1, c.y2) < st.y1 + inset ||
+        std::max(c.y1, c.y2) > st.y2 - inset) {
       f.Add("bar drawn outside the stirrups",
             where + " circle (" + std::to_string(c.x1) + "," + std::to_string(c.y1) + ")-(" +
                 std::to_string(c.x2) + "," + std::to_string(c.y2) + ") stirrups (" +
