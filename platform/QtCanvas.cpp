@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 namespace korvante {
 
@@ -24,6 +25,12 @@ std::optional<QRect> GdiRect(int x1, int y1, int x2, int y2) {
   int t = Clamp(std::min(y1, y2)), b = Clamp(std::max(y1, y2));
   if (l == r || t == b) return std::nullopt;
   return QRect(l, t, r - l - 1, b - t - 1);
+}
+
+// Sets count pixels to one colour with the C library's vectorised fill of 32-bit units.
+void FillPixels(QRgb* pixels, int count, QRgb colour) {
+  static_assert(sizeof(wchar_t) == sizeof(QRgb));
+  if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(pixels), wchar_t(colour), size_t(count));
 }
 
 // Qt's 16.16 slope of a 26.6 run over a 26.6 rise.
@@ -156,8 +163,8 @@ bool QtCanvas::ThinRectangle(const QRect& r) {
   }
   PaintBoxes();
   const PixelRows rows = Pixels();
-  std::fill(rows[t] + l, rows[t] + rt + 1, colour);
-  if (b < h) std::fill(rows[b] + l, rows[b] + rt + 1, colour);
+  FillPixels(rows[t] + l, rt - l + 1, colour);
+  if (b < h) FillPixels(rows[b] + l, rt - l + 1, colour);
   for (int y = t + 1; y < std::min(b, h); ++y) rows[y][l] = rows[y][rt] = colour;
   return true;
 }
@@ -190,7 +197,7 @@ void QtCanvas::PaintBoxes() const {
       QRgb* row = rows[y];
       const bool edgeRow = y == box.t || y == box.b;
       for (int k = 0; k < n; ++k) {
-        std::fill(row + from[k], row + to[k] + 1, edgeRow ? box.border : box.inside);
+        FillPixels(row + from[k], to[k] - from[k] + 1, edgeRow ? box.border : box.inside);
         if (from[k] == box.l) row[box.l] = box.border;
         if (to[k] == box.r) row[box.r] = box.border;
       }
