@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,22 +12,28 @@ namespace korvante::bench {
 // The offscreen platform's one screen; the window is maximised on it.
 constexpr int kScreenW = 1920, kScreenH = 1080;
 
-// Times each iteration on its own so that the median, not only the mean, can be reported.
+// Times each iteration on its own so that the median, not only the mean, can be reported; the
+// thread's processor time beside the wall time shows what a busy machine adds.
 class IterationTimes {
  public:
-  void Start() { start_ = std::chrono::steady_clock::now(); }
+  void Start() {
+    start_ = std::chrono::steady_clock::now();
+    cpuStart_ = CpuMs();
+  }
   void Stop() {
     const auto end = std::chrono::steady_clock::now();
     ms_.push_back(std::chrono::duration<double, std::milli>(end - start_).count());
+    cpuMs_.push_back(CpuMs() - cpuStart_);
   }
   void Add(double ms) { ms_.push_back(ms); }
-  double MedianMs() const;
-  // Sets the counter "median_ms" and returns the median.
+  // Sets the counters "median_ms" (wall) and "cpu_median_ms" and returns the wall median.
   double Report(benchmark::State& state) const;
 
  private:
+  static double CpuMs();
   std::chrono::steady_clock::time_point start_;
-  std::vector<double> ms_;
+  double cpuStart_ = 0;
+  std::vector<double> ms_, cpuMs_;
 };
 
 // Registers the benchmarks of each file (called from main in this order).

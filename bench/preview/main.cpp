@@ -13,17 +13,27 @@
 
 namespace korvante::bench {
 
-double IterationTimes::MedianMs() const {
-  if (ms_.empty()) return 0;
-  std::vector<double> sorted = ms_;
-  const auto mid = sorted.begin() + sorted.size() / 2;
-  std::nth_element(sorted.begin(), mid, sorted.end());
+namespace {
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto mid = values.begin() + values.size() / 2;
+  std::nth_element(values.begin(), mid, values.end());
   return *mid;
 }
 
+}  // namespace
+
+double IterationTimes::CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double IterationTimes::Report(benchmark::State& state) const {
-  const double median = MedianMs();
+  const double median = Median(ms_);
   state.counters["median_ms"] = median;
+  if (!cpuMs_.empty()) state.counters["cpu_median_ms"] = Median(cpuMs_);
   return median;
 }
 
