@@ -1,14 +1,38 @@
 #include "core/calculation.h"
 
+#include <string>
+
 #include "core/errors.h"
 #include "core/general_method.h"
 #include "core/limit_tables.h"
 #include "core/numtext.h"
+#include "core/require_numbers.h"
 #include "core/simplified_method.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 
 namespace korvante {
+
+namespace {
+
+void RequireSimplifiedNumbers() {
+  RequireNumbers({{"h", S.h},       {"b", S.b},         {"cnom", S.cnom}, {"fiS", S.fiS},
+                  {"fi1", S.fi1},   {"fi2", S.fi2},     {"fcd", S.fcd},   {"fyd", S.fyd},
+                  {"Msd", S.Msd},   {"d", S.d},         {"a1", S.a1},     {"a2", S.a2},
+                  {"xeff", S.xeff}, {"xeff_lim", S.xeff_lim}, {"Mc", S.Mc}, {"MrdC", S.MrdC},
+                  {"MrdY", S.MrdY}, {"As1", S.As1},     {"As2", S.As2},   {"gap1", S.gap1},
+                  {"gap2", S.gap2}});
+  if (!S.SingleReinforced) RequireNumbers({{"dM", S.dM}});
+}
+
+void RequireGeneralNumbers() {
+  RequireNumbers({{"xeff", S.xeff}, {"ksi_eff", S.ksi_eff}, {"w(x)", S.wx}, {"z(x)", S.zx},
+                  {"m(x)", S.mx},   {"Mc", S.Mc},           {"MrdC", S.MrdC}, {"MrdY", S.MrdY},
+                  {"As1", S.As1},   {"As2", S.As2}});
+  if (!S.SingleReinforced) RequireNumbers({{"dM", S.dM}, {"As1c", S.As1c}});
+}
+
+}  // namespace
 
 Task ChosenTask() { return Window->Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity; }
 
@@ -19,16 +43,18 @@ void SetFirstSheetOrigin() {
   const double scale = StrToFloat(text, "Skala 1/");
   if (scale == 0) throw ConversionError("Skala 1/: \u201E" + text + "\u201D \u2013 dzielenie przez zero");
   S.Skala = float(1.0 / scale);
+  RequireNumbers({{"Skala", S.Skala}});
 }
 
 void CalculateSimplified(Task task) {
   if (task == Task::Design) {
     DesignReinforcement();
-    return;
+  } else {
+    const double area = StrToFloat(Window->Text(Control::L_PolePowierzchni), "Pole powierzchni [cm2]");
+    const int count = StrToInt(Window->Text(Control::E_IloscPretow), "Ilo\u015B\u0107 pr\u0119t\u00F3w");
+    CheckCapacity(count, float(area));
   }
-  const double area = StrToFloat(Window->Text(Control::L_PolePowierzchni), "Pole powierzchni [cm2]");
-  const int count = StrToInt(Window->Text(Control::E_IloscPretow), "Ilo\u015B\u0107 pr\u0119t\u00F3w");
-  CheckCapacity(count, float(area));
+  RequireSimplifiedNumbers();
 }
 
 bool Shortfall(Task task) { return task == Task::Design && (S.MrdC < S.Msd || S.MrdY < S.Msd); }
@@ -49,6 +75,7 @@ void CalculateGeneral(Task task) {
     GeneralDesign();
   else
     GeneralCapacity();
+  RequireGeneralNumbers();
 }
 
 }  // namespace korvante

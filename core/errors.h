@@ -34,4 +34,11 @@ class LayoutError : public Error {
   using Error::Error;
 };
 
+// Inputs whose results are no numbers (a strength of zero, a size beyond the range of a float):
+// the sheets would print infinities and NaN.
+class CalculationError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace korvante

@@ -1,7 +1,9 @@
 #include "core/input_capture.h"
 
 #include <cmath>
+#include <string>
 
+#include "core/errors.h"
 #include "core/limit_tables.h"
 #include "core/numtext.h"
 #include "core/window_port.h"
@@ -11,26 +13,34 @@ namespace korvante {
 
 namespace {
 
-double Number(Control c, const char* field) { return StrToFloat(Window->Text(c), field); }
+// The number in the control times `factor`, as the float its field holds; a number beyond the
+// range of a float cannot be held and fails like a text that is no number.
+float Field(Control c, const char* field, double factor = 1) {
+  const std::string text = Window->Text(c);
+  const float value = float(StrToFloat(text, field) * factor);
+  if (!std::isfinite(value))
+    throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D \u2013 liczba poza zakresem");
+  return value;
+}
 
 }  // namespace
 
 void ReadInputs() {
-  S.h = float(Number(Control::Wysokosc, "Wysoko\u015B\u0107 [cm]"));
+  S.h = Field(Control::Wysokosc, "Wysoko\u015B\u0107 [cm]");
   if (S.h < 15) S.h = 15;
-  S.b = float(Number(Control::Szerokosc, "Szeroko\u015B\u0107 [cm]"));
+  S.b = Field(Control::Szerokosc, "Szeroko\u015B\u0107 [cm]");
   if (S.b < 12) S.b = 12;
-  S.cnom = float(Number(Control::E_cnom, "cnom [mm]") * 0.1);
-  S.fiS = float(Number(Control::ComboStrzemiona, "Strzemiona [mm]") * 0.1);
-  S.fi1 = float(Number(Control::ComboSrednicaD, "Pr\u0119ty rozci\u0105gane [mm]") * 0.1);
-  S.fi2 = float(Number(Control::ComboSrednicaG, "Pr\u0119ty \u015Bciskane [mm]") * 0.1);
-  S.Msd = float(std::fabs(Number(Control::Moment_Msd, "Moment zginaj\u0105cy [kNm]") * 100));
+  S.cnom = Field(Control::E_cnom, "cnom [mm]", 0.1);
+  S.fiS = Field(Control::ComboStrzemiona, "Strzemiona [mm]", 0.1);
+  S.fi1 = Field(Control::ComboSrednicaD, "Pr\u0119ty rozci\u0105gane [mm]", 0.1);
+  S.fi2 = Field(Control::ComboSrednicaG, "Pr\u0119ty \u015Bciskane [mm]", 0.1);
+  S.Msd = std::fabs(Field(Control::Moment_Msd, "Moment zginaj\u0105cy [kNm]", 100));
   S.a1 = float(double(S.cnom) + S.fiS + 0.5 * S.fi1);
   S.a2 = float(double(S.cnom) + S.fiS + 0.5 * S.fi2);
   S.d = float(double(S.h) - S.a1);
-  S.fcd = float(Number(Control::wyt_bet, "fcd [MPa]") * 0.1);
-  S.fyd = float(Number(Control::Wyt_stal, "fyd [MPa]") * 0.1);
-  S.dg = float(Number(Control::MaxKruszywo, "dg [cm]"));
+  S.fcd = Field(Control::wyt_bet, "fcd [MPa]", 0.1);
+  S.fyd = Field(Control::Wyt_stal, "fyd [MPa]", 0.1);
+  S.dg = Field(Control::MaxKruszywo, "dg [cm]");
   if (S.SimplifiedPass) S.ksi_eff_lim = SimplifiedKsiLimit(Window->Text(Control::ComboStal));
   S.xeff_lim = float(double(S.d) * S.ksi_eff_lim);
   S.MrdC = 0;

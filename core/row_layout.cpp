@@ -45,9 +45,9 @@ int32_t BarsPerRow(float fi, float s) {
 }
 
 void CheckHeightForBars(int32_t tensionRows, int32_t compressionBars) {
+  // A row too narrow for two bars is LayOutRows' to report; here it counts as one row.
   const int32_t k2 = BarsPerRow(S.fi2, S.sMin2);
-  if (k2 <= 1) return;
-  const double rows2 = std::ceil(double(compressionBars) / k2);
+  const double rows2 = k2 > 1 ? std::ceil(double(compressionBars) / k2) : 1;
   const double tension = (tensionRows - 1) * (double(S.sMin1) + S.fi1) + S.fi1;
   const double compression = (rows2 - 1) * (double(S.sMin2) + S.fi2) + S.fi2;
   const double needed = tension + std::max(S.sMin1, S.sMin2) + compression;

@@ -22,7 +22,7 @@ int32_t BarsPerRow(float fi, float s);
 
 // Throws LayoutError when `tensionRows` rows of tension bars and `compressionBars` compression bars,
 // the larger minimum clear spacing between the two sides, do not fit one above the other in the
-// height inside the stirrups (from S). A compression row too narrow for two bars is left to LayOutRows.
+// height inside the stirrups (from S). A compression row too narrow for two bars counts as one row.
 void CheckHeightForBars(int32_t tensionRows, int32_t compressionBars);
 
 // n bars of diameter fi with clear spacing s, first row centres at y0 from the compression face;

@@ -3,6 +3,7 @@
 #include "core/funkcje.h"
 #include "core/input_capture.h"
 #include "core/numeric.h"
+#include "core/require_numbers.h"
 #include "core/row_layout.h"
 #include "core/zmienne.h"
 
@@ -16,7 +17,8 @@ double ConcreteMoment() { return double(S.fcd) * S.xeff * S.b * (S.d - 0.5 * S.x
 void SetLimitFromDepth() { S.xeff_lim = float(double(S.ksi_eff_lim) * S.d); }
 
 // One bar more than the whole number of bar areas in `area`, at least two.
-int32_t BarCount(double area, float fi) {
+int32_t BarCount(const char* name, double area, float fi) {
+  RequireNumbers({{name, area}});
   int32_t n = TruncToInt(TruncToInt(area / BarArea(fi)) + 1.0);
   return n < 2 ? 2 : n;
 }
@@ -100,12 +102,16 @@ void MinimumSpacings() {
 }
 
 void ArrangeTensionBars() {
-  S.n1 = BarCount(S.As1, S.fi1);
+  // Room for one row of each side first: without it the areas have no meaning (d - a2 <= 0).
+  CheckHeightForBars(1, 2);
+  S.n1 = BarCount("As1", S.As1, S.fi1);
   LayOutTensionBars();
 }
 
 void ArrangeCompressionBars() {
-  S.n2 = BarCount(S.As2, S.fi2);
+  // Room for the two bars of the minimum first: without it As2 has no meaning (d - a2 <= 0).
+  CheckHeightForBars(S.rows1, 2);
+  S.n2 = BarCount("As2", S.As2, S.fi2);
   CheckHeightForBars(S.rows1, S.n2);
   const double y0 = double(S.cnom) + S.fiS + 0.5 * S.fi2;
   const RowLayoutResult r = LayOutRows(BarSide::Compression, S.n2, S.fi2, S.sMin2, y0);

@@ -1,6 +1,7 @@
 // The whole preview cycle on arbitrary texts in every control.
 // Input: byte 0 holds the check boxes and the task, byte 1 the zoom, bytes 2-3 the preview size;
 // the rest are the controls' texts in the order of the Control enumeration, separated by '\n'.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "cycle/ZoomAll.h"
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Rysowanie.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace korvante;
 
@@ -67,8 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     Recalculate(true, false);
+    // A finished cycle printed numbers, not infinities or NaN.
+    for (float v : {S.h, S.b, S.d, S.a1, S.a2, S.xeff, S.xeff_lim, S.ksi_eff, S.Msd, S.Mc, S.MrdC,
+                    S.MrdY, S.As1, S.As2, S.gap1, S.gap2, S.wx, S.zx, S.mx, S.Skala})
+      FUZZ_CHECK(std::isfinite(v));
   } catch (const Error&) {
-    // Conversion and layout errors are the user's messages, not faults.
+    // Conversion, layout and calculation errors are the user's messages, not faults.
   }
   Window = nullptr;
   Bufor = nullptr;

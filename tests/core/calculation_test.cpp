@@ -74,5 +74,44 @@ TEST_F(CalculationTest, SimplifiedLimitsBySteelGrade) {
   }
 }
 
+TEST_F(CalculationTest, ResultsThatAreNoNumbersEndTheCalculationWithAMessage) {
+  // A zero strength divides by zero: no depth of the compression zone, or infinite areas.
+  for (Control c : {Control::wyt_bet, Control::Wyt_stal}) {
+    SectionTest::SetUp();
+    W().SetText(c, "0");
+    EXPECT_THROW(CalculateSimplified(Task::Design), CalculationError);
+  }
+  try {
+    CalculateSimplified(Task::Design);
+    FAIL();
+  } catch (const CalculationError& e) {
+    EXPECT_STREQ(e.what(), "Obliczenie nie daje wyniku liczbowego (As1): sprawd\u017A wymiary przekroju i "
+                           "wytrzyma\u0142o\u015Bci materia\u0142\u00F3w");
+  }
+  W().SetText(Control::ComboSkala, "1e-300");
+  EXPECT_THROW(SetFirstSheetOrigin(), CalculationError);
+}
+
+TEST_F(CalculationTest, InputsBeyondTheRangeOfTheirFieldsAreConversionErrors) {
+  struct Case {
+    Control control;
+    const char* text;
+  };
+  // 1e39 cm exceeds a float; 1e37 kNm is 1e39 kNcm.
+  for (const Case& c : {Case{Control::Wysokosc, "1e39"}, Case{Control::Moment_Msd, "-1e37"},
+                        Case{Control::E_cnom, "1e300"}}) {
+    SCOPED_TRACE(c.text);
+    SectionTest::SetUp();
+    W().SetText(c.control, c.text);
+    EXPECT_THROW(CalculateSimplified(Task::Capacity), ConversionError);
+  }
+  try {
+    CalculateSimplified(Task::Design);
+    FAIL();
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "cnom [mm]: \u201E1e300\u201D \u2013 liczba poza zakresem");
+  }
+}
+
 }  // namespace
 }  // namespace korvante

@@ -223,5 +223,23 @@ TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
   EXPECT_THROW(DesignReinforcement(), LayoutError);
 }
 
+TEST_F(DesignTest, NoRoomForOneRowOfEachSideIsALayoutErrorBeforeAnyArea) {
+  // 15 - 2 x (5 + 1.2) = 2.6 cm inside the stirrups: d = a2, so the areas would divide by zero.
+  W().SetText(Control::Wysokosc, "15");
+  W().SetText(Control::Szerokosc, "32");
+  W().SetText(Control::E_cnom, "50");
+  W().SetText(Control::ComboStrzemiona, "12");
+  W().SetText(Control::ComboSrednicaG, "32");
+  W().SetText(Control::Moment_Msd, "200");
+  for (bool design : {true, false}) {
+    try {
+      design ? DesignReinforcement() : CheckCapacity(5, 15.71f);
+      FAIL();
+    } catch (const LayoutError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Przekr\u00F3j za niski:", 0), 0u) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvante

@@ -64,6 +64,10 @@ class InvariantSweep : public ::testing::Test {
     FitZoomAllBox(kPreviewW - 5, kPreviewH - 5);
     preview.Clear();
     const std::string where = c.Describe();
+    // So that a layout error thrown before the rows are laid out is judged on the minimum rows;
+    // a finished cycle always writes both.
+    S.rows1 = 0;
+    S.n2 = 0;
     try {
       Recalculate(true, false);
     } catch (const LayoutError& e) {
@@ -100,8 +104,8 @@ class InvariantSweep : public ::testing::Test {
     if (!fits(S.fi1, S.sMin1) || !fits(S.fi2, S.sMin2)) return true;
     const double pitch1 = double(S.fi1) + S.sMin1, pitch2 = double(S.fi2) + S.sMin2;
     const double perRow2 = std::floor((width - S.fi2) / pitch2) + 1;
-    const double rows2 = std::ceil(S.n2 / perRow2);
-    const double needed = (S.rows1 - 1) * pitch1 + S.fi1 + std::max(S.sMin1, S.sMin2) +
+    const double rows2 = perRow2 >= 2 ? std::ceil(std::max(S.n2, 2) / perRow2) : 1;
+    const double needed = (std::max(S.rows1, 1) - 1) * pitch1 + S.fi1 + std::max(S.sMin1, S.sMin2) +
                           (rows2 - 1) * pitch2 + S.fi2;
     return needed > height;
   }
