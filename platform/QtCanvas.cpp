@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 
 namespace korvante {
@@ -374,7 +375,58 @@ void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
   }
   painter_.setPen(ToQColor(fontColour_));
   painterHasLinePen_ = false;
-  painter_.drawText(x, y + m.ascent(), text);
+  if (!DrawKnownText(x, y, text, m)) painter_.drawText(x, y + m.ascent(), text);
+}
+
+bool QtCanvas::DrawKnownText(int x, int y, const QString& text, const QFontMetrics& m) {
+  if (painter_.device() != &image_ || !image_.isDetached() ||
+      image_.format() != QImage::Format_RGB32 || painter_.hasClipping() ||
+      !painter_.transform().isIdentity() ||
+      painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return false;
+  }
+  // Every pixel the text may touch, with room for antialiasing; the box must lie inside the image
+  // (the edge of the image would cut the text differently at another place).
+  const int margin = 4 + m.height() / 8;
+  const QRect box = m.boundingRect(text)
+                        .translated(x, y + m.ascent())
+                        .adjusted(-margin, -margin, margin, margin);
+  if (!image_.rect().contains(box)) return false;
+  // Over one plain colour, the text's pixels depend only on the text, the font, the colours and
+  // the whole-pixel place: drawn once, they are copied after.
+  const PixelRows rows = Pixels();
+  const QRgb ground = rows[box.top()][box.left()];
+  for (int row = box.top(); row <= box.bottom(); ++row) {
+    const QRgb* line = rows[row] + box.left();
+    if (std::find_if(line, line + box.width(), [ground](QRgb p) { return p != ground; }) !=
+        line + box.width()) {
+      return false;
+    }
+  }
+  std::string key = text.toStdString();
+  for (int value : {font_->font.pixelSize(), font_->font.stretch(), int(fontColour_), int(ground),
+                    box.width(), box.height(), x - box.left(), y - box.top()}) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  key += font_->font.family().toStdString();
+  auto known = texts_.find(key);
+  if (known == texts_.end()) {
+    painter_.drawText(x, y + m.ascent(), text);
+    QImage drawn = image_.copy(box);
+    textBytes_ += size_t(drawn.sizeInBytes());
+    if (textBytes_ > kTextCacheBytes) {  // a new zoom: start afresh rather than grow
+      texts_.clear();
+      textBytes_ = size_t(drawn.sizeInBytes());
+    }
+    texts_.emplace(std::move(key), std::move(drawn));
+    return true;
+  }
+  const QImage& drawn = known->second;
+  for (int row = 0; row < box.height(); ++row) {
+    std::memcpy(rows[box.top() + row] + box.left(), drawn.constScanLine(row),
+                size_t(box.width()) * sizeof(QRgb));
+  }
+  return true;
 }
 
 int QtCanvas::TextWidth(const std::string& utf8) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,9 @@ class QtCanvas : public Canvas {
   void ApplyBrush();
   void ApplyFont();
   const QFontMetrics& Metrics();
+  // Draws a text over a plain ground from the pixels it had the last time it was drawn so; false
+  // when it is Qt's to draw.
+  bool DrawKnownText(int x, int y, const QString& text, const QFontMetrics& m);
   // A closed shape in the GDI box with the current pen and brush.
   template <typename Draw>
   void DrawShape(int x1, int y1, int x2, int y2, Draw draw);
@@ -120,6 +124,10 @@ class QtCanvas : public Canvas {
   };
   std::map<std::pair<std::string, int>, SizedFont> fonts_;  // by (face, cell height)
   const SizedFont* font_ = nullptr;
+  // The pixels of texts drawn over a plain ground, by text, font, colours and place in the box.
+  std::unordered_map<std::string, QImage> texts_;
+  size_t textBytes_ = 0;
+  static constexpr size_t kTextCacheBytes = size_t(16) << 20;
   int posX_ = 0, posY_ = 0;
 };
 

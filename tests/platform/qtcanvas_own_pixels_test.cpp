@@ -140,5 +140,37 @@ TEST(QtCanvasRectanglesTest, OverlappingRectanglesAsQtDrawsThemInOrder) {
   }
 }
 
+// A text drawn again over a plain ground is copied from its first drawing: it must be what Qt
+// draws there, at any size (large ones Qt fills as outlines), colour, ground and place.
+TEST(QtCanvasTextTest, TextDrawnAgainIsWhatQtDraws) {
+  EnsureGuiApp();
+  struct Case {
+    const char* text;
+    int cell;
+    Colour ground, ink;
+  };
+  const Case cases[] = {{"Mrd = 150,3 kNm", 14, kWhite, kBlack},
+                        {"METODA UPROSZCZONA wg PN-B", 90, kWhite, kBlack},
+                        {"żółć ŁĄKA ξ", 23, 0xDCDCDC, kRed},
+                        {"b=20cm", 9, kWhite, kBlue}};
+  for (const Case& c : cases) {
+    for (QPoint second : {QPoint(31, 77), QPoint(2, 5), QPoint(200, 3)}) {
+      QtCanvas twice(400, 200), once(400, 200);
+      for (QtCanvas* canvas : {&twice, &once}) {
+        canvas->Painter().fillRect(canvas->Image().rect(), QColor::fromRgb(0xFF000000u | c.ground));
+        canvas->SetFontFace("Tahoma");
+        canvas->SetFontHeight(c.cell);
+        canvas->SetFontColour(c.ink);
+        canvas->SetBrushStyle(BrushStyle::Clear);
+      }
+      twice.TextOut(17, 40, c.text);
+      twice.Painter().fillRect(twice.Image().rect(), QColor::fromRgb(0xFF000000u | c.ground));
+      twice.TextOut(second.x(), second.y(), c.text);
+      once.TextOut(second.x(), second.y(), c.text);
+      ASSERT_EQ(twice.Image(), once.Image()) << c.text << " at " << second.x() << "," << second.y();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvante::testing
