@@ -102,6 +102,7 @@ void QtCanvas::End() {
 }
 
 constexpr int kLabelStretch = 80;
+constexpr int kLargestCachedText = 60;  // pixels; Qt caches glyph images below 64
 
 QString QtCanvas::FamilyFor(const std::string& face) {
   static const char* const kWindowsFaces[] = {"", "Tahoma", "Arial", "MS Sans Serif", "Verdana",
@@ -379,9 +380,11 @@ void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
 }
 
 bool QtCanvas::DrawKnownText(int x, int y, const QString& text, const QFontMetrics& m) {
+  // Only the sizes Qt draws from its cache of glyph images: larger text it fills as outlines,
+  // whose pixels change with the place.
   if (painter_.device() != &image_ || !image_.isDetached() ||
       image_.format() != QImage::Format_RGB32 || painter_.hasClipping() ||
-      !painter_.transform().isIdentity() ||
+      !painter_.transform().isIdentity() || font_->font.pixelSize() >= kLargestCachedText ||
       painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
     return false;
   }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <random>
+#include <vector>
 
 #include "platform/QtCanvas.h"
 #include "render_support.h"
@@ -140,8 +141,9 @@ TEST(QtCanvasRectanglesTest, OverlappingRectanglesAsQtDrawsThemInOrder) {
   }
 }
 
-// A text drawn again over a plain ground is copied from its first drawing: it must be what Qt
-// draws there, at any size (large ones Qt fills as outlines), colour, ground and place.
+// A text over a plain ground is copied from its drawing on that ground: it must be what Qt
+// draws there, at any size (large ones Qt fills as outlines), colour, ground and place, also
+// where an edge of the image cuts it.
 TEST(QtCanvasTextTest, TextDrawnAgainIsWhatQtDraws) {
   EnsureGuiApp();
   struct Case {
@@ -152,10 +154,18 @@ TEST(QtCanvasTextTest, TextDrawnAgainIsWhatQtDraws) {
   const Case cases[] = {{"Mrd = 150,3 kNm", 14, kWhite, kBlack},
                         {"METODA UPROSZCZONA wg PN-B", 90, kWhite, kBlack},
                         {"żółć ŁĄKA ξ", 23, 0xDCDCDC, kRed},
-                        {"b=20cm", 9, kWhite, kBlue}};
-  for (const Case& c : cases) {
-    for (QPoint second : {QPoint(31, 77), QPoint(2, 5), QPoint(200, 3)}) {
-      QtCanvas twice(400, 200), once(400, 200);
+                        {"b=20cm", 9, kWhite, kBlue},
+                        {"METODA UPROSZCZONA wg PN-B-03264", 130, kWhite, kBlack},
+                        {"Wymiary arkusza X = 20,5 ; Y = 28,5", 61, kWhite, 0xB4B4B4}};
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (int cell = 8; cell <= 80; cell += 3) {
+    all.push_back({"Zbrojenie ŁÓŻ 0,361 Wyk", cell, kWhite, kBlack});
+  }
+  for (const Case& c : all) {
+    // Inside the image, and cut by each of its edges.
+    for (QPoint second : {QPoint(31, 77), QPoint(2, 5), QPoint(200, 3), QPoint(-37, 60),
+                          QPoint(2550, 90), QPoint(40, -30), QPoint(90, 385), QPoint(513, 201)}) {
+      QtCanvas twice(2600, 400), once(2600, 400);
       for (QtCanvas* canvas : {&twice, &once}) {
         canvas->Painter().fillRect(canvas->Image().rect(), QColor::fromRgb(0xFF000000u | c.ground));
         canvas->SetFontFace("Tahoma");
