@@ -160,7 +160,8 @@ void CheckFinite(const TSectionState& s, const std::string& where, Findings& f) 
 void CheckSimplified(const TSectionState& s, Task task, bool warningDrawn,
                      const std::string& where, Findings& f) {
   if (!(s.xeff <= s.xeff_lim))
-    f.Add("simplified: xeff > xeff_lim", where + " xeff=" + Num(s.xeff) + " lim=" + Num(s.xeff_lim));
+    f.Add("simplified: xeff > xeff_lim",
+          where + " xeff=" + Num(s.xeff) + " lim=" + Num(s.xeff_lim));
   if (!(s.xeff >= 0)) f.Add("simplified: xeff < 0", where + " xeff=" + Num(s.xeff));
   if (task != Task::Design) return;
   const bool shortfall = s.MrdC < s.Msd || s.MrdY < s.Msd;

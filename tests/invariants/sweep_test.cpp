@@ -55,7 +55,7 @@ class InvariantSweep : public ::testing::Test {
     for (uint64_t i = 0; i < cases; ++i) RunCase(sampler.Case(task, space, i));
     EXPECT_GE(cases, sampler.LongestDimension()) << "a dimension was not covered";
     EXPECT_TRUE(findings.Empty()) << findings.Summary();
-    // Narrow sections and large moments on low ones end in layout errors; most cases must not.
+    // Narrow sections and large moments on low ones end in layout errors; many cases must not.
     EXPECT_GT(cases - layoutErrors, cases / 4) << "the sweep is mostly layout errors";
   }
 
@@ -72,7 +72,8 @@ class InvariantSweep : public ::testing::Test {
       Recalculate(true, false);
     } catch (const LayoutError& e) {
       ++layoutErrors;
-      if (!LayoutErrorJustified()) findings.Add("layout error without cause", where + " " + e.what());
+      if (!LayoutErrorJustified())
+        findings.Add("layout error without cause", where + " " + e.what());
       return;
     } catch (const std::exception& e) {
       findings.Add(std::string("cycle failed: ") + typeid(e).name(), where + " " + e.what());
@@ -114,12 +115,16 @@ class InvariantSweep : public ::testing::Test {
   // the force and moment arrows, whose lengths are 0.0001 cm per kNcm on either sheet.
   static DeviceBox Bounds(const TSectionState& simplified, const TSectionState& general) {
     double moment = 0;
-    for (const TSectionState* s : {&simplified, &general})
-      for (float m : {s->Msd, s->Mc, s->dM, s->MrdC, s->MrdY}) moment = std::max(moment, std::fabs(double(m)));
+    for (const TSectionState* s : {&simplified, &general}) {
+      // dM is drawn, and written, only with compression reinforcement.
+      const float dM = s->SingleReinforced ? 0 : s->dM;
+      for (float m : {s->Msd, s->Mc, dM, s->MrdC, s->MrdY})
+        moment = std::max(moment, std::fabs(double(m)));
+    }
     const double margin =
         10 + 3.0 * simplified.Skala * std::max(simplified.h, simplified.b) + 0.0001 * moment;
-    return {SheetToScreenX(-margin), SheetToScreenY(margin), SheetToScreenX(2 * SheetW + 2 + margin),
-            SheetToScreenY(-(SheetH + margin))};
+    return {SheetToScreenX(-margin), SheetToScreenY(margin),
+            SheetToScreenX(2 * SheetW + 2 + margin), SheetToScreenY(-(SheetH + margin))};
   }
 
   TextWindow window;
