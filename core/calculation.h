@@ -12,7 +12,9 @@ Task ChosenTask();
 void SetFirstSheetOrigin();
 // Design: DesignReinforcement. Capacity: CheckCapacity(E_IloscPretow, L_PolePowierzchni).
 void CalculateSimplified(Task task);
-// MrdC < Msd or MrdY < Msd after the simplified design (always false for the capacity task).
+// MrdC or MrdY below Msd after the simplified design by more than float rounding, a millionth
+// of Msd (always false for the capacity task).
+constexpr double kRoundingShare = 1e-6;
 bool Shortfall(Task task);
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();
