@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "core/errors.h"
@@ -14,8 +15,8 @@ using namespace korvante;
 
 namespace {
 
-// Subnormal numbers do not read back, nor do numbers whose 15 digits round past the largest double.
-bool InReadableRange(double v) { return std::fabs(v) > 1e-300 && std::fabs(v) < 1e300; }
+// Numbers whose 15 digits round past the largest double do not read back.
+bool InReadableRange(double v) { return std::fabs(v) < 1e300; }
 
 bool PurePattern(const std::string& p) {
   return p.find_first_not_of("0#.") == std::string::npos;
@@ -42,7 +43,7 @@ void ExpectReadsBack(const std::string& written, double value, int decimals, dou
     FUZZ_CHECK(!"a number the program wrote does not read back");
   }
   const double tolerance = (decimals < 300 ? 0.5 * std::pow(10.0, -decimals) : 0) * 1.000001 +
-                           significant * std::fabs(value) + 1e-300;
+                           significant * std::fabs(value) + std::numeric_limits<double>::denorm_min();
   FUZZ_CHECK(std::fabs(back - value) <= tolerance);
 }
 
@@ -60,7 +61,7 @@ void TextToNumber(const std::string& text) {
     FUZZ_CHECK(isReal && value == whole);
   } catch (const ConversionError&) {
   }
-  if (isReal && (value == 0 || InReadableRange(value)))
+  if (isReal && InReadableRange(value))
     ExpectReadsBack(FloatToStr(value), value, 400, 1e-14);
 }
 
