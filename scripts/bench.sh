@@ -4,9 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 dir=build-bench
-# -O2: GCC 12 at -O3 reports a false -Wrestrict in std::string code, which -Werror turns fatal.
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-      -DKORVANTE_BENCH=ON >/dev/null
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTE_BENCH=ON >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target bench_drawing bench_calc bench_preview
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
