@@ -57,12 +57,7 @@ void CalculateSimplified(Task task) {
   RequireSimplifiedNumbers();
 }
 
-bool Shortfall(Task task) {
-  if (task != Task::Design) return false;
-  // Without a single-reinforced section's MrdC, equal to Msd up to float rounding, raising it.
-  const double least = double(S.Msd) * (1 - kRoundingShare);
-  return S.MrdC < least || S.MrdY < least;
-}
+bool Shortfall(Task task) { return task == Task::Design && (S.MrdC < S.Msd || S.MrdY < S.Msd); }
 
 void SetSecondSheetOrigin() {
   S.X0 = float(Sheets[1].x + 4.0);

@@ -12,9 +12,7 @@ Task ChosenTask();
 void SetFirstSheetOrigin();
 // Design: DesignReinforcement. Capacity: CheckCapacity(E_IloscPretow, L_PolePowierzchni).
 void CalculateSimplified(Task task);
-// MrdC or MrdY below Msd after the simplified design by more than float rounding, a millionth
-// of Msd (always false for the capacity task).
-constexpr double kRoundingShare = 1e-6;
+// MrdC < Msd or MrdY < Msd after the simplified design (always false for the capacity task).
 bool Shortfall(Task task);
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();

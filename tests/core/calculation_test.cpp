@@ -34,8 +34,8 @@ TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
   }
 }
 
-TEST_F(CalculationTest, NoShortfallWhereMrdCFallsShortOfMsdByRoundingAlone) {
-  // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm.
+TEST_F(CalculationTest, ShortfallComparisonIsStrictEvenWhereRoundingAloneMissesMsd) {
+  // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm and the warning shows.
   for (auto [control, text] : {std::pair{Control::Wysokosc, "85"}, {Control::Szerokosc, "42"},
                                {Control::E_cnom, "35"}, {Control::ComboStrzemiona, "12"},
                                {Control::ComboSrednicaD, "16"}, {Control::ComboSrednicaG, "18"},
@@ -45,9 +45,6 @@ TEST_F(CalculationTest, NoShortfallWhereMrdCFallsShortOfMsdByRoundingAlone) {
   CalculateSimplified(Task::Design);
   ASSERT_TRUE(S.SingleReinforced);
   ASSERT_LT(S.MrdC, S.Msd);
-  EXPECT_FALSE(Shortfall(Task::Design));
-  // A real shortfall of a hundredth of a kNm still counts.
-  S.MrdC = S.Msd - 1;
   EXPECT_TRUE(Shortfall(Task::Design));
 }
 

@@ -164,8 +164,7 @@ void CheckSimplified(const TSectionState& s, Task task, bool warningDrawn,
           where + " xeff=" + Num(s.xeff) + " lim=" + Num(s.xeff_lim));
   if (!(s.xeff >= 0)) f.Add("simplified: xeff < 0", where + " xeff=" + Num(s.xeff));
   if (task != Task::Design) return;
-  const double least = double(s.Msd) * (1 - kRoundingShare);
-  const bool shortfall = s.MrdC < least || s.MrdY < least;
+  const bool shortfall = s.MrdC < s.Msd || s.MrdY < s.Msd;
   if (shortfall != warningDrawn)
     f.Add("shortfall warning does not match the moments",
           where + " drawn=" + std::to_string(warningDrawn) + " MrdC=" + Num(s.MrdC) +
