@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/QtCanvas.h"
+#include "render_support.h"
 
 namespace korvante {
 namespace {
@@ -12,14 +13,7 @@ constexpr QRgb kWhitePx = 0xFFFFFFFF, kBlackPx = 0xFF000000, kRedPx = 0xFFFF0000
 
 class QtCanvasTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);  // lives for the whole test program
-  }
+  static void SetUpTestSuite() { testing::EnsureGuiApp(); }
 
   QRgb Px(int x, int y) const { return canvas.Image().pixel(x, y); }
   // Rows of column x (or columns of row y) that are not white.
