@@ -55,30 +55,6 @@ void QuerySheetSize(bool refresh) {
   }
 }
 
-void LayOutSheets() {
-  Sheets.assign(2, TSheetOrigin{});
-  Sheets[1].x = float(SheetW + 2.0);
-  LastSheet = 1;
-}
-
-// Empty sheets with their shadows, drawn into the preview whatever the flags.
-void DrawSheetFrames() {
-  if (Bufor == nullptr) return;
-  for (int32_t i = 0; i <= LastSheet; ++i) {
-    const double x = Sheets[i].x, v = Sheets[i].y;
-    Bufor->SetPenWidth(1);
-    Bufor->SetPenColour(kBlack);
-    Bufor->SetBrushColour(kBlack);
-    Bufor->SetBrushStyle(BrushStyle::Solid);
-    Bufor->Rectangle(SheetToScreenX(x + 0.3), SheetToScreenY(v - 0.3),
-                     SheetToScreenX(x + SheetW + 0.3), SheetToScreenY(v - SheetH - 0.3));
-    Bufor->SetPenColour(kBlack);
-    Bufor->SetBrushColour(kWhite);
-    Bufor->Rectangle(SheetToScreenX(x), SheetToScreenY(v), SheetToScreenX(x + SheetW),
-                     SheetToScreenY(v - SheetH));
-  }
-}
-
 void BeginPrintDocument() {
   PrinterDevice& p = RequirePrinter();
   p.BeginDoc();
@@ -178,6 +154,26 @@ bool DrawBothSheets(bool screen, bool printer) {
 
 }  // namespace
 
+void LayOutBlankSheets() {
+  Sheets.assign(2, TSheetOrigin{});
+  Sheets[1].x = float(SheetW + 2.0);
+  LastSheet = 1;
+  if (Bufor == nullptr) return;
+  for (int32_t i = 0; i <= LastSheet; ++i) {
+    const double x = Sheets[i].x, v = Sheets[i].y;
+    Bufor->SetPenWidth(1);
+    Bufor->SetPenColour(kBlack);
+    Bufor->SetBrushColour(kBlack);
+    Bufor->SetBrushStyle(BrushStyle::Solid);
+    Bufor->Rectangle(SheetToScreenX(x + 0.3), SheetToScreenY(v - 0.3),
+                     SheetToScreenX(x + SheetW + 0.3), SheetToScreenY(v - SheetH - 0.3));
+    Bufor->SetPenColour(kBlack);
+    Bufor->SetBrushColour(kWhite);
+    Bufor->Rectangle(SheetToScreenX(x), SheetToScreenY(v), SheetToScreenX(x + SheetW),
+                     SheetToScreenY(v - SheetH));
+  }
+}
+
 void Recalculate(bool screen, bool printer) {
   const int width = Window->PreviewWidth(), height = Window->PreviewHeight();
   ScreenHalfW = width * 0.5;
@@ -185,8 +181,7 @@ void Recalculate(bool screen, bool printer) {
   PodgladWidth = width;
   ClearPreview(width, height);
   QuerySheetSize(printer);
-  LayOutSheets();
-  DrawSheetFrames();
+  LayOutBlankSheets();
   bool shortfall = false;
   try {
     shortfall = DrawBothSheets(screen, printer);

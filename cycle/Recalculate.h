@@ -9,6 +9,9 @@ extern PrinterDevice* Printer;
 
 void Recalculate(bool screen, bool printer);
 
+// The two sheets side by side, 2 cm apart, and their empty pages with shadows drawn into Bufor.
+void LayOutBlankSheets();
+
 // "Druk": the print cycle, then the preview cycle, which runs also when printing failed
 // (the print error is passed on after the preview has been redrawn).
 void PrintSheets();

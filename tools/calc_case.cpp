@@ -7,6 +7,7 @@
 
 #include "core/bar_area.h"
 #include "core/numtext.h"
+#include "core/scoped_value.h"
 #include "core/text_window.h"
 #include "materials/grades.h"
 #include "tools/json_text.h"
@@ -243,7 +244,7 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   DecimalSeparator = '.';
   ResetSectionState();
   window_.Reset();
-  WindowScope scope(&window_);
+  const ScopedValue<WindowPort*> scope(Window, &window_);
   PrepareWindow(c, window_);
   Sheets[0] = {0, 0};
   Sheets[1] = {float(kSheetWidthCm + 2.0), 0};

@@ -90,16 +90,4 @@ void AppendErrorJson(std::string& out, const std::string& message);
 std::string RunCase(const CalcCase& c);
 std::string ErrorJson(const std::string& message);
 
-// Restores the global window on every way out.
-class WindowScope {
- public:
-  explicit WindowScope(WindowPort* w) : saved_(Window) { Window = w; }
-  ~WindowScope() { Window = saved_; }
-  WindowScope(const WindowScope&) = delete;
-  WindowScope& operator=(const WindowScope&) = delete;
-
- private:
-  WindowPort* saved_;
-};
-
 }  // namespace korvante

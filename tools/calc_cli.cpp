@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 
+#include "core/scoped_value.h"
 #include "tools/calc_case.h"
 #include "tools/calc_csv.h"
 #include "tools/json_text.h"
@@ -105,7 +106,7 @@ class CaseFiles {
   // Throws the drawing's or the file's Error.
   void Write(CaseRunner& runner, int n) {
     if (!Wanted()) return;
-    WindowScope scope(&runner.Inputs());
+    const ScopedValue<WindowPort*> scope(Window, &runner.Inputs());
     if (png_) renderer_->WritePng(CaseFileName(*png_, n));
     if (pdf_) renderer_->WritePdf(CaseFileName(*pdf_, n));
   }

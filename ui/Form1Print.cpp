@@ -3,24 +3,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/scoped_value.h"
 #include "cycle/Recalculate.h"
 #include "platform/PdfPrinter.h"
 #include "ui/Druk_glowny.h"
 
 namespace korvante {
 namespace {
-
-// The cycle prints to another device for one scope.
-class PrinterSwap {
- public:
-  explicit PrinterSwap(PrinterDevice* device) : saved_(Printer) { Printer = device; }
-  ~PrinterSwap() { Printer = saved_; }
-  PrinterSwap(const PrinterSwap&) = delete;
-  PrinterSwap& operator=(const PrinterSwap&) = delete;
-
- private:
-  PrinterDevice* saved_;
-};
 
 bool ConfirmOverwrite(QWidget* parent, const QString& path) {
   QMessageBox box(QMessageBox::Question, "PDF",
@@ -54,7 +43,7 @@ std::string AskInDialog(QWidget* parent) {
 void WritePdf(const std::string& path) {
   PdfPrinter pdf(path);
   {
-    const PrinterSwap swap(&pdf);
+    const ScopedValue<PrinterDevice*> swap(Printer, &pdf);
     Recalculate(false, true);
   }
   pdf.Finish();

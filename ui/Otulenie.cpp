@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "cycle/Recalculate.h"
 #include "materials/MinimalnaGruboscOtulenia.h"
 #include "ui/Widgets.h"
 
@@ -16,19 +15,6 @@ namespace korvante {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// One blank page with its shadow at a sheet origin, in the preview bitmap.
-void DrawBlankPage(Canvas& c, double x, double v) {
-  c.SetPenWidth(1);
-  c.SetPenColour(kBlack);
-  c.SetBrushColour(kBlack);
-  c.SetBrushStyle(BrushStyle::Solid);
-  c.Rectangle(SheetToScreenX(x + 0.3), SheetToScreenY(v - 0.3), SheetToScreenX(x + SheetW + 0.3),
-              SheetToScreenY(v - SheetH - 0.3));
-  c.SetBrushColour(kWhite);
-  c.Rectangle(SheetToScreenX(x), SheetToScreenY(v), SheetToScreenX(x + SheetW),
-              SheetToScreenY(v - SheetH));
-}
 
 }  // namespace
 
@@ -81,10 +67,7 @@ std::string TOtulenie::DeltacText() const { return E_deltac->text().toStdString(
 
 void TOtulenie::FormActivate() {
   // The pages stand where the recalculation puts the sheets, 2 cm apart.
-  Sheets.assign(2, TSheetOrigin{});
-  Sheets[1].x = float(SheetW + 2.0);
-  if (Bufor == nullptr) return;
-  for (const TSheetOrigin& origin : Sheets) DrawBlankPage(*Bufor, origin.x, origin.y);
+  LayOutBlankSheets();
 }
 
 bool TOtulenie::event(QEvent* event) {
