@@ -4,12 +4,12 @@
 
 #include "core/errors.h"
 #include "core/general_method.h"
-#include "core/limit_tables.h"
 #include "core/numtext.h"
 #include "core/require_numbers.h"
 #include "core/simplified_method.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
+#include "materials/design_code.h"
 
 namespace korvante {
 
@@ -66,7 +66,7 @@ void SetSecondSheetOrigin() {
 
 void PrepareGeneralPass() {
   S.SimplifiedPass = false;
-  S.ksi_eff_lim = GeneralKsiLimit(Window->Text(Control::ComboStal));
+  S.ksi_eff_lim = ActiveCode->generalKsiLimit(Window->Text(Control::ComboStal), S.fyd);
   S.xeff_lim = float(double(S.ksi_eff_lim) * S.d);
 }
 

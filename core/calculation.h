@@ -16,7 +16,7 @@ void CalculateSimplified(Task task);
 bool Shortfall(Task task);
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();
-// SimplifiedPass := false; ksi_eff_lim from the general limit table; xeff_lim := ksi_eff_lim * d.
+// SimplifiedPass := false; ksi_eff_lim by the active code's general limit; xeff_lim := ksi_eff_lim * d.
 void PrepareGeneralPass();
 // The general-method design or capacity computation.
 void CalculateGeneral(Task task);

@@ -4,13 +4,12 @@
 
 #include "core/numeric.h"
 #include "core/zmienne.h"
+#include "materials/design_code.h"
 
 namespace korvante {
 
 namespace {
 
-constexpr double kLowerBound = 0.167;
-constexpr double kUpperBound = 0.259;
 constexpr float kMuTop = 0.486f;
 constexpr float kOmegaTop = 0.931f;
 constexpr int kMaxEstimates = 100;
@@ -69,26 +68,11 @@ void SingleReinforcedMoments() {
 
 }  // namespace
 
-float OmegaOfKsi(float ksi) {
-  const double x = ksi;
-  if (x <= kLowerBound) return float(5 * x * x * (1 - 8.0 / 3.0 * x) / ((1 - x) * (1 - x)));
-  if (x <= kUpperBound) return float((16 * x - 1) / 15);
-  return float(17.0 / 21.0 * x);
-}
+float OmegaOfKsi(float ksi) { return ActiveCode->law->omega(ksi); }
 
-float ZetaOfKsi(float ksi) {
-  const double x = ksi;
-  if (x <= kLowerBound) return float((3 * x * x - 12 * x + 4) / (4 * (1 - 8.0 / 3.0 * x)));
-  if (x <= kUpperBound) return float(1 - (8.55 * x * x - 1.1 * x + 0.05) / (16 * x - 1));
-  return float(1 - 99.0 / 238.0 * x);
-}
+float ZetaOfKsi(float ksi) { return ActiveCode->law->zeta(ksi); }
 
-float MuOfKsi(float ksi) {
-  const double x = ksi;
-  if (x <= kLowerBound) return float(1.25 * x * x * (3 * x * x - 12 * x + 4) / ((1 - x) * (1 - x)));
-  if (x <= kUpperBound) return float(1.14 * x - 0.57 * x * x - 0.07);
-  return float(17.0 / 21.0 * x - 33.0 / 98.0 * x * x);
-}
+float MuOfKsi(float ksi) { return ActiveCode->law->mu(ksi); }
 
 float KsiFromMu(float target, std::vector<float>* estimates) {
   return InverseSearch(MuOfKsi, kMuTop, target, estimates);

@@ -5,6 +5,7 @@
 
 namespace korvante {
 
+// The active code's coefficient law.
 float OmegaOfKsi(float ksi);  // relative force of the compression zone
 float ZetaOfKsi(float ksi);   // lever arm / d
 float MuOfKsi(float ksi);     // relative moment, omega * zeta

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/limit_tables.h"
 #include "core/numtext.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
+#include "materials/design_code.h"
 
 namespace korvante {
 
@@ -26,6 +26,8 @@ float Field(Control c, const char* field, double factor = 1) {
 }  // namespace
 
 void ReadInputs() {
+  const DesignCode* code = FindCodeByListName(Window->Text(Control::ComboNorma));
+  ActiveCode = code ? code : &PnB03262;
   S.h = Field(Control::Wysokosc, "Wysoko\u015B\u0107 [cm]");
   if (S.h < 15) S.h = 15;
   S.b = Field(Control::Szerokosc, "Szeroko\u015B\u0107 [cm]");
@@ -41,11 +43,11 @@ void ReadInputs() {
   S.fcd = Field(Control::wyt_bet, "fcd [MPa]", 0.1);
   S.fyd = Field(Control::Wyt_stal, "fyd [MPa]", 0.1);
   S.dg = Field(Control::MaxKruszywo, "dg [cm]");
-  if (S.SimplifiedPass) S.ksi_eff_lim = SimplifiedKsiLimit(Window->Text(Control::ComboStal));
+  if (S.SimplifiedPass) S.ksi_eff_lim = ActiveCode->simplifiedKsiLimit(Window->Text(Control::ComboStal), S.fyd);
   S.xeff_lim = float(double(S.d) * S.ksi_eff_lim);
   S.MrdC = 0;
   S.MrdY = 0;
-  S.ConcreteClass.Assign(Window->Text(Control::ComboBeton));
+  S.ConcreteClass.Assign(Window->Text(Control::ComboBeton), ActiveCode->concreteNameChars);
   S.SteelClass.Assign(Window->Text(Control::ComboStal));
   S.SingleReinforced = true;
 }

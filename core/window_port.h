@@ -11,7 +11,7 @@ enum class Control {
   ComboSrednicaG, ComboSrednicaD, ComboStrzemiona,
   Moment_Msd, MsdMin, MsdMax,
   E_IloscPretow, L_PolePowierzchni, L_Fi_Sciskane, L_Fi_rozciagane,
-  ComboSkala,
+  ComboSkala, ComboNorma,
   CB_Kratki, RB_ObliczZbrojenie, RB_ObliczNosnosc,
 };
 

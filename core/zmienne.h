@@ -10,7 +10,7 @@ namespace korvante {
 template <int N>
 struct ShortString {
   std::string text;
-  void Assign(const std::string& utf8);  // keeps the first N characters
+  void Assign(const std::string& utf8, int maxChars = N);  // keeps the first min(N, maxChars) characters
   const std::string& str() const { return text; }
 };
 
@@ -26,7 +26,7 @@ struct TSectionState {
   int32_t rows1 = 0, n1 = 0, perRow1 = 0, rest1 = 0;
   float As2 = 0, fi2 = 0, sMin2 = 0, gap2 = 0;
   int32_t rows2 = 0, n2 = 0, perRow2 = 0, rest2 = 0;
-  ShortString<5> ConcreteClass;
+  ShortString<6> ConcreteClass;  // five characters of a PN-B class name, six of a PN-EN one
   ShortString<6> SteelClass;
   bool SimplifiedPass = false;
   float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
@@ -41,7 +41,7 @@ extern TSectionState S;
 extern std::vector<TSheetOrigin> Sheets;
 extern int32_t LastSheet;
 
-// Program-start state: every field zero, Sheets with two zero entries, LastSheet 0.
+// Program-start state: every field zero, Sheets with two zero entries, LastSheet 0, PN-B-03262 active.
 void ResetSectionState();
 
 }  // namespace korvante

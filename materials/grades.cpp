@@ -1,6 +1,7 @@
 #include "materials/grades.h"
 
 #include "core/numtext.h"
+#include "materials/design_code.h"
 
 namespace korvante {
 
@@ -14,18 +15,29 @@ const std::vector<GradeStrength> SteelStrengthTable = {
     {"A-0", "190", true}, {"A-I", "210", true}, {"A-II", "310", true}, {"A-III", "350", true}, {"A-IIIN", "420", true},
 };
 
+// fcd = fck / 1.4 (alpha_cc = 1.0, gamma_c = 1.4), two decimals.
+const std::vector<GradeStrength> EnConcreteStrengthTable = {
+    {"C12/15", "8,57", true, 12},  {"C16/20", "11,43", true, 16}, {"C20/25", "14,29", true, 20},
+    {"C25/30", "17,86", true, 25}, {"C30/37", "21,43", true, 30}, {"C35/45", "25,00", true, 35},
+    {"C40/50", "28,57", true, 40}, {"C45/55", "32,14", true, 45}, {"C50/60", "35,71", true, 50},
+};
+
+// fyd = fyk / 1.15, two decimals.
+const std::vector<GradeStrength> EnSteelStrengthTable = {
+    {"B500SP", "434,78", true, 500}, {"B500A", "434,78", true, 500}, {"B500B", "434,78", true, 500},
+    {"B500C", "434,78", true, 500},  {"B400A", "347,83", true, 400}, {"B400B", "347,83", true, 400},
+    {"B400C", "347,83", true, 400},
+};
+
 namespace {
 
-std::optional<std::string> Lookup(const std::vector<GradeStrength>& table, const std::string& name) {
-  const std::string key = UpperAsciiLetters(name);
-  for (const GradeStrength& row : table) {
-    if (key != row.name) continue;
-    std::string text = row.strength;
-    for (char& c : text)
-      if (c == ',') c = DecimalSeparator;
-    return text;
-  }
-  return std::nullopt;
+std::optional<std::string> StrengthText(const std::vector<GradeStrength>& table, const std::string& name) {
+  const GradeStrength* row = FindGrade(table, name);
+  if (!row) return std::nullopt;
+  std::string text = row->strength;
+  for (char& c : text)
+    if (c == ',') c = DecimalSeparator;
+  return text;
 }
 
 std::vector<std::string> Listed(const std::vector<GradeStrength>& table) {
@@ -44,12 +56,21 @@ std::string UpperAsciiLetters(const std::string& text) {
   return out;
 }
 
-std::optional<std::string> ConcreteStrengthText(const std::string& name) { return Lookup(ConcreteStrengthTable, name); }
+const GradeStrength* FindGrade(const std::vector<GradeStrength>& table, const std::string& name) {
+  const std::string key = UpperAsciiLetters(name);
+  for (const GradeStrength& row : table)
+    if (key == row.name) return &row;
+  return nullptr;
+}
 
-std::optional<std::string> SteelStrengthText(const std::string& name) { return Lookup(SteelStrengthTable, name); }
+std::optional<std::string> ConcreteStrengthText(const std::string& name) {
+  return StrengthText(*ActiveCode->concrete, name);
+}
 
-std::vector<std::string> ConcreteComboItems() { return Listed(ConcreteStrengthTable); }
+std::optional<std::string> SteelStrengthText(const std::string& name) { return StrengthText(*ActiveCode->steel, name); }
 
-std::vector<std::string> SteelComboItems() { return Listed(SteelStrengthTable); }
+std::vector<std::string> ConcreteComboItems() { return Listed(*ActiveCode->concrete); }
+
+std::vector<std::string> SteelComboItems() { return Listed(*ActiveCode->steel); }
 
 }  // namespace korvante

@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/scoped_value.h"
 #include "core/text_window.h"
+#include "materials/design_code.h"
 #include "materials/grades.h"
 #include "tools/json_text.h"
 
@@ -142,8 +143,23 @@ std::string BarAreaText(const std::string& diameter, const std::string& count) {
   return area;
 }
 
+// The code's start grades and their labels, as choosing the code in the window sets them.
+void ChooseCode(const DesignCode& code, CalcWindow& w) {
+  ActiveCode = &code;
+  if (w.Text(Control::ComboNorma) == code.listName) return;
+  w.SetText(Control::ComboNorma, code.listName);
+  const std::pair<Control, const char*> grades[] = {{Control::ComboBeton, code.startConcrete},
+                                                    {Control::ComboStal, code.startSteel},
+                                                    {Control::ComboStalStrzemiona, code.startStirrupSteel}};
+  for (const auto& [combo, grade] : grades) w.SetText(combo, grade);
+  w.SetText(Control::wyt_bet, ConcreteStrengthText(code.startConcrete).value_or(""));
+  w.SetText(Control::Wyt_stal, SteelStrengthText(code.startSteel).value_or(""));
+  w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(code.startStirrupSteel).value_or(""));
+}
+
 void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   w.SetTask(c.task);
+  ChooseCode(c.code ? *c.code : PnB03262, w);
   for (const auto& [control, text] : c.texts) w.SetText(control, text);
   w.SetText(Control::L_Fi_Sciskane, w.Text(Control::ComboSrednicaG));
   w.SetText(Control::L_Fi_rozciagane, w.Text(Control::ComboSrednicaD));
@@ -161,7 +177,7 @@ const std::vector<std::string_view>& CaseNames() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> all;
     for (const NamedControl& input : kInputs) all.push_back(input.name);
-    for (std::string_view label : {"wyt_bet", "Wyt_stal", "L_PolePowierzchni", "zadanie"}) all.push_back(label);
+    for (std::string_view label : {"wyt_bet", "Wyt_stal", "L_PolePowierzchni", "zadanie", "norma"}) all.push_back(label);
     return all;
   }();
   return names;
@@ -175,6 +191,9 @@ void AddItem(CalcCase& c, std::string_view name, std::string value) {
       c.task = Task::Capacity;
     else
       throw CalcUsageError("Nieznane zadanie " + Quoted(value) + " (zbrojenie albo nosnosc)");
+  } else if (name == "norma") {
+    c.code = FindCodeByCalcName(value);
+    if (!c.code) throw CalcUsageError("Nieznana norma " + Quoted(value) + " (PN-B albo PN-EN)");
   } else if (name == "wyt_bet") {
     c.wytBet = std::move(value);
   } else if (name == "Wyt_stal") {
@@ -205,6 +224,7 @@ CalcCase ParseCase(const std::vector<std::string>& items) {
 
 bool ParseLine(std::string_view line, CalcCase& c) {
   c.task = Task::Design;
+  c.code = nullptr;
   c.texts.clear();
   c.wytBet.reset(), c.wytStal.reset(), c.area.reset();
   auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };
@@ -259,6 +279,7 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   PrepareGeneralPass();
   CalculateGeneral(task);
   result_.general = S;
+  result_.checks = CheckReinforcementLimits(S);
   return result_;
 }
 
@@ -267,7 +288,16 @@ void AppendCaseJson(std::string& out, const CaseResult& r) {
   AppendStateJson(out, r.simplified);
   out += ", \"general\": ";
   AppendStateJson(out, r.general);
-  out += r.shortfall ? ", \"shortfall\": true}" : ", \"shortfall\": false}";
+  out += r.shortfall ? ", \"shortfall\": true" : ", \"shortfall\": false";
+  if (r.checks) {
+    out += ", \"checks\": ";
+    JsonObject o(out);
+    o.Add("As_min", r.checks->As_min), o.Add("As_max", r.checks->As_max);
+    o.Add("As1_prov", r.checks->As1_prov), o.Add("As2_prov", r.checks->As2_prov);
+    o.Add("min_ok", r.checks->min_ok), o.Add("max_ok", r.checks->max_ok);
+    o.Close();
+  }
+  out += '}';
 }
 
 void AppendErrorJson(std::string& out, const std::string& message) {

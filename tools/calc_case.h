@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/reinforcement_checks.h"
 #include "core/errors.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 
 namespace korvante {
+
+struct DesignCode;
 
 // An item that names no input or has no '='; a misuse, not a failed case.
 class CalcUsageError : public Error {
@@ -23,6 +26,7 @@ class CalcUsageError : public Error {
 
 struct CalcCase {
   Task task = Task::Design;
+  const DesignCode* code = nullptr;                    // `norma`; PN-B-03262 when not given
   std::vector<std::pair<Control, std::string>> texts;  // input controls, in the given order
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups
 };
@@ -65,6 +69,7 @@ class CalcWindow : public WindowPort {
 struct CaseResult {
   TSectionState simplified, general;  // the state after each method's calculation
   bool shortfall = false;             // the cycle's warning "Zbyt małe nośności"
+  std::optional<ReinforcementChecks> checks;  // where the case's code sets reinforcement limits
 };
 
 // Runs cases one after another, each from program start, reusing its window.
@@ -81,7 +86,7 @@ class CaseRunner {
   CaseResult result_;
 };
 
-// {"simplified":...,"general":...,"shortfall":B}
+// {"simplified":...,"general":...,"shortfall":B} and, where the code has them, "checks":{...}
 void AppendCaseJson(std::string& out, const CaseResult& r);
 // {"error": "MESSAGE"}
 void AppendErrorJson(std::string& out, const std::string& message);

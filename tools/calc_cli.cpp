@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "core/scoped_value.h"
+#include "materials/design_code.h"
 #include "tools/calc_case.h"
 #include "tools/calc_csv.h"
 #include "tools/json_text.h"
@@ -106,6 +107,8 @@ class CaseFiles {
   // Throws the drawing's or the file's Error.
   void Write(CaseRunner& runner, int n) {
     if (!Wanted()) return;
+    if (ActiveCode != &PnB03262)
+      throw Error("Arkusze obliczeniowe wg PN-EN 1992-1-1 nie s\u0105 jeszcze dost\u0119pne; nie zapisano pliku");
     const ScopedValue<WindowPort*> scope(Window, &runner.Inputs());
     if (png_) renderer_->WritePng(CaseFileName(*png_, n));
     if (pdf_) renderer_->WritePdf(CaseFileName(*pdf_, n));
@@ -183,6 +186,8 @@ int RunBatch(std::istream& in, std::ostream& out, CaseFiles& files, Progress& pr
 // The results of each method that a CSV row carries, in internal units.
 constexpr const char* kResultNames[] = {"xeff", "As1", "As2", "n1", "n2", "MrdC", "MrdY", "ksi_eff"};
 constexpr int kResultFields = 2 * std::size(kResultNames) + 1;  // both methods and the shortfall
+// The reinforcement checks: columns of a file that names the code, empty in a code without them.
+constexpr const char* kCheckNames[] = {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok", "max_ok"};
 
 void AppendNumberField(std::string& out, float v) {
   out += ',';
@@ -195,12 +200,24 @@ void AppendPassFields(std::string& out, const TSectionState& s) {
   AppendNumberField(out, s.MrdC), AppendNumberField(out, s.MrdY), AppendNumberField(out, s.ksi_eff);
 }
 
-std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs) {
+void AppendCheckFields(std::string& out, const std::optional<ReinforcementChecks>& checks) {
+  if (!checks) {
+    out.append(std::size(kCheckNames), ',');
+    return;
+  }
+  AppendNumberField(out, checks->As_min), AppendNumberField(out, checks->As_max);
+  AppendNumberField(out, checks->As1_prov), AppendNumberField(out, checks->As2_prov);
+  out += checks->min_ok ? ",true" : ",false";
+  out += checks->max_ok ? ",true" : ",false";
+}
+
+std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs, bool withChecks) {
   std::vector<std::string> names = inputs;
   for (const char* pass : {"simplified.", "general."}) {
     for (const char* name : kResultNames) names.push_back(std::string(pass) + name);
   }
   names.push_back("shortfall");
+  if (withChecks) names.insert(names.end(), std::begin(kCheckNames), std::end(kCheckNames));
   names.push_back("error");
   return names;
 }
@@ -242,9 +259,10 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
     err << "korvante-calc: " << e.what() << "\n";
     return 65;
   }
+  const bool withChecks = std::find(header.begin(), header.end(), "norma") != header.end();
   CaseRunner runner;
   std::string text, results;
-  AppendCsvRecord(text, CsvHeader(header));
+  AppendCsvRecord(text, CsvHeader(header, withChecks));
   bool failed = false;
   while (reader.Next(fields)) {
     if (fields.size() == 1 && fields[0].empty() && !reader.Unterminated()) continue;
@@ -259,10 +277,11 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
       AppendPassFields(results, r.simplified);
       AppendPassFields(results, r.general);
       results += r.shortfall ? ",true" : ",false";
+      if (withChecks) AppendCheckFields(results, r.checks);
       files.Write(runner, reader.Line());
     } catch (const Error& e) {
       error = e.what();
-      if (results.empty()) results.assign(kResultFields, ',');
+      if (results.empty()) results.assign(kResultFields + (withChecks ? std::size(kCheckNames) : 0), ',');
     }
     text += results;
     text += ',';

@@ -26,8 +26,9 @@ Opcje:
                  wartość startową. Na standardowym wyjściu CSV: dane jak podane, potem
                  dla metody uproszczonej i ogólnej (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (liczby prętów), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, następnie shortfall (true, gdy nośności są zbyt małe) i error
-                 (treść błędu, gdy przypadek się nie udał).
+                 ksi_eff, następnie shortfall (true, gdy nośności są zbyt małe), przy
+                 kolumnie norma w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok,
+                 max_ok (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
   --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
   --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej.
                  W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
@@ -55,8 +56,13 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
                      (z ComboSrednicaD i E_IloscPretow)
   zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
+  norma              PN-B (PN-B-03262, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
+                     krajowym: beton C12/15 ... C50/60 (C30/37), stal B500SP, B500A, B500B,
+                     B500C, B400A, B400B, B400C (B500SP))
 
-Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, pola
+Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, a przy
+norma=PN-EN także "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok",
+"max_ok"} (zbrojenie minimalne i maksymalne, cm2); pola
 przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kNcm,
 wytrzymałości w kN/cm2, odkształcenia jako ułamki.
 
@@ -84,8 +90,9 @@ Options:
                  Writes CSV to standard output: the inputs as given, then for the
                  simplified and the general method (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (numbers of bars), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, then shortfall (true when the capacities are too small) and
-                 error (the message when the case failed).
+                 ksi_eff, then shortfall (true when the capacities are too small), with
+                 a norma column in the header As_min, As_max, As1_prov, As2_prov, min_ok,
+                 max_ok (empty for PN-B), and error (the message when the case failed).
   --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
   --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one.
                  In FILE of --png and --pdf "{n}" stands for the case's line number
@@ -112,8 +119,13 @@ NAMEs (start values in brackets; the decimal separator is a point):
   L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
                      (from ComboSrednicaD and E_IloscPretow)
   zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
+  norma              PN-B (PN-B-03262, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
+                     annex: concrete C12/15 ... C50/60 (C30/37), steel B500SP, B500A, B500B,
+                     B500C, B400A, B400B, B400C (B500SP))
 
-JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, the section's
+JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, with
+norma=PN-EN also "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok",
+"max_ok"} (minimum and maximum reinforcement, cm2); the section's
 fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strengths in
 kN/cm2, strains as fractions.
 

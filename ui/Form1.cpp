@@ -255,6 +255,7 @@ QWidget* TForm1::ControlWidget(Control c) const {
     case Control::L_Fi_Sciskane: return L_Fi_Sciskane;
     case Control::L_Fi_rozciagane: return L_Fi_rozciagane;
     case Control::ComboSkala: return ComboSkala;
+    case Control::ComboNorma: return nullptr;
     case Control::CB_Kratki: return CB_Kratki;
     case Control::RB_ObliczZbrojenie: return RB_ObliczZbrojenie;
     case Control::RB_ObliczNosnosc: return RB_ObliczNosnosc;

@@ -1,4 +1,4 @@
-#include "core/limit_tables.h"
+#include "materials/limit_tables.h"
 
 namespace korvante {
 
@@ -21,6 +21,15 @@ const LimitRow* FindRow(const std::string& steel) {
   return nullptr;
 }
 
+constexpr double kUltimateStrainPermille = 3.5;
+constexpr double kSteelModulusGPa = 200;
+constexpr double kBlockDepthFactor = 0.8;
+
+double BalancedKsi(float fydKNcm2) {
+  const double yieldStrainPermille = 10.0 * fydKNcm2 / kSteelModulusGPa;
+  return kUltimateStrainPermille / (kUltimateStrainPermille + yieldStrainPermille);
+}
+
 }  // namespace
 
 float SimplifiedKsiLimit(const std::string& steel) {
@@ -32,5 +41,9 @@ float GeneralKsiLimit(const std::string& steel) {
   const LimitRow* row = FindRow(steel);
   return row ? row->general : 0.625f;
 }
+
+float YieldKsiLimit(float fydKNcm2) { return float(BalancedKsi(fydKNcm2)); }
+
+float YieldBlockKsiLimit(float fydKNcm2) { return float(kBlockDepthFactor * BalancedKsi(fydKNcm2)); }
 
 }  // namespace korvante

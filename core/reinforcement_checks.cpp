@@ -1,0 +1,37 @@
+#include "core/reinforcement_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric.h"
+#include "materials/design_code.h"
+
+namespace korvante {
+
+namespace {
+
+double Characteristic(const std::vector<GradeStrength>& table, const std::string& name, double designKNcm2,
+                      double factor) {
+  const GradeStrength* grade = FindGrade(table, name);
+  return grade ? grade->characteristic : 10.0 * designKNcm2 * factor;
+}
+
+}  // namespace
+
+std::optional<ReinforcementChecks> CheckReinforcementLimits(const TSectionState& s) {
+  const DesignCode& code = *ActiveCode;
+  if (!code.limits) return std::nullopt;
+  const double fck = Characteristic(*code.concrete, s.ConcreteClass.str(), s.fcd, code.concreteFactor);
+  const double fyk = Characteristic(*code.steel, s.SteelClass.str(), s.fyd, code.steelFactor);
+  const double fctm = 0.30 * std::cbrt(fck * fck);
+  ReinforcementChecks c;
+  c.As_min = float(std::max(code.limits->fctmFactor * fctm / fyk, code.limits->minRatio) * s.b * s.d);
+  c.As_max = float(code.limits->maxRatio * s.b * s.h);
+  c.As1_prov = float(s.n1 * BarArea(s.fi1));
+  c.As2_prov = float(s.n2 * BarArea(s.fi2));
+  c.min_ok = c.As1_prov >= c.As_min;
+  c.max_ok = double(c.As1_prov) + c.As2_prov <= c.As_max;
+  return c;
+}
+
+}  // namespace korvante

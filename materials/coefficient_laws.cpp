@@ -1,0 +1,43 @@
+#include "materials/coefficient_laws.h"
+
+namespace korvante {
+
+namespace {
+
+constexpr double kLowerBound = 0.167;
+constexpr double kUpperBound = 0.259;
+
+float UltimateFaceOmega(float ksi) { return float(17.0 / 21.0 * ksi); }
+float UltimateFaceZeta(float ksi) { return float(1 - 99.0 / 238.0 * ksi); }
+float UltimateFaceMu(float ksi) {
+  const double x = ksi;
+  return float(17.0 / 21.0 * x - 33.0 / 98.0 * x * x);
+}
+
+float ThreeRangeOmega(float ksi) {
+  const double x = ksi;
+  if (x <= kLowerBound) return float(5 * x * x * (1 - 8.0 / 3.0 * x) / ((1 - x) * (1 - x)));
+  if (x <= kUpperBound) return float((16 * x - 1) / 15);
+  return UltimateFaceOmega(ksi);
+}
+
+float ThreeRangeZeta(float ksi) {
+  const double x = ksi;
+  if (x <= kLowerBound) return float((3 * x * x - 12 * x + 4) / (4 * (1 - 8.0 / 3.0 * x)));
+  if (x <= kUpperBound) return float(1 - (8.55 * x * x - 1.1 * x + 0.05) / (16 * x - 1));
+  return UltimateFaceZeta(ksi);
+}
+
+float ThreeRangeMu(float ksi) {
+  const double x = ksi;
+  if (x <= kLowerBound) return float(1.25 * x * x * (3 * x * x - 12 * x + 4) / ((1 - x) * (1 - x)));
+  if (x <= kUpperBound) return float(1.14 * x - 0.57 * x * x - 0.07);
+  return UltimateFaceMu(ksi);
+}
+
+}  // namespace
+
+const CoefficientLaw kThreeRangeLaw = {ThreeRangeOmega, ThreeRangeZeta, ThreeRangeMu};
+const CoefficientLaw kUltimateFaceLaw = {UltimateFaceOmega, UltimateFaceZeta, UltimateFaceMu};
+
+}  // namespace korvante

@@ -1,0 +1,46 @@
+#pragma once
+// Nominal cover by exposure class and structural class, measured to the stirrups (mm).
+#include <string>
+#include <vector>
+
+namespace korvante {
+
+struct EnExposureClass {
+  const char* name;         // "X0", "XC1", ...
+  const char* description;  // a short Polish description of the environment
+  int cminDurS4;            // cmin,dur of reinforcing steel at structural class S4
+};
+
+// The eleven classes in list order: X0, XC1-XC4, XD1-XD3, XS1-XS3.
+const std::vector<EnExposureClass>& EnExposureClasses();
+
+constexpr int kStartStructuralClass = 4;
+constexpr double kStartDeltaCdevMm = 10;
+
+struct EnCoverInput {
+  std::string exposureClass = "X0";
+  int structuralClass = kStartStructuralClass;  // 1 to 6
+  double deltaCdevMm = kStartDeltaCdevMm;
+  double stirrupMm = 0;     // stirrup diameter
+  double largestBarMm = 0;  // largest longitudinal bar
+  double aggregateCm = 0;   // maximum aggregate size dg
+};
+
+// Every step of the rule, for the dialog to show the working.
+struct EnCoverWorking {
+  int cminDur = 0;            // by exposure and structural class
+  double cminBStirrup = 0;    // bond: the stirrup diameter
+  double cminBBar = 0;        // bond: the largest bar, +5 mm for aggregate over 32 mm
+  double cminStirrup = 0;     // max(cmin,b, cmin,dur, 10) for the stirrups
+  double cminBar = 0;         // the same for the largest bar
+  double cnomStirrup = 0;     // cmin + delta c_dev
+  double cnomBar = 0;
+  int cnom = 0;               // max(cnomStirrup, cnomBar - stirrup), rounded up to a whole mm
+};
+
+// cmin,dur of a class at structural class 1..6; -1 for a name that is not a class.
+int EnCminDur(const std::string& exposureClass, int structuralClass);
+// Throws std::invalid_argument for an unknown class or a structural class outside 1..6.
+EnCoverWorking ComputeEnCover(const EnCoverInput& in);
+
+}  // namespace korvante

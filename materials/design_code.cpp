@@ -1,0 +1,49 @@
+#include "materials/design_code.h"
+
+#include "materials/limit_tables.h"
+
+namespace korvante {
+
+namespace {
+
+float SimplifiedByGradeName(const std::string& steel, float) { return SimplifiedKsiLimit(steel); }
+float GeneralByGradeName(const std::string& steel, float) { return GeneralKsiLimit(steel); }
+float SimplifiedByYield(const std::string&, float fyd) { return YieldBlockKsiLimit(fyd); }
+float GeneralByYield(const std::string&, float fyd) { return YieldKsiLimit(fyd); }
+
+constexpr ReinforcementLimitRule kEnLimits = {0.26, 0.0013, 0.04};
+
+}  // namespace
+
+const DesignCode PnB03262 = {
+    Norma::PN_B_03262, "PN-B-03262", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
+    "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 0, 0,
+};
+
+const DesignCode PnEn1992 = {
+    Norma::PN_EN_1992_1_1, "PN-EN 1992-1-1", "PN-EN", &EnConcreteStrengthTable, &EnSteelStrengthTable,
+    "C30/37", "B500SP", "B500SP", 6, SimplifiedByYield, GeneralByYield, &kUltimateFaceLaw, &kEnLimits, 1.4, 1.15,
+};
+
+const DesignCode* ActiveCode = &PnB03262;
+
+void ResetActiveCode() { ActiveCode = &PnB03262; }
+
+const std::vector<const DesignCode*>& DesignCodes() {
+  static const std::vector<const DesignCode*> codes = {&PnB03262, &PnEn1992};
+  return codes;
+}
+
+const DesignCode* FindCodeByListName(const std::string& name) {
+  for (const DesignCode* code : DesignCodes())
+    if (name == code->listName) return code;
+  return nullptr;
+}
+
+const DesignCode* FindCodeByCalcName(const std::string& name) {
+  for (const DesignCode* code : DesignCodes())
+    if (name == code->calcName) return code;
+  return nullptr;
+}
+
+}  // namespace korvante

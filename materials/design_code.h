@@ -1,0 +1,52 @@
+#pragma once
+// A design code as data: its grades, start grades, limits of the compression zone, the general
+// method's coefficient law and reinforcement limits. The calculation steps ask the active code.
+#include <string>
+#include <vector>
+
+#include "materials/coefficient_laws.h"
+#include "materials/grades.h"
+
+namespace korvante {
+
+enum class Norma { PN_B_03262, PN_EN_1992_1_1 };
+
+// As,min = max(fctmFactor * fctm / fyk, minRatio) * b * d and As,max = maxRatio * b * h.
+struct ReinforcementLimitRule {
+  double fctmFactor, minRatio, maxRatio;
+};
+
+struct DesignCode {
+  Norma norma;
+  const char* listName;  // as the code list shows it: "PN-B-03262"
+  const char* calcName;  // korvante-calc's value of `norma`: "PN-B"
+  const std::vector<GradeStrength>* concrete;
+  const std::vector<GradeStrength>* steel;
+  const char* startConcrete;
+  const char* startSteel;
+  const char* startStirrupSteel;
+  int concreteNameChars;  // how much of the concrete class name the sheets keep
+  // Limits of xi for the steel grade's name and the design yield strength in use (kN/cm2).
+  float (*simplifiedKsiLimit)(const std::string& steel, float fyd);
+  float (*generalKsiLimit)(const std::string& steel, float fyd);
+  const CoefficientLaw* law;
+  const ReinforcementLimitRule* limits;  // none where the code sets no such check here
+  // gamma_c / alpha_cc and gamma_s: a characteristic strength from a design one, for a grade not in the tables.
+  double concreteFactor, steelFactor;
+};
+
+extern const DesignCode PnB03262;
+extern const DesignCode PnEn1992;
+
+// Both codes, in the order of the code list.
+const std::vector<const DesignCode*>& DesignCodes();
+
+// The code the calculation, the lookups and the lists follow; PN-B-03262 at program start.
+extern const DesignCode* ActiveCode;
+void ResetActiveCode();
+
+// The code of a list text or a korvante-calc value; nothing for any other text.
+const DesignCode* FindCodeByListName(const std::string& name);
+const DesignCode* FindCodeByCalcName(const std::string& name);
+
+}  // namespace korvante
