@@ -16,6 +16,26 @@ struct ReinforcementLimitRule {
   double fctmFactor, minRatio, maxRatio;
 };
 
+// What the calculation sheets write in the code's words.
+struct SheetTexts {
+  const char* titleSimplified;
+  const char* titleGeneral;
+  const char* moment;           // design moment: "Msd"
+  const char* resistingC;       // resisting moment of the compression side: "MrdC"
+  const char* resistingS;       // resisting moment of the tension bars: "MrdY"
+  const char* capacityMoment;   // the capacity task's result: "Moment"
+  const char* strengthPattern;  // fcd and fyd in the header
+  bool namesKsiRange;           // the range of the coefficient law beside xi
+};
+
+// The strain plane at failure as the general method's sheet draws it.
+struct StrainPlane {
+  double steelPivotBelowKsi;  // below it the steel is at 10 per mille, above it the face at 3.5
+  double parabolaOnlyBelowKsi;  // below it the stress block has no constant part
+  bool twoPerMilleMark;       // the depth of the 2 per mille point marked and dimensioned
+  bool scaledToBox;           // strains scaled to stay in the diagram's box, the neutral axis dimensioned
+};
+
 struct DesignCode {
   Norma norma;
   const char* listName;  // as the code list shows it: "PN-B-03262"
@@ -33,6 +53,8 @@ struct DesignCode {
   const ReinforcementLimitRule* limits;  // none where the code sets no such check here
   // gamma_c / alpha_cc and gamma_s: a characteristic strength from a design one, for a grade not in the tables.
   double concreteFactor, steelFactor;
+  SheetTexts sheet;
+  StrainPlane strain;
 };
 
 extern const DesignCode PnB03262;

@@ -6,6 +6,7 @@
 #include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
 
@@ -58,7 +59,7 @@ void ParabolaSegment(double xA, double yN, double yEnd, double epsEnd, float eps
 // The general method's stress block: a constant part and a parabola, or the parabola alone.
 void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool printer) {
   const double yN = f.Y(S.xeff);
-  if (double(S.ksi_eff) > 0.167) {
+  if (double(S.ksi_eff) > ActiveCode->strain.parabolaOnlyBelowKsi) {
     const double yE = f.Y(double(S.xeff) - S.y_eps2);
     DrawArrowRow(sheets::kDarkGrey, screen, xA, f.y0, yE, -0.8, 0.5, 0.1, printer);
     for (float eps = 0; double(eps) <= 0.002; eps += 0.0005f) {
@@ -89,6 +90,7 @@ struct BarForcesLayout {
 
 // Bar forces, resisting moment MrdY and the moment arrow with its text.
 void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen, bool printer) {
+  const SheetTexts& t = ActiveCode->sheet;
   const double d = S.d, h = S.h, msd = S.Msd;
   ForceArrow(kRed, l.xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen,
              printer);
@@ -99,11 +101,11 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
   }
   ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
-  ForceText("MrdY=" + Value(double(S.MrdY) * 0.01) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7, screen,
+  ForceText(t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7, screen,
             printer);
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
                   printer);
-  ForceText("Msd =" + Value(double(l.momentShown) * 0.01) + "kNm", kBlue, l.leftTextX,
+  ForceText(t.moment + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
             f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
 }
 
@@ -125,7 +127,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawArrowRow(sheets::kGrey, screen, xA, f.y0, f.Y(xeff), -0.8, 0.5, 0.1, printer);
   ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * 0.0001, screen, printer);
-  ForceText("MrdC =" + Value(double(S.MrdC) * 0.01) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
+  ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
             printer);
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
@@ -145,7 +147,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawGeneralStressBlock(f, xA, screen, printer);
   ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * 0.0001, screen, printer);
-  ForceText("MrdC =" + Value(double(S.MrdC) * 0.01) + "kNm", kBlack, xR + 2.5, f.y0 - 0.1, screen,
+  ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 2.5, f.y0 - 0.1, screen,
             printer);
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,

@@ -4,24 +4,23 @@
 #include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 
 namespace korvante {
 namespace {
-
-const char* const kTitleSimplified = "METODA UPROSZCZONA wg PN-B-03262";
-const char* const kTitleGeneral = "METODA OGÓLNA wg PN-B-03262";
 
 enum class Line2 { Moment, Bars };
 
 std::string Cm(float value) { return FormatFloat("#####0.##", value); }
 
 void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float ox, float oy) {
+  const SheetTexts& t = ActiveCode->sheet;
   const double x = double(ox) + 1.0;
   DrawLabel("BETON   " + S.ConcreteClass.str() + ";  STAL   " + S.SteelClass.str(), kBlack, x,
             double(oy) + 1.2, 0.7, screen, printer);
   if (line2 == Line2::Moment) {
-    DrawLabel("Moment zginający Msd =" + FormatFloat("#####0.00", double(S.Msd) * 0.01) + "[kNm]",
+    DrawLabel(std::string("Moment zginający ") + t.moment + " =" + FormatFloat("#####0.00", double(S.Msd) * 0.01) + "[kNm]",
               kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
   } else {
     DrawLabel(
@@ -33,8 +32,8 @@ void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float
   DrawLabel(
       "h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]",
       kBlack, x, double(oy) + 2.9, 0.5, screen, printer);
-  DrawLabel("fcd =" + FormatFloat("#####0.##", double(S.fcd) * 10) +
-                "[MPa];  fyd =" + FormatFloat("#####0.##", double(S.fyd) * 10) + "[MPa]",
+  DrawLabel("fcd =" + FormatFloat(t.strengthPattern, double(S.fcd) * 10) +
+                "[MPa];  fyd =" + FormatFloat(t.strengthPattern, double(S.fyd) * 10) + "[MPa]",
             kBlack, x, double(oy) + 3.7, 0.5, screen, printer);
   DrawLabel(title, kBlack, x, double(oy) + 4.8, 0.6, screen, printer);
 }
@@ -42,19 +41,19 @@ void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float
 }  // namespace
 
 void DrawHeaderDesignSimplified(bool screen, bool printer, float originX, float originY) {
-  DrawHeader(Line2::Moment, kTitleSimplified, screen, printer, originX, originY);
+  DrawHeader(Line2::Moment, ActiveCode->sheet.titleSimplified, screen, printer, originX, originY);
 }
 
 void DrawHeaderCapacitySimplified(bool screen, bool printer, float originX, float originY) {
-  DrawHeader(Line2::Bars, kTitleSimplified, screen, printer, originX, originY);
+  DrawHeader(Line2::Bars, ActiveCode->sheet.titleSimplified, screen, printer, originX, originY);
 }
 
 void DrawHeaderDesignGeneral(bool screen, bool printer, float originX, float originY) {
-  DrawHeader(Line2::Moment, kTitleGeneral, screen, printer, originX, originY);
+  DrawHeader(Line2::Moment, ActiveCode->sheet.titleGeneral, screen, printer, originX, originY);
 }
 
 void DrawHeaderCapacityGeneral(bool screen, bool printer, float originX, float originY) {
-  DrawHeader(Line2::Bars, kTitleGeneral, screen, printer, originX, originY);
+  DrawHeader(Line2::Bars, ActiveCode->sheet.titleGeneral, screen, printer, originX, originY);
 }
 
 }  // namespace korvante

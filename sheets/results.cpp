@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/numtext.h"
+#include "core/reinforcement_checks.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
 
@@ -24,6 +26,7 @@ void BarText(int32_t n, float fi, double x, double y, bool screen, bool printer)
 }
 
 std::string RangeText() {
+  if (!ActiveCode->sheet.namesKsiRange) return "";
   const double ksi = S.ksi_eff;
   if (ksi < 0.167) return " ( zakres 1a )";
   if (ksi < 0.259) return " ( zakres 1b )";
@@ -57,6 +60,24 @@ void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool
   greek("m(x)=", S.mx, ox + 14.0);
 }
 
+// The code's minimum and maximum reinforcement against the bars provided, in a column right of
+// the results (below them the block would leave the sheet); a failed check is red.
+void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
+  const std::optional<ReinforcementChecks> checks = CheckReinforcementLimits(S);
+  if (!checks) return;
+  const double x = ox + 10.3;
+  const auto area = [](float cm2) { return FormatFloat("######0.00", cm2) + " cm2"; };
+  const auto line = [&](const std::string& text, Colour colour, double dy) {
+    DrawLabel(text, colour, x, yB + dy, 0.45, screen, printer);
+  };
+  const auto verdict = [](bool ok) { return ok ? " \u2013 spe\u0142niony" : " \u2013 niespe\u0142niony"; };
+  Label("Sprawdzenie zbrojenia", x, yB + 2.5, screen, printer);
+  line("As1,prov = " + area(checks->As1_prov), kBlack, 3.3);
+  line("As2,prov = " + area(checks->As2_prov), kBlack, 4.0);
+  line("As,min = " + area(checks->As_min) + verdict(checks->min_ok), checks->min_ok ? kBlack : kRed, 4.7);
+  line("As,max = " + area(checks->As_max) + verdict(checks->max_ok), checks->max_ok ? kBlack : kRed, 5.4);
+}
+
 double BaseLine(float originY) { return double(originY) + double(S.Y0) + double(S.h) * S.Skala; }
 
 }  // namespace
@@ -77,6 +98,7 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
         printer);
   CoefficientRows(ox, yB + 8.6, yB + 9.6, screen, printer);
+  ReinforcementCheckLines(ox, yB, screen, printer);
 }
 
 void DrawCapacityResults(bool screen, bool printer, float originX, float originY) {
@@ -85,10 +107,11 @@ void DrawCapacityResults(bool screen, bool printer, float originX, float originY
   const double yB = BaseLine(originY);
   const float shown = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
   Label("Nośność przekroju wynosi: ", x, yB + 3.5, screen, printer);
-  Label("Moment =" + FormatFloat("#######.##", double(shown) * 0.01) + "kNm", x, yB + 4.2, screen,
-        printer);
+  Label(ActiveCode->sheet.capacityMoment + (" =" + FormatFloat("#######.##", double(shown) * 0.01) + "kNm"), x,
+        yB + 4.2, screen, printer);
   CompressionBarLines(ox, yB, screen, printer);
   CoefficientRows(ox, yB + 6.9, yB + 7.9, screen, printer);
+  ReinforcementCheckLines(ox, yB, screen, printer);
 }
 
 }  // namespace korvante

@@ -1,22 +1,25 @@
 // The strain diagram of the general method: strains from the relative depth, then the drawing.
+#include <algorithm>
 #include <string>
 
 #include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
 
 namespace korvante {
 namespace {
 
-// eps_c, eps_s1 and y_eps2 by the range of ksi_eff; y_eps2 stays as it was below 0.167.
-void ComputeStrains() {
+// eps_c, eps_s1 and y_eps2 by the code's strain plane at ksi_eff; y_eps2 stays as it was where the
+// stress block is a parabola alone.
+void ComputeStrains(const StrainPlane& plane) {
   const double ksi = S.ksi_eff, xeff = S.xeff, d = S.d;
-  if (ksi < 0.259) {
+  if (ksi < plane.steelPivotBelowKsi) {
     S.eps_s1 = 0.01f;
     S.eps_c = float(double(S.eps_s1) * xeff / (d - xeff));
-    if (ksi < 0.167) return;
+    if (ksi < plane.parabolaOnlyBelowKsi) return;
   } else {
     S.eps_c = 0.0035f;
     S.eps_s1 = float((d - xeff) * double(S.eps_c) / xeff);
@@ -31,15 +34,24 @@ void StrainText(const std::string& text, double x, double y, bool screen, bool p
 }  // namespace
 
 void DrawStressDiagram(bool screen, bool printer) {
-  ComputeStrains();
+  const StrainPlane& plane = ActiveCode->strain;
+  ComputeStrains(plane);
   const sheets::SectionFrame f;
   const double xR = f.xR, xS = xR + 9.5;
   const double epsC = S.eps_c, epsS1 = S.eps_s1;
+  // cm per unit strain; a plane scaled to its box keeps the larger strain within 1 cm of the axis.
+  const double scale = plane.scaledToBox ? std::min(100.0, 1.0 / std::max(epsC, epsS1)) : 100.0;
   DrawLine(kBlack, screen, xS, f.y0, xS, f.Y(S.h), 0.1, printer);
-  DrawLine(kRed, screen, xS + epsC * 100, f.y0, xS - epsS1 * 100, f.Y(S.d), 0.1, printer);
+  DrawLine(kRed, screen, xS + epsC * scale, f.y0, xS - epsS1 * scale, f.Y(S.d), 0.1, printer);
   StrainText(FormatFloat("#######0.00", epsC * 1000), xS, f.y0, screen, printer);
   StrainText(FormatFloat("#######0.00", epsS1 * 1000), xS, f.Y(S.d), screen, printer);
-  if (double(S.ksi_eff) <= 0.167) return;
+  if (plane.scaledToBox) {
+    const double yN = f.Y(S.xeff);
+    DrawLine(kBlack, screen, xS - 1.2, yN, xS + 1.0, yN, 0.1, printer);
+    DrawDimensionV("x=" + FormatFloat("####0.##", S.xeff) + "cm", kBlack, float(xR + 10.7), float(f.y0),
+                   float(yN), 0.1f, 0.25f, screen, printer);
+  }
+  if (!plane.twoPerMilleMark || double(S.ksi_eff) <= plane.parabolaOnlyBelowKsi) return;
   const double y2 = f.Y(double(S.xeff) - S.y_eps2);
   DrawLine(kRed, screen, xS, y2, xR + 9.7, y2, 0.1, printer);
   StrainText("2.0", xR + 9.0, y2 + 0.2, screen, printer);

@@ -11,7 +11,6 @@
 #include <ostream>
 
 #include "core/scoped_value.h"
-#include "materials/design_code.h"
 #include "tools/calc_case.h"
 #include "tools/calc_csv.h"
 #include "tools/json_text.h"
@@ -107,8 +106,6 @@ class CaseFiles {
   // Throws the drawing's or the file's Error.
   void Write(CaseRunner& runner, int n) {
     if (!Wanted()) return;
-    if (ActiveCode != &PnB03262)
-      throw Error("Arkusze obliczeniowe wg PN-EN 1992-1-1 nie s\u0105 jeszcze dost\u0119pne; nie zapisano pliku");
     const ScopedValue<WindowPort*> scope(Window, &runner.Inputs());
     if (png_) renderer_->WritePng(CaseFileName(*png_, n));
     if (pdf_) renderer_->WritePdf(CaseFileName(*pdf_, n));

@@ -60,6 +60,16 @@ TEST_F(CalcProgramTest, PngAndPdfOfTheStartInputs) {
   EXPECT_EQ(std::atoi(info.out.c_str() + pages + 6), 2) << info.out;
 }
 
+TEST_F(CalcProgramTest, PnEnSheetsInThePdf) {
+  const CommandRun r = Calc("norma=PN-EN Moment_Msd=250 --pdf en.pdf");
+  ASSERT_EQ(r.status, 0) << Err();
+  const CommandRun text = RunCommand("pdftotext -layout '" + (dir_ / "en.pdf").string() + "' -");
+  for (const char* expected : {"METODA UPROSZCZONA wg PN-EN 1992-1-1", "METODA OGÓLNA wg PN-EN 1992-1-1",
+                               "BETON C30/37; STAL B500SP", "fcd =21.43[MPa]; fyd =434.78[MPa]",
+                               "Sprawdzenie zbrojenia", "As,min = 1.04 cm2 – spełniony"})
+    EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
+}
+
 TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
   const CommandRun r = Calc("--batch --png 'arkusz {n}.png'", "Moment_Msd=250\n\nWysokosc=x\nzadanie=nosnosc E_IloscPretow=8\n");
   EXPECT_EQ(r.status, 1) << Err();
