@@ -28,6 +28,7 @@ for size in 1920x1080 3840x2160; do
     "$(field bench_preview "preview/$size/all/design" median_ms)" \
     "$(field bench_preview "preview/$size/all/design" x_floor)"
 done
+printf 'preview 1920x1080 PN-EN: %.2f ms median\n' "$(field bench_preview "preview/1920x1080/all/design/pn-en" median_ms)"
 printf 'pan event: %.2f ms median\n' "$(field bench_preview pan_event median_ms)"
 printf 'start-up: %.0f ms, %.1f MB resident\n' "$(field bench_preview start_up median_ms)" \
   "$(field bench_preview start_up rss_mb)"

@@ -57,10 +57,11 @@ void Floor(benchmark::State& state, int width, int height) {
 }
 
 enum class View { All, Zoom4 };
+enum class Code { PnB, PnEn };
 
 // A preview of one case, set up for repeated cycles.
 struct Preview {
-  Preview(int width, int height, View view, Task task);
+  Preview(int width, int height, View view, Task task, Code code = Code::PnB);
   ~Preview() {
     Bufor = nullptr;
     Window = nullptr;
@@ -69,11 +70,19 @@ struct Preview {
   ScreenWindow window;
 };
 
-Preview::Preview(int width, int height, View view, Task task)
+Preview::Preview(int width, int height, View view, Task task, Code code)
     : canvas(width, height), window(canvas.Image(), width, height) {
   ResetSectionState();
   ResetDrawingState();
   LoadStrokeFonts();
+  if (code == Code::PnEn) {  // the code's start grades, as choosing it in the window sets them
+    const std::string sep(1, DecimalSeparator);
+    window.SetText(Control::ComboNorma, "PN-EN 1992-1-1");
+    window.SetText(Control::ComboBeton, "C30/37");
+    window.SetText(Control::wyt_bet, "21" + sep + "43");
+    window.SetText(Control::ComboStal, "B500SP");
+    window.SetText(Control::Wyt_stal, "434" + sep + "78");
+  }
   if (task == Task::Capacity) {
     window.SetChecked(Control::RB_ObliczNosnosc, true);
     window.SetText(Control::E_IloscPretow, "8");
@@ -92,8 +101,8 @@ Preview::Preview(int width, int height, View view, Task task)
   }
 }
 
-void Cycle(benchmark::State& state, int width, int height, View view, Task task) {
-  Preview preview(width, height, view, task);
+void Cycle(benchmark::State& state, int width, int height, View view, Task task, Code code) {
+  Preview preview(width, height, view, task, code);
   IterationTimes times;
   for (auto _ : state) {
     times.Start();
@@ -132,11 +141,15 @@ void RegisterCycleBenchmarks() {
       for (Task task : {Task::Design, Task::Capacity}) {
         const std::string name = "preview/" + size + (view == View::All ? "/all" : "/zoom4") +
                                  (task == Task::Design ? "/design" : "/capacity");
-        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task)
+        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task, Code::PnB)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
       }
     }
+    benchmark::RegisterBenchmark(("preview/" + size + "/all/design/pn-en").c_str(), Cycle, w, h, View::All,
+                                 Task::Design, Code::PnEn)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
   }
 }
 
