@@ -13,13 +13,15 @@ namespace korvante {
 namespace {
 
 // eps_c, eps_s1 and y_eps2 by the code's strain plane at ksi_eff; y_eps2 stays as it was where the
-// stress block is a parabola alone.
+// stress block is a parabola alone. Without a compression zone (no moment) the plane pivots on the
+// steel in either code: the face at 3.5 per mille would put the bars' strain at infinity.
 void ComputeStrains(const StrainPlane& plane) {
   const double ksi = S.ksi_eff, xeff = S.xeff, d = S.d;
-  if (ksi < plane.steelPivotBelowKsi) {
+  const bool noZone = !(xeff > 0);
+  if (ksi < plane.steelPivotBelowKsi || noZone) {
     S.eps_s1 = 0.01f;
     S.eps_c = float(double(S.eps_s1) * xeff / (d - xeff));
-    if (ksi < plane.parabolaOnlyBelowKsi) return;
+    if (ksi < plane.parabolaOnlyBelowKsi || noZone) return;
   } else {
     S.eps_c = 0.0035f;
     S.eps_s1 = float((d - xeff) * double(S.eps_c) / xeff);

@@ -31,20 +31,21 @@ std::vector<std::string> Names(const std::vector<GradeStrength>& table) {
 }  // namespace
 
 std::string SweepCase::Describe() const {
-  return std::string(task == Task::Design ? "zbrojenie" : "nosnosc") + " h=" + h + " b=" + b +
+  return std::string(code->calcName) + " " + (task == Task::Design ? "zbrojenie" : "nosnosc") + " h=" + h + " b=" + b +
          " cnom=" + cnom + " fiS=" + fiS + " fi1=" + fi1 + " fi2=" + fi2 + " " + concrete + " " +
          steel + (task == Task::Design ? " M=" + moment : " n=" + count) + " skala=1/" + scale;
 }
 
-SweepSpace SweepSpace::Listed() {
+SweepSpace SweepSpace::Listed(const DesignCode& code) {
   SweepSpace s;
+  s.code = &code;
   s.heights = Steps(15, 100, 5);
   s.widths = Steps(10, 50, 2);
   s.covers = Steps(10, 50, 5);
   s.stirrups = {"6", "8", "10", "12"};
   s.bars = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};
-  s.concretes = Names(ConcreteStrengthTable);
-  s.steels = Names(SteelStrengthTable);
+  s.concretes = Names(*code.concrete);
+  s.steels = Names(*code.steel);
   s.moments = Steps(0, 1000, 25);
   s.counts = Steps(2, 15, 1);
   s.scales = Steps(1, 10, 1);
@@ -70,6 +71,7 @@ const std::string& Sampler::Pick(int dimension, const std::vector<std::string>& 
 SweepCase Sampler::Case(Task task, const SweepSpace& s, uint64_t index) {
   SweepCase c;
   c.task = task;
+  c.code = s.code;
   c.h = Pick(0, s.heights, index);
   c.b = Pick(1, s.widths, index);
   c.cnom = Pick(2, s.covers, index);
@@ -85,6 +87,8 @@ SweepCase Sampler::Case(Task task, const SweepSpace& s, uint64_t index) {
 }
 
 void ApplyCase(const SweepCase& c, TextWindow& w) {
+  ActiveCode = c.code;
+  w.SetText(Control::ComboNorma, c.code->listName);
   w.SetText(Control::Wysokosc, c.h);
   w.SetText(Control::Szerokosc, c.b);
   w.SetText(Control::E_cnom, c.cnom);

@@ -49,8 +49,8 @@ class InvariantSweep : public ::testing::Test {
     ResetDrawingState();
   }
 
-  void Sweep(Task task, uint64_t cases, uint64_t seed) {
-    const SweepSpace space = SweepSpace::Listed();
+  void Sweep(Task task, uint64_t cases, uint64_t seed, const DesignCode& code = PnB03262) {
+    const SweepSpace space = SweepSpace::Listed(code);
     Sampler sampler(seed);
     for (uint64_t i = 0; i < cases; ++i) RunCase(sampler.Case(task, space, i));
     EXPECT_GE(cases, sampler.LongestDimension()) << "a dimension was not covered";
@@ -136,6 +136,10 @@ class InvariantSweep : public ::testing::Test {
 TEST_F(InvariantSweep, DesignTask) { Sweep(Task::Design, kDesignCases, 1); }
 
 TEST_F(InvariantSweep, CapacityTask) { Sweep(Task::Capacity, kCapacityCases, 2); }
+
+TEST_F(InvariantSweep, DesignTaskPnEn) { Sweep(Task::Design, kDesignCases / 2, 3, PnEn1992); }
+
+TEST_F(InvariantSweep, CapacityTaskPnEn) { Sweep(Task::Capacity, kCapacityCases / 2, 4, PnEn1992); }
 
 }  // namespace
 }  // namespace korvante::testing

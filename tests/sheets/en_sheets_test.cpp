@@ -141,5 +141,16 @@ TEST_F(EnSheetTest, StrainPlaneStaysInItsBoxForSmallAndLargeKsi) {
   }
 }
 
+TEST_F(EnSheetTest, WithoutACompressionZoneTheStrainsStayFinite) {
+  S.d = 46;
+  S.ksi_eff = 0;
+  S.xeff = 0;
+  S.y_eps2 = 99;
+  DrawStressDiagram(true, false);
+  EXPECT_FLOAT_EQ(S.eps_s1, 0.01f);
+  EXPECT_FLOAT_EQ(S.eps_c, 0);
+  EXPECT_FLOAT_EQ(S.y_eps2, 99);
+}
+
 }  // namespace
 }  // namespace korvante::testing
