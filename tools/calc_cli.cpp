@@ -23,7 +23,7 @@ constexpr size_t kFlushBytes = 1 << 16;
 
 struct Options {
   std::vector<std::string> items;
-  bool batch = false, help = false;
+  bool batch = false, help = false, version = false;
   std::optional<std::string> csv, png, pdf;
 };
 
@@ -40,6 +40,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.batch = true;
     else if (a == "--help" || a == "-h")
       o.help = true;
+    else if (a == "--version")
+      o.version = true;
     else if (a == "--csv")
       o.csv = value();
     else if (a == "--png")
@@ -317,6 +319,10 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
   }
   if (o.help) {
     out << HelpText(env.renderer != nullptr);
+    return 0;
+  }
+  if (o.version) {
+    out << VersionText();
     return 0;
   }
   CaseFiles files(o, env.renderer);

@@ -27,6 +27,8 @@ int RunCalc(const std::vector<std::string>& args, std::istream& in, std::ostream
 
 // Polish, then English; says whether this build writes --png and --pdf.
 std::string HelpText(bool withFiles);
+// "korvante-calc (KORVANTE) VERSION", the form that help2man reads for the manual page.
+std::string VersionText();
 // The short Polish usage shown after a misuse.
 std::string UsageText();
 

@@ -7,14 +7,14 @@ namespace korvante {
 
 namespace {
 
+// The usage lines in the GNU form, which help2man turns into the manual page's synopsis.
 const char* const kHelpPolish = R"(korvante-calc: zginany przekrój prostokątny z żelbetu wg PN-B-03262, bez okna.
 Każdy przypadek zaczyna od wartości startowych programu, przyjmuje podane dane
 i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym przeliczeniu.
 
-Użycie:
-  korvante-calc [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
-  korvante-calc --batch [--png PLIK] [--pdf PLIK]  < przypadki.txt
-  korvante-calc --csv PLIK|- [--png PLIK] [--pdf PLIK]  > wyniki.csv
+Użycie: korvante-calc [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
+   lub: korvante-calc --batch [--png PLIK] [--pdf PLIK]  < przypadki.txt
+   lub: korvante-calc --csv PLIK|- [--png PLIK] [--pdf PLIK]  > wyniki.csv
 
 Opcje:
   NAZWA=WARTOŚĆ  jeden przypadek; wynik to jeden wiersz JSON na standardowym wyjściu.
@@ -35,6 +35,7 @@ Opcje:
                  (--batch: wiersz wejścia, --csv: wiersz, w którym zaczyna się rekord,
                  jeden przypadek: 1).%s
   --help, -h     ten opis.
+  --version      numer wersji.
 Przy ponad 1000 przypadków postęp jest pokazywany na standardowym wyjściu błędów,
 gdy jest ono terminalem.
 
@@ -75,10 +76,9 @@ const char* const kHelpEnglish = R"(korvante-calc: rectangular reinforced-concre
 Every case starts from the program's start values, takes the given inputs and is solved
 by the simplified and the general method, as the program does in one recalculation.
 
-Usage:
-  korvante-calc [NAME=VALUE ...] [--png FILE] [--pdf FILE]
-  korvante-calc --batch [--png FILE] [--pdf FILE]  < cases.txt
-  korvante-calc --csv FILE|- [--png FILE] [--pdf FILE]  > results.csv
+Usage: korvante-calc [NAME=VALUE ...] [--png FILE] [--pdf FILE]
+  or:  korvante-calc --batch [--png FILE] [--pdf FILE]  < cases.txt
+  or:  korvante-calc --csv FILE|- [--png FILE] [--pdf FILE]  > results.csv
 
 Options:
   NAME=VALUE     one case; the result is one JSON line on standard output.
@@ -99,6 +99,7 @@ Options:
                  (--batch: the input line, --csv: the line where the record begins,
                  a single case: 1).%s
   --help, -h     this text.
+  --version      the version number.
 A batch of over 1,000 cases shows its progress on standard error when that is a terminal.
 
 NAMEs (start values in brackets; the decimal separator is a point):
@@ -146,6 +147,8 @@ std::string HelpText(bool withFiles) {
   return WithFilesNote(kHelpPolish, withFiles ? "" : "\n                 Ta wersja jest zbudowana bez Qt: --png i --pdf są niedostępne.") +
          WithFilesNote(kHelpEnglish, withFiles ? "" : "\n                 This build has no Qt: --png and --pdf are not available.");
 }
+
+std::string VersionText() { return "korvante-calc (KORVANTE) " KORVANTE_VERSION "\n"; }
 
 std::string UsageText() {
   return "U\u017Cycie: korvante-calc [NAZWA=WARTO\u015A\u0106 ...] [--png PLIK] [--pdf PLIK]\n"

@@ -1,10 +1,14 @@
 // The program start: the main window, the cover dialog created hidden, the message loop.
+#include <iostream>
+
+#include "ui/CommandLine.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = korvante::AnswerInfoOption(argc, argv, std::cout)) return *status;
   korvante::GuardedApplication app(argc, argv);
   korvante::PrepareApplication(app);
   korvante::TForm1 form;

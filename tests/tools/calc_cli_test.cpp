@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include "core/errors.h"
@@ -51,13 +52,20 @@ TEST(CalcCliTest, HelpInPolishAndEnglishNamesEveryOptionAndName) {
   EXPECT_NE(polish.find("U\u017Cycie:"), std::string::npos);
   for (const std::string& half : {polish, rest}) {
     for (std::string_view name : CaseNames()) EXPECT_NE(half.find("  " + std::string(name) + " "), std::string::npos) << name;
-    for (const char* option : {"--batch", "--csv", "--png", "--pdf", "--help", "{n}", "[kNm]", "[mm]", "[cm2]", "[MPa]"})
+    for (const char* option : {"--batch", "--csv", "--png", "--pdf", "--help", "--version", "{n}", "[kNm]", "[mm]", "[cm2]", "[MPa]"})
       EXPECT_NE(half.find(option), std::string::npos) << option;
     EXPECT_EQ(half.find("Qt"), std::string::npos);
   }
   EXPECT_EQ(Calc({"-h"}, "", {}).out, HelpText(false));
   EXPECT_NE(HelpText(false).find("bez Qt: --png i --pdf s\u0105 niedost\u0119pne"), std::string::npos);
   EXPECT_NE(HelpText(false).find("This build has no Qt"), std::string::npos);
+}
+
+TEST(CalcCliTest, VersionIsOneLineInTheFormHelp2manReads) {
+  const CliRun r = Calc({"--version"}, "", {});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.empty());
+  EXPECT_TRUE(std::regex_match(r.out, std::regex(R"(korvante-calc \(KORVANTE\) \d+\.\d+\.\d+\n)"))) << r.out;
 }
 
 TEST(CalcCliTest, FileNamesTakeTheCaseLineNumber) {
