@@ -45,7 +45,7 @@ void PdfPrinter::BeginDoc() {
   }
   writer_ = std::make_unique<QPdfWriter>(file_.get());
   writer_->setResolution(dpi_);
-  writer_->setCreator(QStringLiteral("KORVANTE 1.0.1"));
+  writer_->setCreator(QStringLiteral("KORVANTE " KORVANTE_VERSION));
   writer_->setTitle(QStringLiteral("PRZEKRÓJ ZGINANY"));
   const double marginX = (kA4WidthMm - widthCm_ * 10) / 2,
                marginY = (kA4HeightMm - heightCm_ * 10) / 2;

@@ -8,7 +8,8 @@ namespace korvante {
 namespace {
 
 // The usage lines in the GNU form, which help2man turns into the manual page's synopsis.
-const char* const kHelpPolish = R"(korvante-calc: zginany przekrój prostokątny z żelbetu wg PN-B-03262, bez okna.
+const char* const kHelpPolish = R"(korvante-calc )" KORVANTE_VERSION R"(: zginany przekrój prostokątny z żelbetu wg PN-B-03262
+albo PN-EN 1992-1-1, bez okna.
 Każdy przypadek zaczyna od wartości startowych programu, przyjmuje podane dane
 i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym przeliczeniu.
 
@@ -72,7 +73,8 @@ Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z b
 
 )";
 
-const char* const kHelpEnglish = R"(korvante-calc: rectangular reinforced-concrete section in bending (PN-B-03262), no window.
+const char* const kHelpEnglish = R"(korvante-calc )" KORVANTE_VERSION R"(: rectangular reinforced-concrete section in bending
+(PN-B-03262 or PN-EN 1992-1-1), no window.
 Every case starts from the program's start values, takes the given inputs and is solved
 by the simplified and the general method, as the program does in one recalculation.
 

@@ -39,9 +39,9 @@ const QColor kPreviewGrey(0xDC, 0xDC, 0xDC);
 constexpr int kWheelNotch = 120;
 
 const char* const kProgramLine =
-    "KORVANTE 1.0.1 – zginanie przekroju prostokątnego (PN-B-03262)";
+    "KORVANTE " KORVANTE_VERSION " – zginanie przekroju prostokątnego (PN-B-03262, PN-EN 1992-1-1)";
 const char* const kTitleBlock[] = {
-    "Program: KORVANTE - 1.0.1",
+    "Program: KORVANTE - " KORVANTE_VERSION,
     "Wymiarowanie zbrojenia i nośność zginanego przekroju prostokątnego metodą uproszczoną i ogólną.",
     "Zmień dowolną daną albo kliknij „Oblicz”, aby narysować arkusze.",
     "Kółko myszy powiększa i pomniejsza podgląd, prawy przycisk otwiera menu widoku.",

@@ -6,7 +6,7 @@ file(WRITE ${dir}/NEWS "What changed, newest first.\n\n"
   "1.1.0 (2028-02-29) Case files; open & save <them>\n"
   "    from the window.\n"
   "    * Manual pages.\n"
-  "1.0.1 (2026-12-15) First release.\n")
+  "1.0.1 (2026-12-15 04:10) First release.\n")
 korvante_read_news(${dir}/NEWS news)
 korvante_write_changelog(news korvante "K <k@k.example>" ${dir}/changelog)
 file(READ ${dir}/changelog changelog)
@@ -22,7 +22,7 @@ korvante (1.0.1) unstable; urgency=medium
 
   * First release.
 
- -- K <k@k.example>  Tue, 15 Dec 2026 12:00:00 +0000
+ -- K <k@k.example>  Tue, 15 Dec 2026 04:10:00 +0000
 ")
 if(NOT changelog STREQUAL expected)
   message(FATAL_ERROR "changelog:\n${changelog}\nexpected:\n${expected}")
@@ -37,7 +37,7 @@ endif()
 set(isos 2000-01-01 2027-03-01 2031-12-31)
 set(weekdays Sat Mon Wed)
 foreach(iso weekday IN ZIP_LISTS isos weekdays)
-  korvante_changelog_date(${iso} date)
+  korvante_changelog_date(${iso} 12:00 date)
   if(NOT date MATCHES "^${weekday}, ")
     message(FATAL_ERROR "${iso}: ${date}, expected ${weekday}")
   endif()

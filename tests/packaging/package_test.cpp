@@ -1,6 +1,8 @@
 // The .deb as an engineer installs it: built with cpack, unpacked with dpkg -x, run from there.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -178,7 +180,12 @@ TEST_F(PackageTest, ManualPagesShowTheOptionsOfEachProgram) {
     const CommandRun man = Sh("MANWIDTH=100 man -l '" + file.string() + "' | col -b");
     ASSERT_EQ(man.status, 0) << man.out;
     EXPECT_NE(man.out.find("\nSYNOPSIS\n       " + std::string(page.program) + " ["), std::string::npos) << man.out;
-    for (const char* option : page.options) EXPECT_NE(man.out.find(option), std::string::npos) << page.program << " " << option;
+    // Justified lines stretch the blanks between words.
+    std::string words;
+    for (char c : man.out)
+      if (!(std::isspace(static_cast<unsigned char>(c)) && !words.empty() && words.back() == ' '))
+        words += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    for (const char* option : page.options) EXPECT_NE(words.find(option), std::string::npos) << page.program << " " << option;
   }
 }
 

@@ -21,7 +21,7 @@ using WindowTest = FormTest;
 TEST_F(WindowTest, OpensMaximisedWithItsCaptionAndProgramLine) {
   EXPECT_EQ(form->windowTitle(), "PRZEKRÓJ ZGINANY");
   EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
-  EXPECT_TRUE(form->StatusPanel1->text().startsWith("KORVANTE 1.0.1"));
+  EXPECT_TRUE(form->StatusPanel1->text().startsWith("KORVANTE " KORVANTE_VERSION));
   EXPECT_EQ(form->StatusPanel0->width(), 150);
   EXPECT_EQ(form->Panel1->width(), 328);
   EXPECT_EQ(form->PreviewWidth(), 1280 - 328);
