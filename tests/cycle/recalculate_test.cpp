@@ -144,7 +144,7 @@ TEST_F(RecalculateTest, CapacityTaskDrawsCapacityHeaderAndResultsOnBothSheets) {
   Recalculate(true, false);
   const std::vector<std::string> texts = LabelTexts(preview);
   EXPECT_EQ(CountOf(texts, "Nośność przekroju wynosi: "), 2u);
-  EXPECT_EQ(CountOf(texts, "Pole zbrojenia rozciaganego As1=6,28[cm2], założono"), 2u);
+  EXPECT_EQ(CountOf(texts, "Pole zbrojenia rozciąganego As1=6,28[cm2], założono"), 2u);
   EXPECT_FALSE(Has(texts, "Zbrojenie dołem, przyjęto: "));
   EXPECT_FALSE(Has(texts, "Moment zginający Msd =50,00[kNm]"));
 }
