@@ -83,9 +83,10 @@ void DrawGridAndSheetSize(bool screen, bool printer) {
       DrawGrid(kGridColour, screen, x, y, x + SheetW, y + SheetH, 0.5, 0.01, printer);
     }
   }
+  // Above the first sheet, outside any page: the preview only.
   const std::string size = "Wymiary arkusza X = " + FormatFloat("###.##", SheetW) +
                            " ; Y = " + FormatFloat("###.##", SheetH);
-  DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, printer);
+  DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, false);
 }
 
 // The first sheet; returns whether the shortfall warning is due.

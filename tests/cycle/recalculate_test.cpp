@@ -198,6 +198,14 @@ TEST_F(RecalculateTest, PrintWithoutPrinterFailsInPolishAndRedrawsThePreview) {
   EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03262"));
 }
 
+TEST_F(RecalculateTest, TheSheetSizeIsDrawnInThePreviewOnly) {
+  Printer = &printer;
+  PrintSheets();
+  ASSERT_EQ(printer.pages.size(), 2u);
+  for (const auto& page : printer.pages) EXPECT_EQ(LinesOf(*page, 0xB4B4B4), 0u);
+  EXPECT_GT(LinesOf(preview, 0xB4B4B4), 20u);
+}
+
 TEST_F(RecalculateTest, FailingPrintAbortsItsOpenDocument) {
   struct Case {
     int failingBegin;
