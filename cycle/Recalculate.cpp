@@ -200,14 +200,24 @@ void Recalculate(bool screen, bool printer) {
   Window->ShowBitmap();
 }
 
-void PrintSheets() {
+void PrintThenRedraw(const std::function<void()>& print) {
+  std::exception_ptr printFailure;
   try {
-    Recalculate(false, true);
+    print();
   } catch (...) {
+    printFailure = std::current_exception();
+  }
+  try {
     Recalculate(true, false);
+  } catch (...) {
+    if (printFailure) throw PrintAndPreviewError(printFailure, std::current_exception());
     throw;
   }
-  Recalculate(true, false);
+  if (printFailure) std::rethrow_exception(printFailure);
+}
+
+void PrintSheets() {
+  PrintThenRedraw([] { Recalculate(false, true); });
 }
 
 }  // namespace korvante

@@ -206,6 +206,20 @@ TEST_F(RecalculateTest, TheSheetSizeIsDrawnInThePreviewOnly) {
   EXPECT_GT(LinesOf(preview, 0xB4B4B4), 20u);
 }
 
+TEST_F(RecalculateTest, WhenPrintAndPreviewFailBothErrorsArePassedOnInThatOrder) {
+  printer.failingBegin = 1;
+  Printer = &printer;
+  window->SetText(Control::Wysokosc, "4x");
+  try {
+    PrintSheets();
+    FAIL() << "no error";
+  } catch (const PrintAndPreviewError& e) {
+    EXPECT_THROW(std::rethrow_exception(e.print), PrinterError);
+    EXPECT_THROW(std::rethrow_exception(e.preview), ConversionError);
+  }
+  EXPECT_EQ(PrinterCanvas, nullptr);
+}
+
 TEST_F(RecalculateTest, FailingPrintAbortsItsOpenDocument) {
   struct Case {
     int failingBegin;
