@@ -116,9 +116,9 @@ TEST_P(CupsPageTest, ThePreviewTakesTheQueuesPageAndDrukPrintsTwoPagesOfIt) {
     const ScopedValue<Canvas*> lend(Bufor, &preview);
     form->Button1->click();
   }
-  EXPECT_TRUE(Drew(preview, [&] {
-    DrawText(page.sizeText, 0xB4B4B4, 0, -0.5, 0.4, 0.3, 0.01, 0, true, false);
-  })) << SheetW << " x " << SheetH;
+  EXPECT_TRUE(Drew(
+      preview, [&] { DrawText(page.sizeText, 0xB4B4B4, 0, -0.5, 0.4, 0.3, 0.01, 0, true, false); }))
+      << SheetW << " x " << SheetH;
 
   form->Druk->click();
   ASSERT_TRUE(messages.empty()) << messages[0];

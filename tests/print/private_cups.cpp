@@ -50,30 +50,33 @@ PrivateCups::PrivateCups() {
     problem_ = "no temporary folder";
     return;
   }
-  for (const char* dir : {"etc/ppd", "spool/tmp", "cache", "state", "log", "pdf", "pdfspool", "client"}) {
+  for (const char* dir :
+       {"etc/ppd", "spool/tmp", "cache", "state", "log", "pdf", "pdfspool", "client"}) {
     QDir(root_).mkpath(dir);
   }
-  const QByteArray r = root_.toLocal8Bit();
   // Open to every local client of this socket, which only this test program knows.
-  const bool written =
-      WriteFile("etc/cupsd.conf", "Listen " + r + "/cups.sock\n"
-                                  "LogLevel info\nWebInterface No\nBrowsing No\n"
-                                  "DefaultAuthType None\n"
-                                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                  "  </Limit>\n</Policy>\n") &&
-      WriteFile("etc/cups-files.conf", "ServerRoot " + r + "/etc\nRequestRoot " + r +
-                                           "/spool\nTempDir " + r + "/spool/tmp\nCacheDir " + r +
-                                           "/cache\nStateDir " + r + "/state\nAccessLog " + r +
-                                           "/log/access_log\nErrorLog " + r +
-                                           "/log/error_log\nPageLog " + r +
-                                           "/log/page_log\nPrintcap " + r +
-                                           "/printcap\nFileDevice No\n");
+  const QStringList server = {
+      "Listen " + Socket(), "LogLevel info", "WebInterface No", "Browsing No",
+      "DefaultAuthType None", "<Location />", "  Order allow,deny", "  Allow all", "</Location>",
+      "<Policy default>", "  <Limit All>", "    Order deny,allow", "  </Limit>", "</Policy>"};
+  const QStringList files = {"ServerRoot " + root_ + "/etc",
+                             "RequestRoot " + root_ + "/spool",
+                             "TempDir " + root_ + "/spool/tmp",
+                             "CacheDir " + root_ + "/cache",
+                             "StateDir " + root_ + "/state",
+                             "AccessLog " + root_ + "/log/access_log",
+                             "ErrorLog " + root_ + "/log/error_log",
+                             "PageLog " + root_ + "/log/page_log",
+                             "Printcap " + root_ + "/printcap",
+                             "FileDevice No"};
+  const bool written = WriteFile("etc/cupsd.conf", (server.join('\n') + '\n').toLocal8Bit()) &&
+                       WriteFile("etc/cups-files.conf", (files.join('\n') + '\n').toLocal8Bit());
   if (!written) return;
 
   cupsd_ = std::make_unique<QProcess>();
   cupsd_->setProgram(cupsd);
-  cupsd_->setArguments({"-f", "-c", root_ + "/etc/cupsd.conf", "-s", root_ + "/etc/cups-files.conf"});
+  cupsd_->setArguments(
+      {"-f", "-c", root_ + "/etc/cupsd.conf", "-s", root_ + "/etc/cups-files.conf"});
   // The backend inherits this folder as its own: the queue's output folders are named from it.
   cupsd_->setWorkingDirectory(root_);
   cupsd_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -135,7 +138,8 @@ bool PrivateCups::Run(const QString& program, const QStringList& args) {
     return false;
   }
   if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return true;
-  problem_ = program + " " + args.join(' ') + ": " + QString::fromLocal8Bit(process.readAllStandardError());
+  problem_ = program + " " + args.join(' ') + ": " +
+             QString::fromLocal8Bit(process.readAllStandardError());
   return false;
 }
 
@@ -172,7 +176,8 @@ bool PrivateCups::AddQueue(const QString& pageSize) {
     return false;
   }
   return WriteFile("korvante-pdf.ppd", ppd.toLatin1()) &&
-         Run("lpadmin", {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", root_ + "/korvante-pdf.ppd"}) &&
+         Run("lpadmin",
+             {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", root_ + "/korvante-pdf.ppd"}) &&
          Run("lpadmin", {"-d", kQueue});
 }
 
@@ -195,8 +200,9 @@ QStringList PrivateCups::WaitForPdfs(int count, int timeoutMs) {
       return files;
     }
     if (clock.elapsed() > timeoutMs) {
-      problem_ = QString("%1 of %2 PDF files after %3 ms\n").arg(files.size()).arg(count).arg(timeoutMs) +
-                 LogTail();
+      problem_ =
+          QString("%1 of %2 PDF files after %3 ms\n").arg(files.size()).arg(count).arg(timeoutMs) +
+          LogTail();
       return {};
     }
     QThread::msleep(200);
@@ -205,7 +211,8 @@ QStringList PrivateCups::WaitForPdfs(int count, int timeoutMs) {
 
 QString PrivateCups::LogTail() const {
   QString tail;
-  const QStringList logs = QDir(root_ + "/log").entryList({"error_log", "cups-pdf-*_log"}, QDir::Files);
+  const QStringList logs =
+      QDir(root_ + "/log").entryList({"error_log", "cups-pdf-*_log"}, QDir::Files);
   for (const QString& name : logs) {
     QFile log(root_ + "/log/" + name);
     if (!log.open(QIODevice::ReadOnly)) continue;

@@ -39,10 +39,12 @@ int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-const char* const kPlausible[] = {"40", "20", "15", "100", "10", "50", "0", "-5", "2,5", "1.5",
-                                  "B37", "B70", "b15", "A-III", "A-IIIN", "a-0", "16", "6",
-                                  "12", "150", "300", "5", "1", "2", "8", "1e3", " 30 "};
-const char* const kNonLatin[] = {"żółć", "Ω", "Ж", "数字", "٣٫٥", "😀", "\u00A0", "\u200B", "ß"};
+const char* const kPlausible[] = {"40",     "20",  "15",  "100", "10",  "50",  "0",
+                                  "-5",     "2,5", "1.5", "B37", "B70", "b15", "A-III",
+                                  "A-IIIN", "a-0", "16",  "6",   "12",  "150", "300",
+                                  "5",      "1",   "2",   "8",   "1e3", " 30 "};
+const char* const kNonLatin[] = {"żółć", "Ω",      "Ж",      "数字", "٣٫٥",
+                                 "😀",   "\u00A0", "\u200B", "ß"};
 
 // A message by its kind: the quoted texts and the numbers left out.
 std::string MessageKind(const std::string& message) {
@@ -54,9 +56,9 @@ std::string MessageKind(const std::string& message) {
 
 // The section state the cycle leaves (the general method's pass), as plain numbers.
 std::vector<float> SectionValues() {
-  return {S.h,    S.b,   S.d,    S.a1,   S.a2,   S.xeff, S.xeff_lim, S.ksi_eff,
-          S.Msd,  S.Mc,  S.MrdC, S.MrdY, S.As1,  S.As2,  S.gap1,     S.gap2,
-          S.wx,   S.zx,  S.mx,   S.Skala, float(S.n1), float(S.n2)};
+  return {S.h,   S.b,  S.d,    S.a1,    S.a2,        S.xeff,     S.xeff_lim, S.ksi_eff,
+          S.Msd, S.Mc, S.MrdC, S.MrdY,  S.As1,       S.As2,      S.gap1,     S.gap2,
+          S.wx,  S.zx, S.mx,   S.Skala, float(S.n1), float(S.n2)};
 }
 
 StartResults Collect(const WindowPort& window) {
@@ -92,7 +94,8 @@ uint32_t SeededChoices::Below(uint32_t bound) {
 
 uint32_t ByteChoices::Below(uint32_t bound) {
   uint32_t value = 0;
-  for (uint32_t reach = 1; reach < bound && at_ < size_; reach <<= 8) value = value << 8 | data_[at_++];
+  for (uint32_t reach = 1; reach < bound && at_ < size_; reach <<= 8)
+    value = value << 8 | data_[at_++];
   return bound == 0 ? 0 : value % bound;
 }
 
@@ -153,23 +156,26 @@ std::string Monkey::RandomText() {
   switch (kind) {
     case 0: {
       std::string number = choices_.Below(4) == 0 ? "-" : "";
-      for (uint32_t i = 0, n = 1 + choices_.Below(6); i < n; ++i) number += char('0' + choices_.Below(10));
+      for (uint32_t i = 0, n = 1 + choices_.Below(6); i < n; ++i)
+        number += char('0' + choices_.Below(10));
       if (choices_.Below(2)) number += choices_.Below(2) ? ',' : '.';
-      for (uint32_t i = 0, n = choices_.Below(5); i < n; ++i) number += char('0' + choices_.Below(10));
+      for (uint32_t i = 0, n = choices_.Below(5); i < n; ++i)
+        number += char('0' + choices_.Below(10));
       if (choices_.Below(6) == 0) number += "E" + std::to_string(int(choices_.Below(80)) - 40);
       return number;
     }
     case 1:
       return "";
     case 2: {
-      static const char* const extremes[] = {"1e308", "-1E-320", "3,4E38", "99999999999999999999",
-                                             "2147483648", "nan", "inf"};
+      static const char* const extremes[] = {
+          "1e308", "-1E-320", "3,4E38", "99999999999999999999", "2147483648", "nan", "inf"};
       if (choices_.Below(2)) return extremes[choices_.Below(std::size(extremes))];
       return std::string(1 + choices_.Below(3000), char('1' + choices_.Below(9)));
     }
     case 3: {
       std::string text;
-      for (uint32_t i = 0, n = 1 + choices_.Below(4); i < n; ++i) text += kNonLatin[choices_.Below(std::size(kNonLatin))];
+      for (uint32_t i = 0, n = 1 + choices_.Below(4); i < n; ++i)
+        text += kNonLatin[choices_.Below(std::size(kNonLatin))];
       return text;
     }
     case 4: {
@@ -201,8 +207,9 @@ void Monkey::TypeIntoEdit() {
 }
 
 std::array<QComboBox*, 7> Monkey::Lists() const {
-  return {form_.ComboBeton, form_.ComboStal, form_.ComboStalStrzemiona, form_.ComboSrednicaG,
-          form_.ComboSrednicaD, form_.ComboStrzemiona, form_.ComboSkala};
+  return {form_.ComboBeton,     form_.ComboStal,      form_.ComboStalStrzemiona,
+          form_.ComboSrednicaG, form_.ComboSrednicaD, form_.ComboStrzemiona,
+          form_.ComboSkala};
 }
 
 std::vector<std::pair<QLineEdit*, Control>> Monkey::TextFields() const {
@@ -211,9 +218,10 @@ std::vector<std::pair<QLineEdit*, Control>> Monkey::TextFields() const {
       {form_.E_cnom, Control::E_cnom},         {form_.MaxKruszywo, Control::MaxKruszywo},
       {form_.Moment_Msd, Control::Moment_Msd}, {form_.MsdMin, Control::MsdMin},
       {form_.MsdMax, Control::MsdMax},         {form_.E_IloscPretow, Control::E_IloscPretow}};
-  const Control lists[] = {Control::ComboBeton,     Control::ComboStal,
+  const Control lists[] = {Control::ComboBeton,          Control::ComboStal,
                            Control::ComboStalStrzemiona, Control::ComboSrednicaG,
-                           Control::ComboSrednicaD, Control::ComboStrzemiona, Control::ComboSkala};
+                           Control::ComboSrednicaD,      Control::ComboStrzemiona,
+                           Control::ComboSkala};
   for (size_t i = 0; i < Lists().size(); ++i) fields.emplace_back(Lists()[i]->lineEdit(), lists[i]);
   return fields;
 }
@@ -241,9 +249,9 @@ void Monkey::PickItem() {
 }
 
 void Monkey::StepBar() {
-  QScrollBar* const bars[] = {form_.ScrollWysokosc, form_.ScrollSzerokosc, form_.SB_beton,
-                              form_.SB_Stal, form_.SB_StalStrzemiona, form_.SB_Sciskane,
-                              form_.SB_Rozciagane, form_.SB_IloscPretow, form_.SB_Msd};
+  QScrollBar* const bars[] = {form_.ScrollWysokosc, form_.ScrollSzerokosc,   form_.SB_beton,
+                              form_.SB_Stal,        form_.SB_StalStrzemiona, form_.SB_Sciskane,
+                              form_.SB_Rozciagane,  form_.SB_IloscPretow,    form_.SB_Msd};
   const QAbstractSlider::SliderAction steps[] = {
       QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
       QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
@@ -269,8 +277,8 @@ void Monkey::Drag(Qt::MouseButton button) {
   Run(button == Qt::MiddleButton ? "przesuwanie środkowym" : "przeciąganie lewym", [&] {
     QWidget* box = form_.PodgladBox;
     auto send = [&](QEvent::Type type, const QPoint& p, Qt::MouseButtons held) {
-      QMouseEvent event(type, p, box->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : button,
-                        held, Qt::NoModifier);
+      QMouseEvent event(type, p, box->mapToGlobal(p),
+                        type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
       QApplication::sendEvent(box, &event);
     };
     send(QEvent::MouseButtonPress, path.front(), button);
@@ -281,8 +289,8 @@ void Monkey::Drag(Qt::MouseButton button) {
 
 void Monkey::ViewMenu() {
   const QPoint at = RandomPoint(0);
-  QAction* const actions[] = {form_.Przesu1, form_.Okno1, form_.Wszystko1, form_.Powiksz1,
-                              form_.Pomniejsz1, nullptr};
+  QAction* const actions[] = {form_.Przesu1,  form_.Okno1,      form_.Wszystko1,
+                              form_.Powiksz1, form_.Pomniejsz1, nullptr};
   QAction* action = actions[choices_.Below(std::size(actions))];
   Run("menu widoku", [&] {
     QContextMenuEvent open(QContextMenuEvent::Mouse, at, form_.PodgladBox->mapToGlobal(at));
@@ -313,7 +321,8 @@ void Monkey::CoverDialog() {
 
 void Monkey::Pdf() {
   const bool missingFolder = choices_.Below(5) == 0;
-  const std::string path = (pdfFolder_ + (missingFolder ? "/brak/" : "/") + "przekroj.pdf").toStdString();
+  const std::string path =
+      (pdfFolder_ + (missingFolder ? "/brak/" : "/") + "przekroj.pdf").toStdString();
   Run("PDF", [&] {
     form_.AskPdfFileName = [path] { return path; };
     form_.PDF->click();
@@ -363,10 +372,11 @@ StartResults Monkey::RecalculateStartInputs() {
     // The bars write their start texts again; the count bar is moved off and back, since only
     // its handler (or the diameter's) writes the bars' area.
     const std::pair<QScrollBar*, int> bars[] = {
-        {form_.ScrollWysokosc, 40}, {form_.ScrollSzerokosc, 20}, {form_.SB_beton, 4},
-        {form_.SB_Stal, 3},         {form_.SB_StalStrzemiona, 0}, {form_.SB_Sciskane, 5},
-        {form_.SB_Rozciagane, 5},   {form_.SB_Msd, 0},            {form_.SB_IloscPretow, 3},
-        {form_.SB_IloscPretow, 2}};
+        {form_.ScrollWysokosc, 40},   {form_.ScrollSzerokosc, 20},
+        {form_.SB_beton, 4},          {form_.SB_Stal, 3},
+        {form_.SB_StalStrzemiona, 0}, {form_.SB_Sciskane, 5},
+        {form_.SB_Rozciagane, 5},     {form_.SB_Msd, 0},
+        {form_.SB_IloscPretow, 3},    {form_.SB_IloscPretow, 2}};
     for (const auto& [bar, position] : bars) bar->setValue(position);
     form_.Wszystko1->trigger();
   });

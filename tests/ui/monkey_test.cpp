@@ -1,10 +1,11 @@
 // A short monkey run on the real window with a fixed seed (the fuzz target window_fuzz runs the
 // same monkey on the fuzzer's bytes).
+#include "tests/ui/monkey.h"
+
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "form_fixture.h"
-#include "tests/ui/monkey.h"
 
 namespace korvante {
 namespace {
@@ -28,7 +29,8 @@ TEST_F(MonkeyTest, AfterRandomUserActionsTheWindowStillCalculatesTheStartInputs)
   std::printf("monkey: %ld actions, %ld messages, %ld other dialogs answered\n", monkey.Actions(),
               monkey.Messages(), monkey.DialogsAnswered());
   for (const auto& [name, n] : monkey.ActionCounts()) std::printf("  %5ld x %s\n", n, name.c_str());
-  for (const auto& [kind, n] : monkey.MessageCounts()) std::printf("  %5ld x „%s”\n", n, kind.c_str());
+  for (const auto& [kind, n] : monkey.MessageCounts())
+    std::printf("  %5ld x „%s”\n", n, kind.c_str());
 }
 
 }  // namespace
