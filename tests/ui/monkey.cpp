@@ -101,7 +101,8 @@ uint32_t ByteChoices::Below(uint32_t bound) {
 
 Monkey::Monkey(TForm1& form, TOtulenie& cover, Choices& choices, const QString& pdfFolder,
                int boundSeconds)
-    : form_(form), cover_(cover), choices_(choices), pdfFolder_(pdfFolder) {
+    : form_(form), cover_(cover), choices_(choices), pdfFolder_(pdfFolder), port_(form) {
+  Window = &port_;
   SetMessageSink([this](const std::string& message) {
     ++messages_;
     ++byMessage_[MessageKind(message)];
@@ -137,6 +138,7 @@ Monkey::~Monkey() {
   watchdog_.join();
   delete answerer_;
   SetMessageSink({});
+  Window = &form_;
 }
 
 void Monkey::Run(const char* name, const std::function<void()>& action) {
@@ -233,13 +235,15 @@ void Monkey::TypeIntoList() {
   Run("pisanie w liście", [&] { Type(list->lineEdit(), text, keyByKey); });
 }
 
-// What a user does after a message: the field that the message named gets a good text again.
-void Monkey::PutBackAStartText() {
+// What a user does after messages: one field, or every field, gets its start text again.
+void Monkey::PutBackStartTexts() {
   const TextWindow start;
-  const auto fields = TextFields();
-  const auto& picked = fields[choices_.Below(uint32_t(fields.size()))];
-  const std::string text = start.Text(picked.second);
-  Run("poprawka", [&] { Type(picked.first, text, false); });
+  auto fields = TextFields();
+  const bool all = choices_.Below(3) == 0;
+  if (!all) fields = {fields[choices_.Below(uint32_t(fields.size()))]};
+  Run(all ? "poprawka wszystkich pól" : "poprawka pola", [&] {
+    for (const auto& [field, control] : fields) Type(field, start.Text(control), false);
+  });
 }
 
 void Monkey::PickItem() {
@@ -335,7 +339,7 @@ bool Monkey::Step() {
   const std::pair<int, std::function<void()>> actions[] = {
       {11, [&] { TypeIntoEdit(); }},
       {9, [&] { TypeIntoList(); }},
-      {6, [&] { PutBackAStartText(); }},
+      {6, [&] { PutBackStartTexts(); }},
       {10, [&] { PickItem(); }},
       {14, [&] { StepBar(); }},
       {3, [&] { Run("zadanie: zbrojenie", [&] { form_.RB_ObliczZbrojenie->click(); }); }},

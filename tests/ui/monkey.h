@@ -66,6 +66,25 @@ struct StartResults {
   bool operator==(const StartResults&) const = default;
 };
 
+// The window as the cycle sees it, counting the cycles that got to the end (drew the sheets).
+class CountingPort : public WindowPort {
+ public:
+  explicit CountingPort(WindowPort& window) : window_(window) {}
+  std::string Text(Control c) const override { return window_.Text(c); }
+  bool Checked(Control c) const override { return window_.Checked(c); }
+  int PreviewWidth() const override { return window_.PreviewWidth(); }
+  int PreviewHeight() const override { return window_.PreviewHeight(); }
+  void ShowBitmap() override {
+    ++shown;
+    window_.ShowBitmap();
+  }
+  void FocusButton3() override { window_.FocusButton3(); }
+  long shown = 0;
+
+ private:
+  WindowPort& window_;
+};
+
 class Monkey {
  public:
   // The window must be shown; PDF files go into pdfFolder.
@@ -83,6 +102,7 @@ class Monkey {
   long Actions() const { return actions_; }
   long Messages() const { return messages_; }
   long DialogsAnswered() const { return dialogs_; }
+  long CyclesDrawn() const { return port_.shown; }
   const std::map<std::string, long>& ActionCounts() const { return byName_; }
   const std::map<std::string, long>& MessageCounts() const { return byMessage_; }
 
@@ -95,7 +115,7 @@ class Monkey {
   std::vector<std::pair<QLineEdit*, Control>> TextFields() const;
   void TypeIntoEdit();
   void TypeIntoList();
-  void PutBackAStartText();
+  void PutBackStartTexts();
   void PickItem();
   void StepBar();
   void Wheel();
@@ -108,6 +128,7 @@ class Monkey {
   TOtulenie& cover_;
   Choices& choices_;
   QString pdfFolder_;
+  CountingPort port_;
   long actions_ = 0, messages_ = 0, dialogs_ = 0;
   std::map<std::string, long> byName_, byMessage_;
   QTimer* answerer_ = nullptr;

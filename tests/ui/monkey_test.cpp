@@ -26,8 +26,8 @@ TEST_F(MonkeyTest, AfterRandomUserActionsTheWindowStillCalculatesTheStartInputs)
   EXPECT_EQ(after.messages, 0);
   EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
 
-  std::printf("monkey: %ld actions, %ld messages, %ld other dialogs answered\n", monkey.Actions(),
-              monkey.Messages(), monkey.DialogsAnswered());
+  std::printf("monkey: %ld actions, %ld cycles drew the sheets, %ld messages, %ld other dialogs\n",
+              monkey.Actions(), monkey.CyclesDrawn(), monkey.Messages(), monkey.DialogsAnswered());
   for (const auto& [name, n] : monkey.ActionCounts()) std::printf("  %5ld x %s\n", n, name.c_str());
   for (const auto& [kind, n] : monkey.MessageCounts())
     std::printf("  %5ld x „%s”\n", n, kind.c_str());
