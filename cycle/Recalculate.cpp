@@ -83,9 +83,10 @@ void DrawGridAndSheetSize(bool screen, bool printer) {
       DrawGrid(kGridColour, screen, x, y, x + SheetW, y + SheetH, 0.5, 0.01, printer);
     }
   }
+  // Above the first sheet, outside any page: the preview only.
   const std::string size = "Wymiary arkusza X = " + FormatFloat("###.##", SheetW) +
                            " ; Y = " + FormatFloat("###.##", SheetH);
-  DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, printer);
+  DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, false);
 }
 
 // The first sheet; returns whether the shortfall warning is due.
@@ -199,14 +200,24 @@ void Recalculate(bool screen, bool printer) {
   Window->ShowBitmap();
 }
 
-void PrintSheets() {
+void PrintThenRedraw(const std::function<void()>& print) {
+  std::exception_ptr printFailure;
   try {
-    Recalculate(false, true);
+    print();
   } catch (...) {
+    printFailure = std::current_exception();
+  }
+  try {
     Recalculate(true, false);
+  } catch (...) {
+    if (printFailure) throw PrintAndPreviewError(printFailure, std::current_exception());
     throw;
   }
-  Recalculate(true, false);
+  if (printFailure) std::rethrow_exception(printFailure);
+}
+
+void PrintSheets() {
+  PrintThenRedraw([] { Recalculate(false, true); });
 }
 
 }  // namespace korvante

@@ -1,5 +1,9 @@
 #pragma once
 // The recalculation cycle: computes both methods and draws both sheets.
+#include <exception>
+#include <functional>
+#include <utility>
+
 #include "cycle/PrinterDevice.h"
 
 namespace korvante {
@@ -12,8 +16,22 @@ void Recalculate(bool screen, bool printer);
 // The two sheets side by side, 2 cm apart, and their empty pages with shadows drawn into Bufor.
 void LayOutBlankSheets();
 
-// "Druk": the print cycle, then the preview cycle, which runs also when printing failed
-// (the print error is passed on after the preview has been redrawn).
+// A print and the preview cycle after it both failed: the print's error is the first to show.
+class PrintAndPreviewError : public std::exception {
+ public:
+  PrintAndPreviewError(std::exception_ptr print, std::exception_ptr preview)
+      : print(std::move(print)), preview(std::move(preview)) {}
+  const char* what() const noexcept override {
+    return "Wydruk i odświeżenie podglądu nie powiodły się.";
+  }
+  std::exception_ptr print, preview;
+};
+
+// Runs a print, then the preview cycle, which runs also when printing failed (the print's
+// error is passed on after the preview has been redrawn; PrintAndPreviewError when both fail).
+void PrintThenRedraw(const std::function<void()>& print);
+
+// "Druk": the print cycle to Printer, then the preview cycle.
 void PrintSheets();
 
 // The message of the printer error when no printer is installed.

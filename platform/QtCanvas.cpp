@@ -367,7 +367,9 @@ void QtCanvas::DrawShape(int x1, int y1, int x2, int y2, Draw draw) {
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
-  if (!painter_.isActive()) return;
+  // A text placed this far off reaches no device, and Qt's integer boxes would overflow there.
+  constexpr int kFarOff = 1 << 24;
+  if (!painter_.isActive() || x < -kFarOff || x > kFarOff || y < -kFarOff || y > kFarOff) return;
   const QString text = QString::fromStdString(utf8);
   const QFontMetrics& m = Metrics();
   Flush();

@@ -22,6 +22,8 @@ const QtPrinter::Metrics& QtPrinter::Read() {
       throw PrinterError(kNoPrinterMessage);
     }
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // Qt keeps its own default page where the printer has it too: the queue's page it is.
+    printer_->setPageSize(info.defaultPageSize());
     printer_->setPageOrientation(QPageLayout::Portrait);
     metrics_ = Metrics{printer_->logicalDpiX(), printer_->logicalDpiY(), printer_->width(),
                        printer_->height()};
@@ -48,6 +50,12 @@ void QtPrinter::SetPortrait() {
 
 void QtPrinter::BeginDoc() {
   Read();
+  // A stopped queue would keep the job without a word; the print system tells the state afresh.
+  const QString name = printer_->printerName();
+  if (QPrinterInfo::printerInfo(name).state() == QPrinter::Error) {
+    throw PrinterError("Drukarka „" + name.toStdString() +
+                       "” jest zatrzymana i nie przyjmie wydruku.");
+  }
   printer_->setDocName(QStringLiteral("KORVANTE"));
   if (!canvas_.Begin(printer_.get())) {
     throw PrinterError("Nie można rozpocząć wydruku na drukarce „" +

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=60
+./scripts/setup.sh  # Qt and the fonts' data for the window target
 
 packages=(clang libclang-rt-14-dev cmake ninja-build hershey-fonts-data)
 missing=()
@@ -22,14 +23,20 @@ fi
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j 2
 
+targets=(numtext fontfile cycle window)
 failed=()
-for target in numtext fontfile cycle; do
+for target in "${targets[@]}"; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus" build-fuzz/artifacts build-fuzz/logs
     log=build-fuzz/logs/$target.log
     echo "fuzzing $target for $seconds s"
+    # One input of the window target is up to 64 user actions (each bounded by the monkey itself).
+    timeout=10
+    [ "$target" = window ] && timeout=300
     # New inputs go to the build tree's corpus; the seeds in the repository are only read.
-    if build-fuzz/bin/${target}_fuzz -max_total_time=$seconds -timeout=10 -rss_limit_mb=2048 \
+    # Qt is not instrumented: the leaks of the font library it loads are not ours.
+    if LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp" \
+           build-fuzz/bin/${target}_fuzz -max_total_time=$seconds -timeout=$timeout -rss_limit_mb=4096 \
            -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/$target- \
            "$corpus" fuzz/corpus/$target >"$log" 2>&1; then
         grep -E '^stat::number_of_executed_units' "$log" | sed "s/^/  $target /"
@@ -43,4 +50,4 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/artifacts, logs in build-fuzz/logs)"
     exit 1
 fi
-echo "fuzzing clean: numtext, fontfile, cycle, $seconds s each"
+echo "fuzzing clean: ${targets[*]}, $seconds s each"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then the Qt-free tests again under ASan and UBSan, and
-# the Qt tests under ASan.
+# Sets up, builds and runs every test (the print tests start their own CUPS server); then the
+# Qt-free tests again under ASan and UBSan, and the Qt tests (the window monkey among them) too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -12,11 +12,12 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTE_WITH_QT=OF
       -DKORVANTE_SANITIZE=ON -DKORVANTE_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
-# The Qt tests (the canvas and printers, the window) under AddressSanitizer; Qt itself is not
-# instrumented, and the leaks of the font library it loads are not ours.
+# The Qt tests (the canvas and printers, the window) under AddressSanitizer and
+# UndefinedBehaviorSanitizer; Qt itself is not instrumented, and the leaks of the font library
+# it loads are not ours.
 cmake -S . -B build-asan-qt -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTE_BENCH=OFF \
-      "-DCMAKE_CXX_FLAGS=-fsanitize=address -fno-omit-frame-pointer -O1" \
-      "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address" >/dev/null
+      "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1" \
+      "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
 cmake --build build-asan-qt -j "$jobs" --target platform_tests ui_tests
 for program in platform_tests ui_tests; do
   QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp" \

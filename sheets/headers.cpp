@@ -24,7 +24,7 @@ void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float
               kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
   } else {
     DrawLabel(
-        "Pole zbrojenia rozciaganego As1=" + FormatFloat("#####0.00", S.As1) + "[cm2], założono",
+        "Pole zbrojenia rozciąganego As1=" + FormatFloat("#####0.00", S.As1) + "[cm2], założono",
         kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
     DrawTextGreek(std::to_string(S.n1) + "F" + FormatFloat("#0", double(S.fi1) * 10), kBlack,
                   double(ox) + 13.5, double(oy) + 2.1, 0.5, 0.5, 0.5, 0, screen, printer);

@@ -38,7 +38,7 @@ std::string RangeText() {
 void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
   if (S.SingleReinforced) return;
   Label("PRZEKRÓJ PODWÓJNIE ZBROJONY", ox + 2.0, yB + 2.5, screen, printer);
-  Label("Zbrojenie dórą, przyjęto: ", ox + 2.0, yB + 5.1, screen, printer);
+  Label("Zbrojenie górą, przyjęto: ", ox + 2.0, yB + 5.1, screen, printer);
   BarText(S.n2, S.fi2, ox + 8.1, yB + 5.1, screen, printer);
   Label("Pole powierzchni As2=" + FormatFloat("#######.##", BarsArea(S.n2, S.fi2)) + "cm2",
         ox + 2.0, yB + 5.9, screen, printer);

@@ -60,14 +60,8 @@ void TForm1::PdfClick() {
   const std::string path = AskPdfFileName ? AskPdfFileName() : AskInDialog(this);
   if (path.empty()) return;
   EnsureBuforCovers();
-  try {
-    WritePdf(path);
-  } catch (...) {
-    // The print cycle left only empty frames in the preview.
-    Recalculate(true, false);
-    throw;
-  }
-  Recalculate(true, false);
+  // The print cycle leaves only empty frames in the preview: it is redrawn whatever happens.
+  PrintThenRedraw([&] { WritePdf(path); });
 }
 
 }  // namespace korvante

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/errors.h"
+#include "cycle/Recalculate.h"
 
 namespace korvante {
 namespace {
@@ -13,18 +14,40 @@ MessageSink& Sink() {
   return sink;
 }
 
-void ShowCurrentException() {
+// The Polish message of the exception being handled.
+std::string CurrentMessage() {
   try {
     throw;
   } catch (const Error& e) {
-    ShowErrorMessage(e.what());
+    return e.what();
   } catch (const std::bad_alloc&) {
-    ShowErrorMessage("Za mało pamięci do wykonania tej operacji.");
+    return "Za mało pamięci do wykonania tej operacji.";
   } catch (const std::exception& e) {
     // Not one of ours: say so in Polish and keep the technical text for a report.
-    ShowErrorMessage(std::string("Błąd wewnętrzny programu: ") + e.what());
+    return std::string("Błąd wewnętrzny programu: ") + e.what();
   } catch (...) {
-    ShowErrorMessage("Błąd wewnętrzny programu.");
+    return "Błąd wewnętrzny programu.";
+  }
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    return CurrentMessage();
+  }
+}
+
+void ShowCurrentException() {
+  try {
+    throw;
+  } catch (const PrintAndPreviewError& e) {
+    // The print's failure first; the preview's only when it says something else.
+    const std::string print = MessageOf(e.print), preview = MessageOf(e.preview);
+    ShowErrorMessage(print);
+    if (preview != print) ShowErrorMessage(preview);
+  } catch (...) {
+    ShowErrorMessage(CurrentMessage());
   }
 }
 

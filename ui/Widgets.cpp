@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace korvante {
 
@@ -79,7 +80,15 @@ QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
   combo->addItems(items);
-  combo->setCurrentText(text);
+  // The item of the shown text is the current one, so that the opened list marks it; a text
+  // off the list leaves the current item alone.
+  QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo](const QString& shown) {
+    const int index = combo->findText(shown);
+    if (index < 0 || index == combo->currentIndex()) return;
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(index);
+  });
+  combo->setEditText(text);
   combo->setGeometry(x, y, w, h);
   return combo;
 }

@@ -28,7 +28,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
                     int h);
 QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int position, int x,
                       int y, int w, int h);
-// An editable drop-down box: no inline completion and no items added by typing.
+// An editable drop-down box: no inline completion and no items added by typing; the current
+// item follows the shown text wherever that text is an item.
 QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int x, int y, int w, int h);
 

@@ -144,7 +144,7 @@ TEST_F(RecalculateTest, CapacityTaskDrawsCapacityHeaderAndResultsOnBothSheets) {
   Recalculate(true, false);
   const std::vector<std::string> texts = LabelTexts(preview);
   EXPECT_EQ(CountOf(texts, "Nośność przekroju wynosi: "), 2u);
-  EXPECT_EQ(CountOf(texts, "Pole zbrojenia rozciaganego As1=6,28[cm2], założono"), 2u);
+  EXPECT_EQ(CountOf(texts, "Pole zbrojenia rozciąganego As1=6,28[cm2], założono"), 2u);
   EXPECT_FALSE(Has(texts, "Zbrojenie dołem, przyjęto: "));
   EXPECT_FALSE(Has(texts, "Moment zginający Msd =50,00[kNm]"));
 }
@@ -196,6 +196,28 @@ TEST_F(RecalculateTest, PrintWithoutPrinterFailsInPolishAndRedrawsThePreview) {
   }
   EXPECT_EQ(window->ShowBitmapCalls(), 1);
   EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03262"));
+}
+
+TEST_F(RecalculateTest, TheSheetSizeIsDrawnInThePreviewOnly) {
+  Printer = &printer;
+  PrintSheets();
+  ASSERT_EQ(printer.pages.size(), 2u);
+  for (const auto& page : printer.pages) EXPECT_EQ(LinesOf(*page, 0xB4B4B4), 0u);
+  EXPECT_GT(LinesOf(preview, 0xB4B4B4), 20u);
+}
+
+TEST_F(RecalculateTest, WhenPrintAndPreviewFailBothErrorsArePassedOnInThatOrder) {
+  printer.failingBegin = 1;
+  Printer = &printer;
+  window->SetText(Control::Wysokosc, "4x");
+  try {
+    PrintSheets();
+    FAIL() << "no error";
+  } catch (const PrintAndPreviewError& e) {
+    EXPECT_THROW(std::rethrow_exception(e.print), PrinterError);
+    EXPECT_THROW(std::rethrow_exception(e.preview), ConversionError);
+  }
+  EXPECT_EQ(PrinterCanvas, nullptr);
 }
 
 TEST_F(RecalculateTest, FailingPrintAbortsItsOpenDocument) {

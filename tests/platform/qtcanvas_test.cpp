@@ -153,6 +153,12 @@ TEST_F(QtCanvasTest, FarCoordinatesDrawTheVisiblePart) {
   EXPECT_EQ(InkInRow(25), 60);
   canvas.Rectangle(INT_MIN, INT_MIN, INT_MAX, 45);
   EXPECT_EQ(Px(30, 44), kBlackPx);
+  // Texts that far off draw nothing (and no box of theirs overflows).
+  const QImage before = canvas.Image().copy();
+  for (const auto& [x, y] : {std::pair{INT_MAX - 2, 10}, {10, INT_MAX - 2}, {INT_MIN, INT_MIN}}) {
+    canvas.TextOut(x, y, "Mm");
+  }
+  EXPECT_EQ(canvas.Image(), before);
 }
 
 TEST_F(QtCanvasTest, BatchedLinesDrawWhatMoveToAndLineToDraw) {

@@ -48,7 +48,7 @@ TEST_F(EnSheetTest, HeadersNameTheCodeItsGradesAndItsSymbols) {
     const std::vector<std::string> texts = LabelTexts(screen);
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0], "BETON   C30/37;  STAL   B500SP");
-    EXPECT_EQ(texts[1], c.line2 ? c.line2 : "Pole zbrojenia rozciaganego As1=8,04[cm2], założono");
+    EXPECT_EQ(texts[1], c.line2 ? c.line2 : "Pole zbrojenia rozciąganego As1=8,04[cm2], założono");
     EXPECT_EQ(texts[3], "fcd =21,43[MPa];  fyd =434,78[MPa]");
     EXPECT_EQ(texts[4], c.title);
   }

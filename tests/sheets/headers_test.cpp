@@ -54,7 +54,7 @@ TEST_F(HeaderTest, EachOperationHasItsSecondLineAndTitle) {
     c.draw(true, false, 24.5f, 1.5f);
     const std::vector<std::string> texts = LabelTexts(screen);
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[1], c.capacity ? "Pole zbrojenia rozciaganego As1=8,04[cm2], założono"
+    EXPECT_EQ(texts[1], c.capacity ? "Pole zbrojenia rozciąganego As1=8,04[cm2], założono"
                                    : "Moment zginający Msd =123,45[kNm]");
     EXPECT_EQ(texts[4], c.title);
     const bool bars = static_cast<bool>(Drew(

@@ -42,7 +42,7 @@ TEST_F(ResultsTest, DoublyReinforcedDesignAddsTheCompressionBars) {
   EXPECT_TRUE(DrewInOrder(
       screen, {Label("Pole powierzchni As1=8,04cm2", 4.0, kYB + 4.2),
                Label("PRZEKRÓJ PODWÓJNIE ZBROJONY", 4.0, kYB + 2.5),
-               Label("Zbrojenie dórą, przyjęto: ", 4.0, kYB + 5.1),
+               Label("Zbrojenie górą, przyjęto: ", 4.0, kYB + 5.1),
                BarText("0F20", 10.1, kYB + 5.1), Label("Pole powierzchni As2=cm2", 4.0, kYB + 5.9),
                Label("Objętość 1mb elementu 0,15m3", 4.0, kYB + 6.7)}));
 }

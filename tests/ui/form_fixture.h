@@ -31,7 +31,7 @@ class FormTest : public ::testing::Test {
     form->Otulenie = otulenie.get();
     form->show();
     QApplication::processEvents();
-    Printer = nullptr;  // no printer: sheets of 20.5 x 28.5 cm
+    if (!realPrinter) Printer = nullptr;  // no printer: sheets of 20.5 x 28.5 cm
   }
 
   void TearDown() override {
@@ -58,6 +58,7 @@ class FormTest : public ::testing::Test {
   QWidget* FocusWidget() const { return form->focusWidget(); }
 
   char separator = ',';  // the system's decimal separator for this test
+  bool realPrinter = false;  // the window's own printer (the system's default) stays
   std::vector<std::string> messages;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TOtulenie> otulenie;

@@ -80,6 +80,22 @@ TEST_F(InputsTest, ATypedDiameterOffTheListIsUsedAsItStands) {
   EXPECT_EQ(T(form->ComboSrednicaD), "20");
 }
 
+TEST_F(InputsTest, TheCurrentItemOfAListIsTheOneShown) {
+  for (QComboBox* combo : {form->ComboBeton, form->ComboStal, form->ComboStalStrzemiona,
+                           form->ComboSrednicaG, form->ComboSrednicaD, form->ComboStrzemiona,
+                           form->ComboSkala}) {
+    EXPECT_EQ(combo->itemText(combo->currentIndex()), T(combo)) << combo->objectName().toStdString();
+  }
+  form->ComboSrednicaD->setEditText("16");
+  EXPECT_EQ(form->ComboSrednicaD->currentIndex(), 3);
+  EXPECT_EQ(T(form->L_PolePowierzchni), "4,02");  // the typed diameter reached the handler
+  form->ComboSrednicaD->setEditText("22");  // off the list
+  EXPECT_EQ(form->ComboSrednicaD->currentIndex(), 3);
+  form->ComboBeton->setEditText("b45");  // not the item "B45", though read as that grade
+  EXPECT_EQ(form->ComboBeton->currentIndex(), 4);
+  EXPECT_TRUE(messages.empty()) << messages[0];
+}
+
 TEST_F(InputsTest, ATypedCountKeepsTheOldAreaUntilAnAreaHandlerRuns) {
   form->E_IloscPretow->setText("4");
   form->Button1->click();

@@ -91,6 +91,31 @@ TEST_F(WindowTest, APdfThatCannotBeWrittenLeavesNoFile) {
   EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
 }
 
+TEST_F(WindowTest, AFailedPrintIsReportedBeforeTheFailedRedrawAfterIt) {
+  QTemporaryDir dir;
+  const struct {
+    QPushButton* button;
+    const char* pdfName;
+    std::vector<std::string> parts;  // a part of each message, in order
+  } cases[] = {
+      {form->Druk, nullptr, {"Brak drukarki", "„4x”"}},
+      {form->PDF, "brak/przekroj.pdf", {"Nie można utworzyć pliku PDF", "„4x”"}},
+      {form->PDF, "przekroj.pdf", {"„4x”"}},  // one fault, said once
+  };
+  form->Wysokosc->setText("4x");
+  for (const auto& c : cases) {
+    messages.clear();
+    const std::string path = c.pdfName ? dir.filePath(c.pdfName).toStdString() : "";
+    form->AskPdfFileName = [&] { return path; };
+    c.button->click();
+    ASSERT_EQ(messages.size(), c.parts.size()) << c.button->text().toStdString();
+    for (size_t i = 0; i < messages.size(); ++i) {
+      EXPECT_NE(messages[i].find(c.parts[i]), std::string::npos) << messages[i];
+    }
+  }
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST_F(WindowTest, ACancelledPdfDialogDoesNothing) {
   form->AskPdfFileName = [] { return std::string(); };
   form->PDF->click();

@@ -1,0 +1,404 @@
+#include "tests/ui/monkey.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/scoped_value.h"
+#include "core/text_window.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "drawing/RecordingCanvas.h"
+#include "drawing/Rysowanie.h"
+#include "ui/Druk_glowny.h"
+#include "ui/Guard.h"
+#include "ui/Otulenie.h"
+#include "ui/Podglad.h"
+
+namespace korvante {
+namespace {
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+const char* const kPlausible[] = {"40",     "20",  "15",  "100", "10",  "50",  "0",
+                                  "-5",     "2,5", "1.5", "B37", "B70", "b15", "A-III",
+                                  "A-IIIN", "a-0", "16",  "6",   "12",  "150", "300",
+                                  "5",      "1",   "2",   "8",   "1e3", " 30 "};
+const char* const kNonLatin[] = {"żółć", "Ω",      "Ж",      "数字", "٣٫٥",
+                                 "😀",   "\u00A0", "\u200B", "ß"};
+
+// A message by its kind: the quoted texts and the numbers left out.
+std::string MessageKind(const std::string& message) {
+  return QString::fromStdString(message)
+      .replace(QRegularExpression("„[^”]*”"), "„…”")
+      .replace(QRegularExpression("-?\\d+(,\\d+)?"), "#")
+      .toStdString();
+}
+
+// The section state the cycle leaves (the general method's pass), as plain numbers.
+std::vector<float> SectionValues() {
+  return {S.h,   S.b,  S.d,    S.a1,    S.a2,        S.xeff,     S.xeff_lim, S.ksi_eff,
+          S.Msd, S.Mc, S.MrdC, S.MrdY,  S.As1,       S.As2,      S.gap1,     S.gap2,
+          S.wx,  S.zx, S.mx,   S.Skala, float(S.n1), float(S.n2)};
+}
+
+StartResults Collect(const WindowPort& window) {
+  StartResults r;
+  for (int c = 0; c <= int(Control::RB_ObliczNosnosc); ++c) {
+    const Control control = Control(c);
+    const bool button = control == Control::CB_Kratki || control == Control::RB_ObliczZbrojenie ||
+                        control == Control::RB_ObliczNosnosc;
+    r.texts[c] = button ? (window.Checked(control) ? "1" : "0") : window.Text(control);
+  }
+  r.values = SectionValues();
+  return r;
+}
+
+// A short printable text is typed key by key; any other is put in as one edit.
+void Type(QLineEdit* edit, const std::string& utf8, bool keyByKey) {
+  edit->setFocus();
+  edit->selectAll();
+  const QString text = QString::fromStdString(utf8);
+  const bool printable = text.size() <= 12 && !text.contains(QRegularExpression("[^ -~]"));
+  if (keyByKey && printable && !text.isEmpty()) {
+    QTest::keyClicks(edit, text);
+  } else {
+    edit->insert(text);
+  }
+}
+
+}  // namespace
+
+uint32_t SeededChoices::Below(uint32_t bound) {
+  return bound == 0 ? 0 : std::uniform_int_distribution<uint32_t>(0, bound - 1)(engine_);
+}
+
+uint32_t ByteChoices::Below(uint32_t bound) {
+  uint32_t value = 0;
+  for (uint32_t reach = 1; reach < bound && at_ < size_; reach <<= 8)
+    value = value << 8 | data_[at_++];
+  return bound == 0 ? 0 : value % bound;
+}
+
+Monkey::Monkey(TForm1& form, TOtulenie& cover, Choices& choices, const QString& pdfFolder,
+               int boundSeconds)
+    : form_(form), cover_(cover), choices_(choices), pdfFolder_(pdfFolder), port_(form) {
+  Window = &port_;
+  SetMessageSink([this](const std::string& message) {
+    ++messages_;
+    ++byMessage_[MessageKind(message)];
+  });
+  // A dialog that some action opens and nobody expects is closed, and counted.
+  answerer_ = new QTimer(&form_);
+  QObject::connect(answerer_, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == &cover_) return;
+    ++dialogs_;
+    modal->close();
+  });
+  answerer_->start(50);
+  watchdog_ = std::thread([this, boundSeconds] {
+    std::unique_lock<std::mutex> lock(stopMutex_);
+    while (!stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stop_; })) {
+      const char* name = current_;
+      if (name != nullptr && NowMs() - startedMs_ > boundSeconds * 1000) {
+        std::fprintf(stderr, "monkey: the action \"%s\" has not returned in %d s\n", name,
+                     boundSeconds);
+        std::abort();
+      }
+    }
+  });
+}
+
+Monkey::~Monkey() {
+  {
+    const std::lock_guard<std::mutex> lock(stopMutex_);
+    stop_ = true;
+  }
+  stopped_.notify_one();
+  watchdog_.join();
+  delete answerer_;
+  SetMessageSink({});
+  Window = &form_;
+}
+
+void Monkey::Run(const char* name, const std::function<void()>& action) {
+  startedMs_ = NowMs();
+  current_ = name;
+  action();
+  QApplication::processEvents();
+  current_ = nullptr;
+  ++actions_;
+  ++byName_[name];
+}
+
+// Mostly texts a user would type, so that many actions get as far as drawing the sheets.
+std::string Monkey::RandomText() {
+  const uint32_t kind = choices_.Below(12);
+  if (kind >= 7) return kPlausible[choices_.Below(std::size(kPlausible))];
+  switch (kind) {
+    case 0: {
+      std::string number = choices_.Below(4) == 0 ? "-" : "";
+      for (uint32_t i = 0, n = 1 + choices_.Below(6); i < n; ++i)
+        number += char('0' + choices_.Below(10));
+      if (choices_.Below(2)) number += choices_.Below(2) ? ',' : '.';
+      for (uint32_t i = 0, n = choices_.Below(5); i < n; ++i)
+        number += char('0' + choices_.Below(10));
+      if (choices_.Below(6) == 0) number += "E" + std::to_string(int(choices_.Below(80)) - 40);
+      return number;
+    }
+    case 1:
+      return "";
+    case 2: {
+      static const char* const extremes[] = {
+          "1e308", "-1E-320", "3,4E38", "99999999999999999999", "2147483648", "nan", "inf"};
+      if (choices_.Below(2)) return extremes[choices_.Below(std::size(extremes))];
+      return std::string(1 + choices_.Below(3000), char('1' + choices_.Below(9)));
+    }
+    case 3: {
+      std::string text;
+      for (uint32_t i = 0, n = 1 + choices_.Below(4); i < n; ++i)
+        text += kNonLatin[choices_.Below(std::size(kNonLatin))];
+      return text;
+    }
+    case 4: {
+      std::string text;
+      for (uint32_t i = 0, n = 1 + choices_.Below(5); i < n; ++i) {
+        const uint32_t c = choices_.Below(34);
+        text += c < 31 ? char(1 + c) : c == 31 ? '\x7f' : char('0' + choices_.Below(10));
+      }
+      return text;
+    }
+    case 5:
+      return RandomText() + RandomText();
+    default:
+      return kPlausible[choices_.Below(std::size(kPlausible))] + RandomText();
+  }
+}
+
+QPoint Monkey::RandomPoint(int spill) {
+  const QWidget* box = form_.PodgladBox;
+  return QPoint(int(choices_.Below(uint32_t(box->width() + 2 * spill))) - spill,
+                int(choices_.Below(uint32_t(box->height() + 2 * spill))) - spill);
+}
+
+void Monkey::TypeIntoEdit() {
+  QLineEdit* edit = TextFields()[choices_.Below(8)].first;  // the edit boxes come first
+  const std::string text = RandomText();
+  const bool keyByKey = choices_.Below(2);
+  Run("pisanie w polu", [&] { Type(edit, text, keyByKey); });
+}
+
+std::array<QComboBox*, 7> Monkey::Lists() const {
+  return {form_.ComboBeton,     form_.ComboStal,      form_.ComboStalStrzemiona,
+          form_.ComboSrednicaG, form_.ComboSrednicaD, form_.ComboStrzemiona,
+          form_.ComboSkala};
+}
+
+std::vector<std::pair<QLineEdit*, Control>> Monkey::TextFields() const {
+  std::vector<std::pair<QLineEdit*, Control>> fields = {
+      {form_.Wysokosc, Control::Wysokosc},     {form_.Szerokosc, Control::Szerokosc},
+      {form_.E_cnom, Control::E_cnom},         {form_.MaxKruszywo, Control::MaxKruszywo},
+      {form_.Moment_Msd, Control::Moment_Msd}, {form_.MsdMin, Control::MsdMin},
+      {form_.MsdMax, Control::MsdMax},         {form_.E_IloscPretow, Control::E_IloscPretow}};
+  const Control lists[] = {Control::ComboBeton,          Control::ComboStal,
+                           Control::ComboStalStrzemiona, Control::ComboSrednicaG,
+                           Control::ComboSrednicaD,      Control::ComboStrzemiona,
+                           Control::ComboSkala};
+  for (size_t i = 0; i < Lists().size(); ++i) fields.emplace_back(Lists()[i]->lineEdit(), lists[i]);
+  return fields;
+}
+
+void Monkey::TypeIntoList() {
+  QComboBox* list = Lists()[choices_.Below(uint32_t(Lists().size()))];
+  const std::string text = RandomText();
+  const bool keyByKey = choices_.Below(2);
+  Run("pisanie w liście", [&] { Type(list->lineEdit(), text, keyByKey); });
+}
+
+// What a user does after messages: one field, or every field, gets its start text again.
+void Monkey::PutBackStartTexts() {
+  const TextWindow start;
+  auto fields = TextFields();
+  const bool all = choices_.Below(3) == 0;
+  if (!all) fields = {fields[choices_.Below(uint32_t(fields.size()))]};
+  Run(all ? "poprawka wszystkich pól" : "poprawka pola", [&] {
+    for (const auto& [field, control] : fields) Type(field, start.Text(control), false);
+  });
+}
+
+void Monkey::PickItem() {
+  QComboBox* list = Lists()[choices_.Below(uint32_t(Lists().size()))];
+  const int index = int(choices_.Below(uint32_t(list->count())));
+  Run("wybór z listy", [&] { list->setCurrentIndex(index); });
+}
+
+void Monkey::StepBar() {
+  QScrollBar* const bars[] = {form_.ScrollWysokosc, form_.ScrollSzerokosc,   form_.SB_beton,
+                              form_.SB_Stal,        form_.SB_StalStrzemiona, form_.SB_Sciskane,
+                              form_.SB_Rozciagane,  form_.SB_IloscPretow,    form_.SB_Msd};
+  const QAbstractSlider::SliderAction steps[] = {
+      QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+      QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+      QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+  QScrollBar* bar = bars[choices_.Below(std::size(bars))];
+  const auto step = steps[choices_.Below(std::size(steps))];
+  Run("suwak", [&] { bar->triggerAction(step); });
+}
+
+void Monkey::Wheel() {
+  const QPoint at = RandomPoint(0);
+  const int angle = (int(choices_.Below(9)) - 4) * 60;  // half notches too
+  Run("kółko myszy", [&] {
+    QWheelEvent wheel(at, form_.PodgladBox->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form_.PodgladBox, &wheel);
+  });
+}
+
+void Monkey::Drag(Qt::MouseButton button) {
+  std::vector<QPoint> path = {RandomPoint(0)};
+  for (uint32_t i = 0, n = 1 + choices_.Below(4); i < n; ++i) path.push_back(RandomPoint(100));
+  Run(button == Qt::MiddleButton ? "przesuwanie środkowym" : "przeciąganie lewym", [&] {
+    QWidget* box = form_.PodgladBox;
+    auto send = [&](QEvent::Type type, const QPoint& p, Qt::MouseButtons held) {
+      QMouseEvent event(type, p, box->mapToGlobal(p),
+                        type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+      QApplication::sendEvent(box, &event);
+    };
+    send(QEvent::MouseButtonPress, path.front(), button);
+    for (size_t i = 1; i < path.size(); ++i) send(QEvent::MouseMove, path[i], button);
+    send(QEvent::MouseButtonRelease, path.back(), Qt::NoButton);
+  });
+}
+
+void Monkey::ViewMenu() {
+  const QPoint at = RandomPoint(0);
+  QAction* const actions[] = {form_.Przesu1,  form_.Okno1,      form_.Wszystko1,
+                              form_.Powiksz1, form_.Pomniejsz1, nullptr};
+  QAction* action = actions[choices_.Below(std::size(actions))];
+  Run("menu widoku", [&] {
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, form_.PodgladBox->mapToGlobal(at));
+    QApplication::sendEvent(form_.PodgladBox, &open);
+    form_.MenuZoom->hide();
+    if (action != nullptr) action->trigger();
+  });
+}
+
+void Monkey::CoverDialog() {
+  const int classButton = int(choices_.Below(12)) - 1;  // -1: none
+  const bool typeDelta = choices_.Below(3) == 0;
+  const std::string delta = typeDelta ? RandomText() : "";
+  const bool enter = choices_.Below(2);
+  Run(enter ? "z tabeli: Wprowadź" : "z tabeli: Esc", [&] {
+    QTimer::singleShot(0, &cover_, [&] {
+      if (classButton >= 0) cover_.ClassButtons[size_t(classButton)]->click();
+      if (typeDelta) cover_.E_deltac->setText(QString::fromStdString(delta));
+      if (enter) {
+        cover_.Button12->click();
+      } else {
+        QTest::keyClick(&cover_, Qt::Key_Escape);
+      }
+    });
+    form_.Button3->click();
+  });
+}
+
+void Monkey::Pdf() {
+  const bool missingFolder = choices_.Below(5) == 0;
+  const std::string path =
+      (pdfFolder_ + (missingFolder ? "/brak/" : "/") + "przekroj.pdf").toStdString();
+  Run("PDF", [&] {
+    form_.AskPdfFileName = [path] { return path; };
+    form_.PDF->click();
+  });
+}
+
+bool Monkey::Step() {
+  if (choices_.Exhausted()) return false;
+  // Each action with its weight among a hundred.
+  const std::pair<int, std::function<void()>> actions[] = {
+      {11, [&] { TypeIntoEdit(); }},
+      {9, [&] { TypeIntoList(); }},
+      {6, [&] { PutBackStartTexts(); }},
+      {10, [&] { PickItem(); }},
+      {14, [&] { StepBar(); }},
+      {3, [&] { Run("zadanie: zbrojenie", [&] { form_.RB_ObliczZbrojenie->click(); }); }},
+      {3, [&] { Run("zadanie: nośność", [&] { form_.RB_ObliczNosnosc->click(); }); }},
+      {3, [&] { Run("Rysuj kratki", [&] { form_.CB_Kratki->click(); }); }},
+      {8, [&] { Wheel(); }},
+      {6, [&] { Drag(Qt::MiddleButton); }},
+      {6, [&] { Drag(Qt::LeftButton); }},
+      {8, [&] { ViewMenu(); }},
+      {7, [&] { Run("Oblicz", [&] { form_.Button1->click(); }); }},
+      {3, [&] { CoverDialog(); }},
+      {2, [&] { Pdf(); }},
+      {1, [&] { Run("Druk", [&] { form_.Druk->click(); }); }},
+  };
+  int pick = int(choices_.Below(100));
+  for (const auto& [weight, act] : actions) {
+    if (pick < weight) {
+      act();
+      break;
+    }
+    pick -= weight;
+  }
+  return true;
+}
+
+StartResults Monkey::RecalculateStartInputs() {
+  const TextWindow start;
+  auto text = [&](Control c) { return QString::fromStdString(start.Text(c)); };
+  Run("dane startowe", [&] {
+    form_.RB_ObliczZbrojenie->click();
+    form_.CB_Kratki->setChecked(false);
+    // The edit boxes first: the lists' handlers read some of them (the bar count).
+    for (const auto& [field, control] : TextFields()) field->setText(text(control));
+    // The bars write their start texts again; the count bar is moved off and back, since only
+    // its handler (or the diameter's) writes the bars' area.
+    const std::pair<QScrollBar*, int> bars[] = {
+        {form_.ScrollWysokosc, 40},   {form_.ScrollSzerokosc, 20},
+        {form_.SB_beton, 4},          {form_.SB_Stal, 3},
+        {form_.SB_StalStrzemiona, 0}, {form_.SB_Sciskane, 5},
+        {form_.SB_Rozciagane, 5},     {form_.SB_Msd, 0},
+        {form_.SB_IloscPretow, 3},    {form_.SB_IloscPretow, 2}};
+    for (const auto& [bar, position] : bars) bar->setValue(position);
+    form_.Wszystko1->trigger();
+  });
+  const long before = messages_;
+  Run("Oblicz", [&] { form_.Button1->click(); });
+  StartResults r = Collect(form_);
+  r.messages = int(messages_ - before);
+  return r;
+}
+
+StartResults Monkey::ExpectedStartResults() {
+  TextWindow start;
+  RecordingCanvas preview;
+  const ScopedValue<WindowPort*> window(Window, &start);
+  const ScopedValue<Canvas*> bufor(Bufor, &preview);
+  const ScopedValue<PrinterDevice*> printer(Printer, nullptr);
+  Recalculate(true, false);
+  return Collect(start);
+}
+
+}  // namespace korvante
