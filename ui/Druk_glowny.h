@@ -183,10 +183,10 @@ class TForm1 : public QMainWindow, public WindowPort {
   std::unique_ptr<QtCanvas> buforCanvas_;
   std::unique_ptr<PrinterDevice> printer_;
   // The grade rows' controls at the places the window gives them, and how far each moves to the
-  // right and how much narrower it gets where a code needs more room.
+  // right and how much wider it gets where a code needs more room.
   struct GradeRowPlace {
     QWidget* widget;
-    int x, width, shift, narrower;
+    int x, width, shift, grow;
   };
   std::vector<GradeRowPlace> gradeRowPlaces_;
   bool shown_ = false;

@@ -151,7 +151,10 @@ void TForm1::ComboNormaChange() {
 }
 
 void TForm1::Button3Click() {
-  if (ActiveCode->norma == Norma::PN_EN_1992_1_1) return EnCoverClick();
+  if (ActiveCode->norma == Norma::PN_EN_1992_1_1) {
+    EnCoverClick();
+    return;
+  }
   std::string cnom = "20";
   if (Otulenie != nullptr) {
     Otulenie->exec();

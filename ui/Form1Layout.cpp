@@ -103,19 +103,21 @@ void TForm1::BuildNorma(QWidget* p) {
 void TForm1::LayOutGradeRows() {
   constexpr int kWiderList = 10, kBarGivesWay = 24;
   if (gradeRowPlaces_.empty()) {
-    auto keep = [this](QWidget* w, int shift, int narrower) {
-      gradeRowPlaces_.push_back({w, w->x(), w->width(), shift, narrower});
+    auto keep = [this](QWidget* w, int shift, int grow) {
+      gradeRowPlaces_.push_back({w, w->x(), w->width(), shift, grow});
     };
-    for (QComboBox* combo : {ComboBeton, ComboStal, ComboStalStrzemiona}) keep(combo, 0, -kWiderList);
+    for (QComboBox* combo : {ComboBeton, ComboStal, ComboStalStrzemiona}) keep(combo, 0, kWiderList);
     for (QLabel* caption : Panel1->findChildren<QLabel*>())
       if (caption->text().endsWith(" [MPa]=")) keep(caption, kWiderList, 0);
     for (QLabel* label : {wyt_bet, Wyt_stal, Wyt_StalStrzemiona}) keep(label, kWiderList, 0);
-    for (QScrollBar* bar : {SB_beton, SB_Stal, SB_StalStrzemiona}) keep(bar, kBarGivesWay, kBarGivesWay);
+    for (QScrollBar* bar : {SB_beton, SB_Stal, SB_StalStrzemiona})
+      keep(bar, kBarGivesWay, -kBarGivesWay);
   }
   const bool wide = ActiveCode != &PnB03262;
   for (const GradeRowPlace& place : gradeRowPlaces_) {
     QWidget* w = place.widget;
-    const int width = qobject_cast<QLabel*>(w) ? w->width() : place.width - (wide ? place.narrower : 0);
+    // A label keeps the width of its text.
+    const int width = place.grow == 0 ? w->width() : place.width + (wide ? place.grow : 0);
     w->setGeometry(place.x + (wide ? place.shift : 0), w->y(), width, w->height());
   }
 }

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "form_fixture.h"
 #include "materials/design_code.h"
@@ -87,9 +89,14 @@ TEST_F(NormaTest, SwitchingToPnEnAndBackGivesTodaysWindowAndPreview) {
 }
 
 TEST_F(NormaTest, PnEnFillsItsListsStartGradesLabelsAndRecalculatesOnce) {
-  QSignalSpy gradeSignals(form->ComboBeton, &QComboBox::currentTextChanged);
+  // Filled behind blockers: no grade handler runs, the one recalculation is the code's own.
+  std::vector<std::unique_ptr<QSignalSpy>> spies;
+  for (QComboBox* combo : {form->ComboBeton, form->ComboStal, form->ComboStalStrzemiona})
+    spies.push_back(std::make_unique<QSignalSpy>(combo, &QComboBox::currentTextChanged));
+  for (QScrollBar* bar : {form->SB_beton, form->SB_Stal, form->SB_StalStrzemiona})
+    spies.push_back(std::make_unique<QSignalSpy>(bar, &QScrollBar::valueChanged));
   ChooseEn();
-  EXPECT_EQ(gradeSignals.count(), 0);  // filled behind a blocker: no grade handler ran
+  for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
   const struct {
     QComboBox* combo;
     QScrollBar* bar;
