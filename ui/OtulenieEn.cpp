@@ -63,9 +63,14 @@ TOtulenieEn::TOtulenieEn(QWidget* parent) : QDialog(parent) {
   Wprowadz = Button(this, "Wprowadz", "Wprowadź", 284, 342, 146, 30);
   Wprowadz->setFont(SansFont(13, true));
   Anuluj = Button(this, "Anuluj", "Anuluj", 442, 342, 146, 30);
+  Wprowadz->setDefault(true);  // Enter takes the cover, Esc leaves everything as it was
   connect(Wprowadz, &QPushButton::clicked, this, &QDialog::accept);
   connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
 
+  ComboKlasa->setToolTip("Klasa ekspozycji: środowisko, w którym pracuje element");
+  ComboKlasaKonstrukcji->setToolTip("Klasa konstrukcji S1–S6; S4 dla 50 lat użytkowania");
+  E_deltacdev->setToolTip("Dodatek na odchyłkę wykonawczą \u0394cdev [mm], zwykle 10");
+  Wprowadz->setToolTip("Wpisz cnom do pola otuliny i przelicz");
   connect(ComboKlasa, &QComboBox::currentIndexChanged, this, &TOtulenieEn::Recompute);
   connect(ComboKlasaKonstrukcji, &QComboBox::currentIndexChanged, this, &TOtulenieEn::Recompute);
   connect(E_deltacdev, &QLineEdit::textChanged, this, &TOtulenieEn::Recompute);

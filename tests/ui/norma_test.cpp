@@ -193,6 +193,7 @@ TEST_F(NormaTest, TheCoverDialogShowsTheWorking) {
             "cnom = max(c strzemion; c pręta − φs) = max(20; 30 − 6) = 24 mm (do strzemion)");
 }
 
+// Enter in the dialog is "Wprowadź" (the last cases close by it).
 TEST_F(NormaTest, WprowadzWritesTheNominalCoverAndRecalculates) {
   form->ScrollSzerokosc->setValue(40);  // room for two 40 mm bars at any of these covers
   ChooseEn();
@@ -224,7 +225,13 @@ TEST_F(NormaTest, WprowadzWritesTheNominalCoverAndRecalculates) {
           form->OtulenieEn->ComboKlasaKonstrukcji->setCurrentIndex(c.structural - 1);
           form->OtulenieEn->E_deltacdev->setText(c.deltaCdev);
         },
-        [&] { form->OtulenieEn->Wprowadz->click(); });
+        [&] {
+          if (&c - cases < 3) {
+            form->OtulenieEn->Wprowadz->click();
+          } else {
+            QTest::keyClick(form->OtulenieEn->E_deltacdev, Qt::Key_Return);
+          }
+        });
     EXPECT_EQ(form->E_cnom->text(), c.cnom) << c.exposure << " " << c.deltaCdev;
     EXPECT_FLOAT_EQ(S.cnom, QString(c.cnom).toFloat() / 10) << c.exposure;
     EXPECT_EQ(FocusWidget(), form->Button3);
