@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/window_port.h"
 
@@ -26,6 +27,7 @@ class QtCanvas;
 class PrinterDevice;
 class Podglad;
 class TOtulenie;
+class TOtulenieEn;
 
 class TForm1 : public QMainWindow, public WindowPort {
   Q_OBJECT
@@ -63,6 +65,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   void ComboStrzemionaChange();
   void ComboSkalaChange();
   void Button3Click();
+  void ComboNormaChange();
   void ComboBetonChange();
   void SB_betonChange();
   void ComboStalChange();
@@ -91,6 +94,8 @@ class TForm1 : public QMainWindow, public WindowPort {
 
   // The cover dialog, created hidden by the program start ("z tabeli ..." gives 20 without it).
   TOtulenie* Otulenie = nullptr;
+  // The cover dialog of PN-EN 1992-1-1, owned by the window; "z tabeli ..." opens it under that code.
+  TOtulenieEn* OtulenieEn = nullptr;
   // Asks for the PDF file name ("" when cancelled); tests replace it.
   std::function<std::string()> AskPdfFileName;
 
@@ -125,6 +130,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   QLineEdit *Moment_Msd = nullptr, *MsdMin = nullptr, *MsdMax = nullptr;
   QScrollBar* SB_Msd = nullptr;
   QComboBox* ComboSkala = nullptr;
+  QComboBox* ComboNorma = nullptr;
   QCheckBox* CB_Kratki = nullptr;
   QLineEdit *E_Fccube = nullptr, *E_Fck = nullptr, *E_Fctk = nullptr, *E_Fctm = nullptr,
             *E_Fcd = nullptr, *E_Fctd = nullptr, *E_Fcd_Bet = nullptr, *E_Ecm = nullptr;
@@ -142,6 +148,9 @@ class TForm1 : public QMainWindow, public WindowPort {
  private:
   void FormCreate();
   void BuildPanel1();
+  void BuildNorma(QWidget* p);
+  // Room in the grade rows for the active code's names and strengths.
+  void LayOutGradeRows();
   void BuildMaterials(QWidget* p);
   void BuildBars(QWidget* p);
   void BuildTask(QWidget* p);
@@ -154,6 +163,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   // Window-wide keys for the buttons and the view menu, and the panel's tooltips.
   void BuildShortcuts();
   void SetToolTips();
+  // The tips that name the active code's grades and cover rule.
+  void SetCodeToolTips();
   // Runs one handler inside the error guard.
   void Run(void (TForm1::*handler)());
   QWidget* ControlWidget(Control c) const;
@@ -166,9 +177,18 @@ class TForm1 : public QMainWindow, public WindowPort {
   void DrawTitleBlock();
   void SetZoom(double zoom);
   void WriteBarArea();
+  // "z tabeli ..." under PN-EN 1992-1-1: the code's dialog on the window's bars and aggregate.
+  void EnCoverClick();
 
   std::unique_ptr<QtCanvas> buforCanvas_;
   std::unique_ptr<PrinterDevice> printer_;
+  // The grade rows' controls at the places the window gives them, and how far each moves to the
+  // right and how much wider it gets where a code needs more room.
+  struct GradeRowPlace {
+    QWidget* widget;
+    int x, width, shift, grow;
+  };
+  std::vector<GradeRowPlace> gradeRowPlaces_;
   bool shown_ = false;
   int wheelRest_ = 0;  // wheel angle not yet turned into notches
 };

@@ -27,6 +27,7 @@
 #include "platform/QtPrinter.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
+#include "ui/OtulenieEn.h"
 #include "ui/Podglad.h"
 #include "ui/Startup.h"
 #include "ui/Widgets.h"
@@ -79,6 +80,7 @@ void TForm1::FormCreate() {
   Window = this;
   printer_ = std::make_unique<QtPrinter>();
   Printer = printer_.get();
+  OtulenieEn = new TOtulenieEn(this);
   try {
     LoadStrokeFonts();
   } catch (const Error& e) {
@@ -112,6 +114,7 @@ void TForm1::Connect() {
   on(ComboBeton, &QComboBox::currentTextChanged, &TForm1::ComboBetonChange);
   on(ComboStal, &QComboBox::currentTextChanged, &TForm1::ComboStalChange);
   on(ComboStalStrzemiona, &QComboBox::currentTextChanged, &TForm1::ComboStalStrzemionaChange);
+  on(ComboNorma, &QComboBox::currentTextChanged, &TForm1::ComboNormaChange);
   on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
@@ -255,7 +258,7 @@ QWidget* TForm1::ControlWidget(Control c) const {
     case Control::L_Fi_Sciskane: return L_Fi_Sciskane;
     case Control::L_Fi_rozciagane: return L_Fi_rozciagane;
     case Control::ComboSkala: return ComboSkala;
-    case Control::ComboNorma: return nullptr;
+    case Control::ComboNorma: return ComboNorma;
     case Control::CB_Kratki: return CB_Kratki;
     case Control::RB_ObliczZbrojenie: return RB_ObliczZbrojenie;
     case Control::RB_ObliczNosnosc: return RB_ObliczNosnosc;

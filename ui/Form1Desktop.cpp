@@ -8,7 +8,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringList>
 
+#include "materials/design_code.h"
+#include "materials/grades.h"
 #include "ui/Druk_glowny.h"
 
 namespace korvante {
@@ -51,9 +54,6 @@ void TForm1::BuildShortcuts() {
 void TForm1::SetToolTips() {
   const QString height = "Wysokość przekroju h [cm], 15–100";
   const QString width = "Szerokość przekroju b [cm], 10–50 (mniej niż 12 liczy się jako 12)";
-  const QString concrete = "Klasa betonu B15–B70 (B65 i B70 wpisuje się); obok fcd [MPa]";
-  const QString steel = "Stal zbrojenia głównego A-0, A-I, A-II, A-III, A-IIIN; obok fyd [MPa]";
-  const QString stirrupSteel = "Stal strzemion A-0, A-I, A-II, A-III, A-IIIN; obok fydw [MPa]";
   const QString compression = "Średnica prętów ściskanych [mm]";
   const QString tension = "Średnica prętów rozciąganych [mm]";
   const QString count = "Liczba prętów rozciąganych [szt.], 2–15";
@@ -66,14 +66,8 @@ void TForm1::SetToolTips() {
       {Szerokosc, width},
       {ScrollSzerokosc, width},
       {E_cnom, "Otulina nominalna cnom [mm]"},
-      {Button3, "Otulina cnom [mm] z tabeli klas ekspozycji: cmin + Δc"},
       {MaxKruszywo, "Największy wymiar kruszywa dg [cm]"},
-      {ComboBeton, concrete},
-      {SB_beton, concrete},
-      {ComboStal, steel},
-      {SB_Stal, steel},
-      {ComboStalStrzemiona, stirrupSteel},
-      {SB_StalStrzemiona, stirrupSteel},
+      {ComboNorma, "Norma projektowania; zmiana wybiera klasy startowe betonu i stali tej normy"},
       {ComboSrednicaG, compression},
       {SB_Sciskane, compression},
       {ComboSrednicaD, tension},
@@ -90,6 +84,33 @@ void TForm1::SetToolTips() {
       {ComboSkala, "Skala rysunku przekroju 1:n"},
       {CB_Kratki, "Siatka na arkuszach, od następnego przeliczenia"},
   };
+  for (const auto& t : tips) t.widget->setToolTip(t.tip);
+  SetCodeToolTips();
+}
+
+void TForm1::SetCodeToolTips() {
+  const std::vector<GradeStrength>& table = *ActiveCode->concrete;
+  QStringList typed;  // grades that are not in the list but are known when typed
+  for (const GradeStrength& row : table)
+    if (!row.listed) typed << row.name;
+  QString concrete = QString("Klasa betonu %1–%2").arg(table.front().name, table.back().name);
+  if (!typed.isEmpty()) concrete += " (" + typed.join(" i ") + " wpisuje się)";
+  concrete += "; obok fcd [MPa]";
+  QStringList steels;
+  for (const std::string& name : SteelComboItems()) steels << QString::fromStdString(name);
+  const QString steel = "Stal zbrojenia głównego " + steels.join(", ") + "; obok fyd [MPa]";
+  const QString stirrupSteel = "Stal strzemion " + steels.join(", ") + "; obok fydw [MPa]";
+  const bool en = ActiveCode->norma == Norma::PN_EN_1992_1_1;
+  const QString cover = en ? "Otulina cnom [mm] wg PN-EN 1992-1-1: klasa ekspozycji, klasa "
+                             "konstrukcji i Δcdev, z prętów i kruszywa tego okna"
+                           : "Otulina cnom [mm] z tabeli klas ekspozycji: cmin + Δc";
+  const struct {
+    QWidget* widget;
+    QString tip;
+  } tips[] = {{ComboBeton, concrete},  {SB_beton, concrete},
+              {ComboStal, steel},      {SB_Stal, steel},
+              {ComboStalStrzemiona, stirrupSteel}, {SB_StalStrzemiona, stirrupSteel},
+              {Button3, cover}};
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
 }
 

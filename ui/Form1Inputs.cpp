@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,8 +17,10 @@
 #include "cycle/Recalculate.h"
 #include "ui/Druk_glowny.h"
 #include "materials/WzoryNorma.h"
+#include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Otulenie.h"
+#include "ui/OtulenieEn.h"
 
 namespace korvante {
 namespace {
@@ -54,6 +57,22 @@ void LookUp(const QComboBox* combo, QLabel* label, StrengthLookup lookup) {
 void PickGrade(const QScrollBar* bar, QComboBox* combo, QLabel* label, StrengthLookup lookup) {
   SetItem(combo, bar->value());
   LookUp(combo, label, lookup);
+}
+
+// A grade list of the active code in place of the old one, with the start grade written as the
+// window starts with it (the text, the item stays the first); the bar spans the new items and
+// stands on the start grade; no handler runs.
+void FillGrades(QComboBox* combo, QScrollBar* bar, const std::vector<std::string>& names,
+                const char* start) {
+  {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& name : names) combo->addItem(Q(name));
+    combo->setCurrentText(start);
+  }
+  const QSignalBlocker block(bar);
+  bar->setRange(0, combo->count() - 1);
+  bar->setValue(std::max(combo->findText(start), 0));
 }
 
 }  // namespace
@@ -116,7 +135,26 @@ void TForm1::ComboStrzemionaChange() { RecalculatePreview(); }
 
 void TForm1::ComboSkalaChange() { RecalculatePreview(); }
 
+void TForm1::ComboNormaChange() {
+  const DesignCode* code = FindCodeByListName(U(ComboNorma->currentText()));
+  ActiveCode = code != nullptr ? code : &PnB03262;
+  FillGrades(ComboBeton, SB_beton, ConcreteComboItems(), ActiveCode->startConcrete);
+  FillGrades(ComboStal, SB_Stal, SteelComboItems(), ActiveCode->startSteel);
+  FillGrades(ComboStalStrzemiona, SB_StalStrzemiona, SteelComboItems(),
+             ActiveCode->startStirrupSteel);
+  LookUp(ComboBeton, wyt_bet, ConcreteStrengthText);
+  LookUp(ComboStal, Wyt_stal, SteelStrengthText);
+  LookUp(ComboStalStrzemiona, Wyt_StalStrzemiona, SteelStrengthText);
+  SetCodeToolTips();
+  LayOutGradeRows();
+  RecalculatePreview();
+}
+
 void TForm1::Button3Click() {
+  if (ActiveCode->norma == Norma::PN_EN_1992_1_1) {
+    EnCoverClick();
+    return;
+  }
   std::string cnom = "20";
   if (Otulenie != nullptr) {
     Otulenie->exec();
@@ -129,6 +167,19 @@ void TForm1::Button3Click() {
     }
   }
   SetText(E_cnom, Q(cnom));
+  RecalculatePreview();
+}
+
+void TForm1::EnCoverClick() {
+  const double stirrup = StrToFloat(U(ComboStrzemiona->currentText()), "Strzemiona [mm]");
+  const double compression = StrToFloat(U(ComboSrednicaG->currentText()), "Pręty ściskane [mm]");
+  const double tension = StrToFloat(U(ComboSrednicaD->currentText()), "Pręty rozciągane [mm]");
+  const double aggregate = StrToFloat(U(MaxKruszywo->text()), "dg [cm]");
+  OtulenieEn->SetBars(stirrup, std::max(compression, tension), aggregate);
+  if (OtulenieEn->exec() != QDialog::Accepted) return;
+  const std::optional<int> cnom = OtulenieEn->Cnom();
+  if (!cnom) return;
+  SetText(E_cnom, QString::number(*cnom));
   RecalculatePreview();
 }
 

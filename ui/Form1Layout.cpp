@@ -14,6 +14,7 @@
 
 #include "core/bar_area.h"
 #include "ui/Druk_glowny.h"
+#include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Podglad.h"
 #include "ui/Widgets.h"
@@ -75,6 +76,7 @@ void TForm1::BuildPanel1() {
   Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
   StaticText(p, "dg............. [cm]", 5, 112);
   MaxKruszywo = EditBox(p, "MaxKruszywo", "1", 97, 104, 39, 21);
+  BuildNorma(p);
   BuildMaterials(p);
   BuildBars(p);
   BuildTask(p);
@@ -83,6 +85,41 @@ void TForm1::BuildPanel1() {
   CB_Kratki = new QCheckBox("Rysuj kratki", p);
   CB_Kratki->setObjectName("CB_Kratki");
   CB_Kratki->setGeometry(17, 696, 135, 17);
+}
+
+// The design code, beside the materials heading; made before the grade lists, so that the
+// keyboard reaches it just before them.
+void TForm1::BuildNorma(QWidget* p) {
+  QStringList names;
+  for (const DesignCode* code : DesignCodes()) names << code->listName;
+  StaticText(p, "Norma", 160, 146);
+  ComboNorma = ComboBox(p, "ComboNorma", names, PnB03262.listName, 196, 142, 123, 21);
+  ComboNorma->setEditable(false);
+}
+
+// PN-EN names and strengths are longer than the places of the PN-B window: under such a code the
+// lists are wider, the captions and strengths follow them and the bars give way; PN-B gets the
+// window's own places back.
+void TForm1::LayOutGradeRows() {
+  constexpr int kWiderList = 10, kBarGivesWay = 24;
+  if (gradeRowPlaces_.empty()) {
+    auto keep = [this](QWidget* w, int shift, int grow) {
+      gradeRowPlaces_.push_back({w, w->x(), w->width(), shift, grow});
+    };
+    for (QComboBox* combo : {ComboBeton, ComboStal, ComboStalStrzemiona}) keep(combo, 0, kWiderList);
+    for (QLabel* caption : Panel1->findChildren<QLabel*>())
+      if (caption->text().endsWith(" [MPa]=")) keep(caption, kWiderList, 0);
+    for (QLabel* label : {wyt_bet, Wyt_stal, Wyt_StalStrzemiona}) keep(label, kWiderList, 0);
+    for (QScrollBar* bar : {SB_beton, SB_Stal, SB_StalStrzemiona})
+      keep(bar, kBarGivesWay, -kBarGivesWay);
+  }
+  const bool wide = ActiveCode != &PnB03262;
+  for (const GradeRowPlace& place : gradeRowPlaces_) {
+    QWidget* w = place.widget;
+    // A label keeps the width of its text.
+    const int width = place.grow == 0 ? w->width() : place.width + (wide ? place.grow : 0);
+    w->setGeometry(place.x + (wide ? place.shift : 0), w->y(), width, w->height());
+  }
 }
 
 void TForm1::BuildMaterials(QWidget* p) {

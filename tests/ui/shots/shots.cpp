@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
+#include "ui/OtulenieEn.h"
 #include "ui/Podglad.h"
 #include "ui/Startup.h"
 
@@ -98,6 +100,20 @@ int main(int argc, char** argv) {
     form.PDF->click();
     form.Druk->click();
     Shot("9-after-print");
+    form.E_cnom->setText("20");  // the cover of the class above leaves no room at 250 kNm
+    form.ComboNorma->setCurrentIndex(1);
+    Shot("10-pnen");
+    form.Panel1->grab().save(folder + "/10-panel.png");
+    QTimer::singleShot(300, form.OtulenieEn, [&] {
+      form.OtulenieEn->ComboKlasa->setCurrentIndex(6);
+      Shot("11-otulina-en");
+      form.OtulenieEn->E_deltacdev->setText("abc");
+      Shot("12-otulina-en-blad");
+      form.OtulenieEn->Anuluj->click();
+    });
+    form.Button3->click();
+    form.ComboNorma->setCurrentIndex(0);
+    Shot("13-pnb");
     app.quit();
   });
   return app.exec();
