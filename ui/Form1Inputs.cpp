@@ -68,6 +68,8 @@ void FillGrades(QComboBox* combo, QScrollBar* bar, const std::vector<std::string
     const QSignalBlocker block(combo);
     combo->clear();
     for (const std::string& name : names) combo->addItem(Q(name));
+    // The start grade's item is the current one, as for every editable list.
+    combo->setCurrentIndex(std::max(combo->findText(start), 0));
     combo->setCurrentText(start);
   }
   const QSignalBlocker block(bar);
