@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need; does nothing when all are present.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev hershey-fonts-data xvfb xauth poppler-utils fonts-dejavu-core qt6-translations-l10n)
+          libbenchmark-dev hershey-fonts-data xvfb xauth poppler-utils fonts-dejavu-core qt6-translations-l10n
+          nlohmann-json3-dev x11-utils shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

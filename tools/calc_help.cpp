@@ -13,11 +13,14 @@ i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym prz
 
 Użycie:
   korvante-calc [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
+  korvante-calc --case PRZYPADEK.korvante [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
   korvante-calc --batch [--png PLIK] [--pdf PLIK]  < przypadki.txt
   korvante-calc --csv PLIK|- [--png PLIK] [--pdf PLIK]  > wyniki.csv
 
 Opcje:
   NAZWA=WARTOŚĆ  jeden przypadek; wynik to jeden wiersz JSON na standardowym wyjściu.
+  --case PLIK    dane z pliku przekroju (*.korvante, zapisanego w programie); NAZWA=WARTOŚĆ
+                 po --case zastępują dane z pliku.
   --batch        przypadki ze standardowego wejścia, jeden w wierszu (NAZWA=WARTOŚĆ
                  rozdzielone odstępami, puste wiersze pomijane); jeden wiersz JSON na
                  przypadek, {"error": "..."} dla przypadku z błędem.
@@ -55,13 +58,15 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
                      (z ComboSrednicaD i E_IloscPretow)
   zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
+  CB_Kratki          true: siatka na arkuszach --png i --pdf (false)
 
 Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, pola
 przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kNcm,
 wytrzymałości w kN/cm2, odkształcenia jako ułamki.
 
 Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z błędem;
-2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można odczytać.
+2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można
+odczytać albo plik --case jest błędny.
 
 )";
 
@@ -71,11 +76,14 @@ by the simplified and the general method, as the program does in one recalculati
 
 Usage:
   korvante-calc [NAME=VALUE ...] [--png FILE] [--pdf FILE]
+  korvante-calc --case CASE.korvante [NAME=VALUE ...] [--png FILE] [--pdf FILE]
   korvante-calc --batch [--png FILE] [--pdf FILE]  < cases.txt
   korvante-calc --csv FILE|- [--png FILE] [--pdf FILE]  > results.csv
 
 Options:
   NAME=VALUE     one case; the result is one JSON line on standard output.
+  --case FILE    the inputs of a case file (*.korvante, as the program saves it);
+                 NAME=VALUE items after --case override the file's inputs.
   --batch        cases from standard input, one per line (NAME=VALUE items separated by
                  blanks, empty lines skipped); one JSON line per case, {"error": "..."}
                  for a case that failed.
@@ -112,13 +120,14 @@ NAMEs (start values in brackets; the decimal separator is a point):
   L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
                      (from ComboSrednicaD and E_IloscPretow)
   zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
+  CB_Kratki          true: the grid on the sheets of --png and --pdf (false)
 
 JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, the section's
 fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strengths in
 kN/cm2, strains as fractions.
 
 Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case failed;
-64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read.
+64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read or the --case file is bad.
 )";
 
 std::string WithFilesNote(const char* text, const char* note) {
@@ -136,7 +145,7 @@ std::string HelpText(bool withFiles) {
 }
 
 std::string UsageText() {
-  return "U\u017Cycie: korvante-calc [NAZWA=WARTO\u015A\u0106 ...] [--png PLIK] [--pdf PLIK]\n"
+  return "U\u017Cycie: korvante-calc [--case PLIK] [NAZWA=WARTO\u015A\u0106 ...] [--png PLIK] [--pdf PLIK]\n"
          "        korvante-calc --batch | --csv PLIK|-\n"
          "Opis opcji i nazw: korvante-calc --help\n";
 }

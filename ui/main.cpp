@@ -1,4 +1,7 @@
-// The program start: the main window, the cover dialog created hidden, the message loop.
+// The program start: the main window, the cover dialog created hidden, the file of the command
+// line, the message loop.
+#include <QTimer>
+
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
@@ -11,5 +14,7 @@ int main(int argc, char** argv) {
   korvante::TOtulenie otulenie(&form);
   form.Otulenie = &otulenie;
   form.show();
+  // "korvante FILE.korvante": opened once the window has its size.
+  QTimer::singleShot(0, &form, [&form] { form.OpenStartArguments(QApplication::arguments()); });
   return app.exec();
 }
