@@ -16,7 +16,7 @@ namespace korvante {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // keeps the order of the file
 
 std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201D"; }
 
@@ -181,18 +181,18 @@ CaseInputs ReadCaseFile(const std::string& path, char separator) {
 }
 
 std::string CaseFileText(const CaseInputs& inputs, char separator) {
-  nlohmann::ordered_json values = nlohmann::ordered_json::object();
+  Json values = Json::object();
   for (const auto& [name, text] : inputs) {
     if (name == kGridName)
       values[name] = text == "true";
     else
       values[name] = SwapSeparator(text, separator, '.');
   }
-  nlohmann::ordered_json root;
+  Json root;
   root["format"] = kCaseFormat;
   root["version"] = kCaseVersion;
   root["inputs"] = std::move(values);
-  return root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 void WriteCaseFile(const std::string& path, const CaseInputs& inputs, char separator) {
