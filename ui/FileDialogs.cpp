@@ -16,8 +16,10 @@ bool ConfirmOverwrite(QWidget* parent, const QString& title, const QString& path
   return box.clickedButton() == replace;
 }
 
+// Wide enough for the columns of the file list.
 void SetPolishLabels(QFileDialog& dialog, const QString& accept) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.resize(760, 460);
   dialog.setLabelText(QFileDialog::LookIn, "Folder:");
   dialog.setLabelText(QFileDialog::FileName, "Nazwa pliku:");
   dialog.setLabelText(QFileDialog::FileType, "Typ pliku:");

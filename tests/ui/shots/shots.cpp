@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -98,6 +100,20 @@ int main(int argc, char** argv) {
     form.PDF->click();
     form.Druk->click();
     Shot("9-after-print");
+    // Case files: the unsaved-changes prompt, then the open dialog.
+    form.Wysokosc->setText("55");
+    QTimer::singleShot(300, &form, [] {
+      Shot("10-prompt");
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      for (QAbstractButton* b : box ? box->buttons() : QList<QAbstractButton*>())
+        if (b->text() == "Nie zapisuj") b->click();
+    });
+    QTimer::singleShot(900, &form, [] {
+      Shot("11-open-dialog");
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    form.Otworz->click();
+    qWarning("title: %s", qPrintable(form.windowTitle()));
     app.quit();
   });
   return app.exec();
