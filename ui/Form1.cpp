@@ -297,7 +297,7 @@ void TForm1::ShowBitmap() { PodgladBox->update(); }
 
 void TForm1::FocusButton3() { Button3->setFocus(Qt::OtherFocusReason); }
 
-// ---- Mouse wheel and dropped files anywhere on the window --------------------------------------------------
+// ---- Mouse wheel and dropped files anywhere on the window ------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

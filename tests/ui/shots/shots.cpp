@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
       if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     form.Otworz->click();
+    // The example case as "korvante examples/belka-B1.korvante" opens it.
+    form.OpenStartArguments({"korvante", QString(KORVANTE_SOURCE_DIR) + "/examples/belka-B1.korvante"});
+    Shot("12-opened");
     qWarning("title: %s", qPrintable(form.windowTitle()));
     app.quit();
   });
