@@ -160,6 +160,7 @@ void ChooseCode(const DesignCode& code, CalcWindow& w) {
 void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   w.SetTask(c.task);
   ChooseCode(c.code ? *c.code : PnB03262, w);
+  w.SetGrid(c.grid);
   for (const auto& [control, text] : c.texts) w.SetText(control, text);
   w.SetText(Control::L_Fi_Sciskane, w.Text(Control::ComboSrednicaG));
   w.SetText(Control::L_Fi_rozciagane, w.Text(Control::ComboSrednicaD));
@@ -177,21 +178,32 @@ const std::vector<std::string_view>& CaseNames() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> all;
     for (const NamedControl& input : kInputs) all.push_back(input.name);
-    for (std::string_view label : {"wyt_bet", "Wyt_stal", "L_PolePowierzchni", "zadanie", "norma"}) all.push_back(label);
+    for (std::string_view label : {"wyt_bet", "Wyt_stal", "L_PolePowierzchni", "zadanie", "CB_Kratki", "norma"})
+      all.push_back(label);
     return all;
   }();
   return names;
 }
 
+std::optional<Control> InputControl(std::string_view name) {
+  for (const NamedControl& input : kInputs)
+    if (name == input.name) return input.control;
+  return std::nullopt;
+}
+
 void AddItem(CalcCase& c, std::string_view name, std::string value) {
-  if (name == "zadanie") {
+  if (name == kGridName) {
+    if (value != "true" && value != "false")
+      throw CalcUsageError("CB_Kratki przyjmuje true albo false, nie " + Quoted(value));
+    c.grid = value == "true";
+  } else if (name == "zadanie") {
     if (value == "zbrojenie")
       c.task = Task::Design;
     else if (value == "nosnosc")
       c.task = Task::Capacity;
     else
       throw CalcUsageError("Nieznane zadanie " + Quoted(value) + " (zbrojenie albo nosnosc)");
-  } else if (name == "norma") {
+  } else if (name == kNormaName) {
     c.code = FindCodeByCalcName(value);
     if (!c.code) throw CalcUsageError("Nieznana norma " + Quoted(value) + " (PN-B albo PN-EN)");
   } else if (name == "wyt_bet") {
@@ -225,6 +237,7 @@ CalcCase ParseCase(const std::vector<std::string>& items) {
 bool ParseLine(std::string_view line, CalcCase& c) {
   c.task = Task::Design;
   c.code = nullptr;
+  c.grid = false;
   c.texts.clear();
   c.wytBet.reset(), c.wytStal.reset(), c.area.reset();
   auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };

@@ -24,15 +24,24 @@ class CalcUsageError : public Error {
   using Error::Error;
 };
 
+// The input that switches the grid on the drawn sheets, "true" or "false".
+inline constexpr std::string_view kGridName = "CB_Kratki";
+// The input that chooses the design code, "PN-B" or "PN-EN".
+inline constexpr std::string_view kNormaName = "norma";
+
 struct CalcCase {
   Task task = Task::Design;
   const DesignCode* code = nullptr;                    // `norma`; PN-B-03262 when not given
+  bool grid = false;
   std::vector<std::pair<Control, std::string>> texts;  // input controls, in the given order
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups
 };
 
 // The names a case accepts, in the order of the help text.
 const std::vector<std::string_view>& CaseNames();
+
+// The control that an input NAME sets; none for the task, the grid and the labels.
+std::optional<Control> InputControl(std::string_view name);
 
 // Adds one NAME and VALUE; throws CalcUsageError for an unknown NAME or an unknown task.
 void AddItem(CalcCase& c, std::string_view name, std::string value);
@@ -58,6 +67,7 @@ class CalcWindow : public WindowPort {
   void FocusButton3() override {}
   void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
   void SetTask(Task task);
+  void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }
 
  private:
   static constexpr size_t kControls = size_t(Control::RB_ObliczNosnosc) + 1;

@@ -13,6 +13,7 @@
 #include "core/scoped_value.h"
 #include "tools/calc_case.h"
 #include "tools/calc_csv.h"
+#include "tools/case_file.h"
 #include "tools/json_text.h"
 
 namespace korvante {
@@ -24,7 +25,8 @@ constexpr size_t kFlushBytes = 1 << 16;
 struct Options {
   std::vector<std::string> items;
   bool batch = false, help = false, version = false;
-  std::optional<std::string> csv, png, pdf;
+  std::optional<std::string> csv, png, pdf, caseFile;
+  size_t itemsBeforeCase = 0;  // the file's inputs override these, the later items override the file's
 };
 
 // Throws CalcUsageError.
@@ -48,12 +50,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.png = value();
     else if (a == "--pdf")
       o.pdf = value();
+    else if (a == "--case" && o.caseFile)
+      throw CalcUsageError("--case mo\u017Ce wyst\u0105pi\u0107 tylko raz");
+    else if (a == "--case")
+      o.caseFile = value(), o.itemsBeforeCase = o.items.size();
     else if (a.rfind("-", 0) == 0)
       throw CalcUsageError("Nieznana opcja " + a);
     else
       o.items.push_back(a);
   }
   if (o.batch && o.csv) throw CalcUsageError("--batch i --csv wykluczaj\u0105 si\u0119");
+  if ((o.batch || o.csv) && o.caseFile)
+    throw CalcUsageError(std::string(o.batch ? "--batch" : "--csv") + " nie przyjmuje --case");
   if ((o.batch || o.csv) && !o.items.empty())
     throw CalcUsageError(std::string(o.batch ? "--batch" : "--csv") + " nie przyjmuje NAZWA=WARTO\u015A\u0106");
   return o;
@@ -118,10 +126,24 @@ class CaseFiles {
   SheetRenderer* renderer_;
 };
 
+// The items before --case, the file's inputs, then the items after it. Throws CalcUsageError
+// and CaseFileError.
+CalcCase OptionsCase(const Options& o) {
+  CalcCase c;
+  for (size_t i = 0; i <= o.items.size(); ++i) {
+    if (o.caseFile && i == o.itemsBeforeCase) AddInputs(c, ReadCaseFile(*o.caseFile, '.'));
+    if (i < o.items.size()) AddItem(c, o.items[i]);
+  }
+  return c;
+}
+
 int RunOne(const Options& o, CaseFiles& files, std::ostream& out, std::ostream& err) {
   CalcCase c;
   try {
-    c = ParseCase(o.items);
+    c = OptionsCase(o);
+  } catch (const CaseFileError& e) {
+    err << "korvante-calc: " << e.what() << "\n";
+    return 66;
   } catch (const CalcUsageError& e) {
     err << "korvante-calc: " << e.what() << "\n" << UsageText();
     return 64;

@@ -14,11 +14,14 @@ Każdy przypadek zaczyna od wartości startowych programu, przyjmuje podane dane
 i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym przeliczeniu.
 
 Użycie: korvante-calc [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
+   lub: korvante-calc --case PRZYPADEK.korvante [NAZWA=WARTOŚĆ ...] [--png PLIK] [--pdf PLIK]
    lub: korvante-calc --batch [--png PLIK] [--pdf PLIK]  < przypadki.txt
    lub: korvante-calc --csv PLIK|- [--png PLIK] [--pdf PLIK]  > wyniki.csv
 
 Opcje:
   NAZWA=WARTOŚĆ  jeden przypadek; wynik to jeden wiersz JSON na standardowym wyjściu.
+  --case PLIK    dane z pliku przekroju (*.korvante, zapisanego w programie); NAZWA=WARTOŚĆ
+                 po --case zastępują dane z pliku.
   --batch        przypadki ze standardowego wejścia, jeden w wierszu (NAZWA=WARTOŚĆ
                  rozdzielone odstępami, puste wiersze pomijane); jeden wiersz JSON na
                  przypadek, {"error": "..."} dla przypadku z błędem.
@@ -58,6 +61,7 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
                      (z ComboSrednicaD i E_IloscPretow)
   zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
+  CB_Kratki          true: siatka na arkuszach --png i --pdf (false)
   norma              PN-B (PN-B-03262, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
                      krajowym: beton C12/15 ... C50/60 (C30/37), stal B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
@@ -69,7 +73,8 @@ przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kN
 wytrzymałości w kN/cm2, odkształcenia jako ułamki.
 
 Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z błędem;
-2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można odczytać.
+2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można
+odczytać albo plik --case jest błędny.
 
 )";
 
@@ -79,11 +84,14 @@ Every case starts from the program's start values, takes the given inputs and is
 by the simplified and the general method, as the program does in one recalculation.
 
 Usage: korvante-calc [NAME=VALUE ...] [--png FILE] [--pdf FILE]
+  or:  korvante-calc --case CASE.korvante [NAME=VALUE ...] [--png FILE] [--pdf FILE]
   or:  korvante-calc --batch [--png FILE] [--pdf FILE]  < cases.txt
   or:  korvante-calc --csv FILE|- [--png FILE] [--pdf FILE]  > results.csv
 
 Options:
   NAME=VALUE     one case; the result is one JSON line on standard output.
+  --case FILE    the inputs of a case file (*.korvante, as the program saves it);
+                 NAME=VALUE items after --case override the file's inputs.
   --batch        cases from standard input, one per line (NAME=VALUE items separated by
                  blanks, empty lines skipped); one JSON line per case, {"error": "..."}
                  for a case that failed.
@@ -122,6 +130,7 @@ NAMEs (start values in brackets; the decimal separator is a point):
   L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
                      (from ComboSrednicaD and E_IloscPretow)
   zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
+  CB_Kratki          true: the grid on the sheets of --png and --pdf (false)
   norma              PN-B (PN-B-03262, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
                      annex: concrete C12/15 ... C50/60 (C30/37), steel B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
@@ -133,7 +142,7 @@ fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strength
 kN/cm2, strains as fractions.
 
 Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case failed;
-64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read.
+64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read or the --case file is bad.
 )";
 
 std::string WithFilesNote(const char* text, const char* note) {
@@ -153,7 +162,7 @@ std::string HelpText(bool withFiles) {
 std::string VersionText() { return "korvante-calc (KORVANTE) " KORVANTE_VERSION "\n"; }
 
 std::string UsageText() {
-  return "U\u017Cycie: korvante-calc [NAZWA=WARTO\u015A\u0106 ...] [--png PLIK] [--pdf PLIK]\n"
+  return "U\u017Cycie: korvante-calc [--case PLIK] [NAZWA=WARTO\u015A\u0106 ...] [--png PLIK] [--pdf PLIK]\n"
          "        korvante-calc --batch | --csv PLIK|-\n"
          "Opis opcji i nazw: korvante-calc --help\n";
 }

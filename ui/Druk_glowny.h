@@ -1,12 +1,14 @@
 #pragma once
 // The main window: the input panel, the preview with its offscreen bitmap, navigation and printing.
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/window_port.h"
+#include "tools/case_file.h"
 
 class QAction;
 class QImage;
@@ -92,6 +94,22 @@ class TForm1 : public QMainWindow, public WindowPort {
   void PodgladMouseMove(int x, int y);
   void PodgladMouseUp(Qt::MouseButton button, int x, int y);
 
+  // ---- Case files (*.korvante) ------------------------------------------------------------
+  void OtworzClick();      // asks about unsaved changes, then for the file
+  void ZapiszClick();      // to the open file, or asks for a name
+  void ZapiszJakoClick();  // asks for a name
+  void NowyClick();        // the start inputs, no file
+  // Sets every input from the file, then one recalculation and "Wszystko"; the inputs stay as
+  // they were when it throws (CaseFileError).
+  void OpenCaseFile(const std::string& path);
+  // The program's command line: opens the file it names, if any, inside the guard.
+  void OpenStartArguments(const QStringList& arguments);
+  // "Bez nazwy" or the file's name, and whether the inputs differ from the file's.
+  QString DocumentName() const;
+  bool Modified() const;
+  // Ask for a file name ("" when cancelled); tests replace them.
+  std::function<std::string()> AskOpenFileName, AskSaveFileName;
+
   // The cover dialog, created hidden by the program start ("z tabeli ..." gives 20 without it).
   TOtulenie* Otulenie = nullptr;
   // The cover dialog of PN-EN 1992-1-1, owned by the window; "z tabeli ..." opens it under that code.
@@ -110,7 +128,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   QAction *Przesu1 = nullptr, *Okno1 = nullptr, *Wszystko1 = nullptr, *Powiksz1 = nullptr,
           *Pomniejsz1 = nullptr;
 
-  QPushButton *Druk = nullptr, *PDF = nullptr;
+  QPushButton *Druk = nullptr, *PDF = nullptr, *Otworz = nullptr, *Zapisz = nullptr;
   QLineEdit *Wysokosc = nullptr, *Szerokosc = nullptr, *E_cnom = nullptr, *MaxKruszywo = nullptr;
   QScrollBar *ScrollWysokosc = nullptr, *ScrollSzerokosc = nullptr;
   QPushButton* Button3 = nullptr;
@@ -143,6 +161,7 @@ class TForm1 : public QMainWindow, public WindowPort {
 
  protected:
   void showEvent(class QShowEvent* event) override;
+  void closeEvent(class QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -180,6 +199,21 @@ class TForm1 : public QMainWindow, public WindowPort {
   // "z tabeli ..." under PN-EN 1992-1-1: the code's dialog on the window's bars and aggregate.
   void EnCoverClick();
 
+  // Case files: the inputs as a file holds them, and setting them as the user would.
+  CaseInputs CurrentInputs() const;
+  void ApplyCase(const CalcCase& c);
+  void SetInputText(Control c, const std::string& text);
+  void SyncBarsToInputs();
+  bool MaybeSave();  // false: the user cancelled, or the save failed
+  bool Save();
+  bool SaveAs();
+  bool SaveTo(const std::string& path);
+  void SetDocument(const std::string& path);
+  void UpdateTitle();
+  void WatchInputs();
+  // A drag or drop of one case file anywhere on the window; false for anything else.
+  bool DropCaseFile(class QEvent* event);
+
   std::unique_ptr<QtCanvas> buforCanvas_;
   std::unique_ptr<PrinterDevice> printer_;
   // The grade rows' controls at the places the window gives them, and how far each moves to the
@@ -191,6 +225,9 @@ class TForm1 : public QMainWindow, public WindowPort {
   std::vector<GradeRowPlace> gradeRowPlaces_;
   bool shown_ = false;
   int wheelRest_ = 0;  // wheel angle not yet turned into notches
+  bool loading_ = false;  // the inputs are being set from a file: no recalculation until the end
+  std::string filePath_;  // empty for a new document
+  CaseInputs savedInputs_;
 };
 
 }  // namespace korvante

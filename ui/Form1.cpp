@@ -60,7 +60,6 @@ void FillGrey(Canvas& c, int width, int height) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
-  setWindowTitle("PRZEKRÓJ ZGINANY");
   setWindowIcon(ProgramIcon());
   setFont(PanelFont(11));
   resize(1156, 836);
@@ -72,6 +71,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildShortcuts();
   SetToolTips();
   FormCreate();
+  WatchInputs();
+  setAcceptDrops(true);
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -120,6 +121,8 @@ void TForm1::Connect() {
   on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
   on(Druk, &QPushButton::clicked, &TForm1::DrukClick);
   on(PDF, &QPushButton::clicked, &TForm1::PdfClick);
+  on(Otworz, &QPushButton::clicked, &TForm1::OtworzClick);
+  on(Zapisz, &QPushButton::clicked, &TForm1::ZapiszClick);
   on(Przesu1, &QAction::triggered, &TForm1::Przesu1Click);
   on(Okno1, &QAction::triggered, &TForm1::Okno1Click);
   on(Wszystko1, &QAction::triggered, &TForm1::Wszystko1Click);
@@ -136,6 +139,7 @@ void TForm1::Connect() {
 
 void TForm1::Run(void (TForm1::*handler)()) {
   Guarded([&] { (this->*handler)(); });
+  UpdateTitle();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -209,6 +213,7 @@ void TForm1::EnsureBuforCovers() {
 }
 
 void TForm1::RecalculatePreview() {
+  if (loading_) return;
   EnsureBuforCovers();
   Recalculate(true, false);
 }
@@ -296,12 +301,16 @@ void TForm1::ShowBitmap() { PodgladBox->update(); }
 
 void TForm1::FocusButton3() { Button3->setFocus(Qt::OtherFocusReason); }
 
-// ---- Mouse wheel anywhere on the window --------------------------------------------------
+// ---- Mouse wheel and dropped files anywhere on the window ------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Wheel) return false;
+  const QEvent::Type type = event->type();
+  const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+  if (type != QEvent::Wheel && !drag) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
+  // A case file dropped on an edit box opens; other drops are the widgets' own.
+  if (drag) return DropCaseFile(event);
   const auto* wheel = static_cast<QWheelEvent*>(event);
   // Natural scrolling reports the reverse of the turn of the wheel.
   wheelRest_ += wheel->inverted() ? -wheel->angleDelta().y() : wheel->angleDelta().y();

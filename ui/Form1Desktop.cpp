@@ -32,7 +32,9 @@ void TForm1::BuildShortcuts() {
     const char* tip;
   } buttons[] = {
       {Druk, QKeySequence(Qt::CTRL | Qt::Key_P), "Drukuj oba arkusze na drukarce domyślnej"},
-      {PDF, QKeySequence(Qt::CTRL | Qt::Key_S), "Zapisz oba arkusze do jednego pliku PDF"},
+      {PDF, QKeySequence(Qt::CTRL | Qt::Key_E), "Zapisz oba arkusze do jednego pliku PDF"},
+      {Otworz, QKeySequence(Qt::CTRL | Qt::Key_O), "Otwórz przekrój z pliku .korvante"},
+      {Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), "Zapisz dane przekroju do pliku .korvante"},
       {Button1, QKeySequence(Qt::Key_F5), "Przelicz i narysuj oba arkusze"}};
   for (const auto& b : buttons) {
     auto* shortcut = new QShortcut(b.keys, this);
@@ -40,6 +42,19 @@ void TForm1::BuildShortcuts() {
     connect(shortcut, &QShortcut::activated, b.button, &QPushButton::click);
     b.button->setToolTip(WithKeys(b.tip, b.keys));
   }
+  // Keys without a button of their own.
+  const struct {
+    QKeySequence keys;
+    void (TForm1::*handler)();
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::ZapiszJakoClick},
+              {QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NowyClick}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(k.keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, handler = k.handler] { Run(handler); });
+  }
+  Zapisz->setToolTip(Zapisz->toolTip() + "; " + WithKeys("jako nowy plik", keys[0].keys) + ", " +
+                     WithKeys("nowy przekrój", keys[1].keys));
   // The menu items keep their keys, so the menu shows them; the window holds them as well,
   // because the menu is hidden except while it is open.
   Wszystko1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));

@@ -62,6 +62,8 @@ void TForm1::BuildPanel1() {
   setCentralWidget(central);
 
   QWidget* p = Panel1;
+  Otworz = Button(p, "Otworz", "Otwórz", 74, 0, 52, 25);
+  Zapisz = Button(p, "Zapisz", "Zapisz", 126, 0, 52, 25);
   PDF = Button(p, "PDF", "PDF", 178, 0, 75, 25);
   Druk = Button(p, "Druk", "Druk", 253, 0, 75, 25);
   StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));

@@ -1,4 +1,6 @@
-// The program start: the main window, the cover dialog created hidden, the message loop.
+// The program start: the main window, the cover dialog created hidden, the file of the command
+// line, the message loop.
+#include <QTimer>
 #include <iostream>
 
 #include "ui/CommandLine.h"
@@ -15,5 +17,7 @@ int main(int argc, char** argv) {
   korvante::TOtulenie otulenie(&form);
   form.Otulenie = &otulenie;
   form.show();
+  // "korvante FILE.korvante": opened once the window has its size.
+  QTimer::singleShot(0, &form, [&form] { form.OpenStartArguments(QApplication::arguments()); });
   return app.exec();
 }

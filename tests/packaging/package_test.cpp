@@ -83,8 +83,24 @@ TEST_F(PackageTest, ControlFieldsAndLayout) {
 
   const std::string desktop = ReadWholeFile(Usr("share/applications/korvante.desktop"));
   EXPECT_NE(desktop.find("\nName=Korvante \u2013 przekr\u00F3j zginany\n"), std::string::npos);
-  EXPECT_NE(desktop.find("\nExec=korvante\n"), std::string::npos);
+  EXPECT_NE(desktop.find("\nExec=korvante %f\n"), std::string::npos);
+  EXPECT_NE(desktop.find("\nMimeType=application/x-korvante;\n"), std::string::npos);
   EXPECT_NE(desktop.find("\nCategories=Engineering;Science;\n"), std::string::npos);
+}
+
+// The MIME type as the desktop's database takes it: shared-mime-info's own tool builds a
+// database from the installed file alone.
+TEST_F(PackageTest, CaseFilesAreATypeOfTheirOwn) {
+  const fs::path mime = dir_ / "mime";
+  fs::create_directories(mime / "packages");
+  fs::copy_file(Usr("share/mime/packages/korvante.xml"), mime / "packages/korvante.xml");
+  const CommandRun update = Sh("update-mime-database '" + mime.string() + "'");
+  ASSERT_EQ(update.status, 0) << update.out;
+  EXPECT_NE(ReadWholeFile(mime / "globs2").find(":application/x-korvante:*.korvante"), std::string::npos)
+      << ReadWholeFile(mime / "globs2");
+  const std::string type = ReadWholeFile(mime / "application/x-korvante.xml");
+  EXPECT_NE(type.find("<comment xml:lang=\"pl\">Przekr\u00F3j KORVANTE</comment>"), std::string::npos) << type;
+  EXPECT_NE(ReadWholeFile(mime / "subclasses").find("application/x-korvante application/json"), std::string::npos);
 }
 
 TEST_F(PackageTest, InstalledCalculatorRunsThroughItsLink) {
@@ -109,7 +125,12 @@ TEST_F(PackageTest, InstalledProgramStartsOffscreen) {
   const std::string desktop = ReadWholeFile(Usr("share/applications/korvante.desktop"));
   const size_t exec = desktop.find("\nExec=");
   ASSERT_NE(exec, std::string::npos);
-  const std::string command = desktop.substr(exec + 6, desktop.find('\n', exec + 1) - exec - 6);
+  std::string command = desktop.substr(exec + 6, desktop.find('\n', exec + 1) - exec - 6);
+  // A file manager puts the double-clicked file in place of %f.
+  const size_t file = command.find("%f");
+  ASSERT_NE(file, std::string::npos) << command;
+  std::ofstream(dir_ / "belka.korvante") << "{\"format\": \"korvante-case\", \"version\": 1, \"inputs\": {}}";
+  command.replace(file, 2, "'" + (dir_ / "belka.korvante").string() + "'");
   // Still running when stopped after two seconds: it started and did not fail.
   const CommandRun program = Sh("PATH='" + Usr("bin").string() + "':\"$PATH\" QT_QPA_PLATFORM=offscreen timeout -s TERM 2 " +
                                 command);

@@ -78,6 +78,28 @@ TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
   EXPECT_TRUE(fs::exists(dir_ / "arkusz 4.png"));
 }
 
+// The example case file as a user runs it; its grid shows on the sheets unless overridden.
+TEST_F(CalcProgramTest, ACaseFileGivesTheSameAsItsNamesAndDrawsItsGrid) {
+  const std::string example = std::string(KORVANTE_SOURCE_DIR) + "/examples/belka-B1.korvante";
+  const CommandRun file = Calc("--case '" + example + "' --png grid.png");
+  ASSERT_EQ(file.status, 0) << Err();
+  const CommandRun names = Calc("Wysokosc=50 Szerokosc=30 E_cnom=25 MaxKruszywo=1.6 ComboBeton=B30 ComboStal=A-IIIN "
+                                "ComboSrednicaG=16 ComboSrednicaD=20 ComboStrzemiona=8 Moment_Msd=250.5 ComboSkala=10 "
+                                "zadanie=zbrojenie");
+  EXPECT_EQ(file.out, names.out);
+  ASSERT_EQ(Calc("--case '" + example + "' CB_Kratki=false --png plain.png").status, 0) << Err();
+  const QImage grid(QString::fromStdString((dir_ / "grid.png").string()));
+  const QImage plain(QString::fromStdString((dir_ / "plain.png").string()));
+  ASSERT_EQ(grid.size(), plain.size());
+  EXPECT_NE(grid, plain);
+
+  std::ofstream(dir_ / "zly.korvante") << "{\"format\": \"korvante-case\", \"version\": 3, \"inputs\": {}}";
+  const CommandRun bad = Calc("--case zly.korvante");
+  EXPECT_EQ(bad.status, 66);
+  EXPECT_EQ(Err(), "korvante-calc: Nie mo\u017Cna otworzy\u0107 pliku \u201Ezly.korvante\u201D: plik jest w wersji 3, a ten "
+                   "program czyta wersj\u0119 1; potrzebna jest nowsza wersja programu KORVANTE\n");
+}
+
 TEST_F(CalcProgramTest, AFileThatCannotBeWrittenIsReportedInPolish) {
   const CommandRun r = Calc("--png brak/start.png");
   EXPECT_EQ(r.status, 2);

@@ -75,11 +75,19 @@ TEST_F(DesktopTest, PrintKeyRunsDrukInsideTheGuard) {
   EXPECT_EQ(FocusWidget(), form->Button3);
 }
 
-TEST_F(DesktopTest, SaveKeyAsksForThePdfName) {
-  int asked = 0;
-  form->AskPdfFileName = [&] { return ++asked, std::string(); };
-  Press(Qt::Key_S);
-  EXPECT_EQ(asked, 1);
+TEST_F(DesktopTest, FileKeysAskForTheirFiles) {
+  int pdf = 0, open = 0, save = 0;
+  form->AskPdfFileName = [&] { return ++pdf, std::string(); };
+  form->AskOpenFileName = [&] { return ++open, std::string(); };
+  form->AskSaveFileName = [&] { return ++save, std::string(); };
+  Press(Qt::Key_E);
+  EXPECT_EQ(pdf, 1);
+  Press(Qt::Key_O);
+  EXPECT_EQ(open, 1);
+  Press(Qt::Key_S);  // a new document has no file yet
+  Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(save, 2);
+  EXPECT_EQ(pdf + open, 2);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -96,7 +104,10 @@ TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
   EXPECT_EQ(form->ScrollWysokosc->toolTip(), form->Wysokosc->toolTip());
   EXPECT_TRUE(form->Moment_Msd->toolTip().contains("[kNm]"));
   EXPECT_TRUE(form->Druk->toolTip().endsWith("(Ctrl+P)"));
-  EXPECT_TRUE(form->PDF->toolTip().endsWith("(Ctrl+S)"));
+  EXPECT_TRUE(form->PDF->toolTip().endsWith("(Ctrl+E)"));
+  EXPECT_TRUE(form->Otworz->toolTip().endsWith("(Ctrl+O)"));
+  EXPECT_TRUE(form->Zapisz->toolTip().contains("(Ctrl+S)"));
+  EXPECT_TRUE(form->Zapisz->toolTip().contains("(Ctrl+Shift+S)"));
   EXPECT_TRUE(form->Button1->toolTip().endsWith("(F5)"));
 }
 

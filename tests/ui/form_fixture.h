@@ -29,6 +29,11 @@ class FormTest : public ::testing::Test {
     form = std::make_unique<TForm1>();
     otulenie = std::make_unique<TOtulenie>(form.get());
     form->Otulenie = otulenie.get();
+    // A file dialog would wait for a user; a test that wants one sets its own answer.
+    form->AskOpenFileName = form->AskSaveFileName = form->AskPdfFileName = [] {
+      ADD_FAILURE() << "a file dialog was opened";
+      return std::string();
+    };
     form->show();
     QApplication::processEvents();
     if (!realPrinter) Printer = nullptr;  // no printer: sheets of 20.5 x 28.5 cm

@@ -19,7 +19,7 @@ namespace {
 using WindowTest = FormTest;
 
 TEST_F(WindowTest, OpensMaximisedWithItsCaptionAndProgramLine) {
-  EXPECT_EQ(form->windowTitle(), "PRZEKRÓJ ZGINANY");
+  EXPECT_EQ(form->windowTitle(), "Bez nazwy – KORVANTE");
   EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
   EXPECT_TRUE(form->StatusPanel1->text().startsWith("KORVANTE " KORVANTE_VERSION));
   EXPECT_EQ(form->StatusPanel0->width(), 150);

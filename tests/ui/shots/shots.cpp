@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -114,6 +115,23 @@ int main(int argc, char** argv) {
     form.Button3->click();
     form.ComboNorma->setCurrentIndex(0);
     Shot("13-pnb");
+    // Case files: the unsaved-changes prompt, then the open dialog.
+    form.Wysokosc->setText("55");
+    QTimer::singleShot(300, &form, [] {
+      Shot("14-prompt");
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      for (QAbstractButton* b : box ? box->buttons() : QList<QAbstractButton*>())
+        if (b->text() == "Nie zapisuj") b->click();
+    });
+    QTimer::singleShot(900, &form, [] {
+      Shot("15-open-dialog");
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    form.Otworz->click();
+    // The example case as "korvante examples/belka-B1.korvante" opens it.
+    form.OpenStartArguments({"korvante", QString(KORVANTE_SOURCE_DIR) + "/examples/belka-B1.korvante"});
+    Shot("16-opened");
+    qWarning("title: %s", qPrintable(form.windowTitle()));
     app.quit();
   });
   return app.exec();

@@ -1,0 +1,265 @@
+// Case files in the window: open, save, new, the title with the unsaved mark, the prompt
+// before inputs are lost, the command line and drops from a file manager.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/numtext.h"
+#include "core/scoped_value.h"
+#include "core/text_window.h"
+#include "materials/design_code.h"
+#include "ui/Druk_glowny.h"
+#include "ui/FileDialogs.h"
+#include "ui/Guard.h"
+
+namespace korvante {
+namespace {
+
+const char* const kCaseFilter = "Przekrój KORVANTE (*.korvante)";
+const char* const kTaskName = "zadanie";
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The bar's position for a whole number in its range; other texts leave it where it is.
+void MoveBarQuietly(QScrollBar* bar, const QString& text) {
+  bool whole = false;
+  const int value = text.toInt(&whole);
+  if (!whole || value < bar->minimum() || value > bar->maximum()) return;
+  const QSignalBlocker block(bar);
+  bar->setValue(value);
+}
+
+// The bar of a list: the position of the item that the combo box shows, if it is one.
+void MoveBarToItem(QScrollBar* bar, const QComboBox* combo) {
+  MoveBarQuietly(bar, QString::number(combo->findText(combo->currentText())));
+}
+
+// One local *.korvante file dragged from a file manager.
+QString DraggedCaseFile(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().first();
+  if (!url.isLocalFile() || !url.toLocalFile().endsWith(".korvante", Qt::CaseInsensitive)) return {};
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+// ---- The document -----------------------------------------------------------------------
+
+CaseInputs TForm1::CurrentInputs() const {
+  CaseInputs inputs;
+  for (std::string_view name : CaseNames()) {
+    if (const auto control = InputControl(name))
+      inputs.emplace_back(name, Text(*control));
+    else if (name == kTaskName)
+      inputs.emplace_back(name, RB_ObliczNosnosc->isChecked() ? "nosnosc" : "zbrojenie");
+    else if (name == kGridName)
+      inputs.emplace_back(name, CB_Kratki->isChecked() ? "true" : "false");
+    else if (name == kNormaName)
+      inputs.emplace_back(name, ActiveCode->calcName);
+    // The strength and area labels follow their inputs; a file need not hold them.
+  }
+  return inputs;
+}
+
+QString TForm1::DocumentName() const {
+  return filePath_.empty() ? QString("Bez nazwy") : QFileInfo(Q(filePath_)).fileName();
+}
+
+bool TForm1::Modified() const { return CurrentInputs() != savedInputs_; }
+
+void TForm1::UpdateTitle() {
+  const QString title = DocumentName() + (Modified() ? "*" : "") + " – KORVANTE";
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
+void TForm1::SetDocument(const std::string& path) {
+  filePath_ = path;
+  savedInputs_ = CurrentInputs();
+  UpdateTitle();
+}
+
+// Typing changes no handler's state, so the title follows the controls' own signals too.
+void TForm1::WatchInputs() {
+  for (std::string_view name : CaseNames()) {
+    const auto control = InputControl(name);
+    QWidget* w = control ? ControlWidget(*control) : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) connect(edit, &QLineEdit::textChanged, this, &TForm1::UpdateTitle);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      connect(combo, &QComboBox::editTextChanged, this, &TForm1::UpdateTitle);
+  }
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki})
+    connect(button, &QAbstractButton::toggled, this, &TForm1::UpdateTitle);
+  SetDocument({});
+}
+
+// ---- Setting the inputs -----------------------------------------------------------------
+
+void TForm1::SetInputText(Control c, const std::string& text) {
+  QWidget* w = ControlWidget(c);
+  const QString value = Q(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    const QSignalBlocker block(edit);
+    edit->setText(value);
+    edit->setCursorPosition(0);
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    const QSignalBlocker block(combo);
+    // An item of the list is picked, anything else typed.
+    const int item = combo->findText(value);
+    if (item >= 0) combo->setCurrentIndex(item);
+    combo->setEditText(value);
+  }
+}
+
+void TForm1::SyncBarsToInputs() {
+  MoveBarQuietly(ScrollWysokosc, Wysokosc->text());
+  MoveBarQuietly(ScrollSzerokosc, Szerokosc->text());
+  MoveBarQuietly(SB_IloscPretow, E_IloscPretow->text());
+  MoveBarToItem(SB_beton, ComboBeton);
+  MoveBarToItem(SB_Stal, ComboStal);
+  MoveBarToItem(SB_Sciskane, ComboSrednicaG);
+  MoveBarToItem(SB_Rozciagane, ComboSrednicaD);
+}
+
+// The start inputs, then the case's; the handlers set the labels that follow them, and one
+// recalculation ends it all.
+void TForm1::ApplyCase(const CalcCase& c) {
+  {
+    const ScopedValue<bool> quiet(loading_, true);
+    const TextWindow start;
+    for (std::string_view name : CaseNames())
+      if (const auto control = InputControl(name)) SetInputText(*control, start.Text(*control));
+    // The code first: its lists, start grades and labels are what the case's grades change.
+    {
+      const QSignalBlocker block(ComboNorma);
+      ComboNorma->setCurrentText((c.code ? c.code : &PnB03262)->listName);
+    }
+    Run(&TForm1::ComboNormaChange);
+    for (const auto& [control, text] : c.texts) SetInputText(control, text);
+    SyncBarsToInputs();
+    (c.task == Task::Capacity ? RB_ObliczNosnosc : RB_ObliczZbrojenie)->setChecked(true);
+    CB_Kratki->setChecked(c.grid);
+    // The diameter's handler comes after the count is set, so the area follows both.
+    for (auto handler : {&TForm1::ComboBetonChange, &TForm1::ComboStalChange, &TForm1::ComboSrednicaGChange,
+                         &TForm1::ComboSrednicaDChange})
+      Run(handler);
+    const std::pair<const std::optional<std::string>&, QLabel*> labels[] = {
+        {c.wytBet, wyt_bet}, {c.wytStal, Wyt_stal}, {c.area, L_PolePowierzchni}};
+    for (const auto& [text, label] : labels) {
+      if (!text) continue;
+      label->setText(Q(*text));
+      label->adjustSize();
+    }
+  }
+  Run(&TForm1::Wszystko1Click);
+}
+
+void TForm1::OpenCaseFile(const std::string& path) {
+  CalcCase c;
+  AddInputs(c, ReadCaseFile(path, DecimalSeparator));
+  ApplyCase(c);
+  SetDocument(path);
+}
+
+void TForm1::OpenStartArguments(const QStringList& arguments) {
+  if (arguments.size() < 2 || arguments[1].isEmpty()) return;
+  Guarded([&] { OpenCaseFile(arguments[1].toStdString()); });
+}
+
+// ---- Handlers ---------------------------------------------------------------------------
+
+void TForm1::OtworzClick() {
+  if (!MaybeSave()) return;
+  const QString folder = filePath_.empty() ? QDir::currentPath() : QFileInfo(Q(filePath_)).absolutePath();
+  const std::string path =
+      AskOpenFileName ? AskOpenFileName() : AskOpenFile(this, "Otwórz przekrój", folder, kCaseFilter);
+  if (!path.empty()) OpenCaseFile(path);
+}
+
+void TForm1::ZapiszClick() { Save(); }
+
+void TForm1::ZapiszJakoClick() { SaveAs(); }
+
+void TForm1::NowyClick() {
+  if (!MaybeSave()) return;
+  ApplyCase(CalcCase{});
+  SetDocument({});
+}
+
+bool TForm1::Save() { return filePath_.empty() ? SaveAs() : SaveTo(filePath_); }
+
+bool TForm1::SaveAs() {
+  const QString start = filePath_.empty() ? QDir::current().filePath("przekroj.korvante") : Q(filePath_);
+  const std::string path =
+      AskSaveFileName ? AskSaveFileName() : AskSaveFile(this, "Zapisz przekrój", start, kCaseFilter, "korvante");
+  return !path.empty() && SaveTo(path);
+}
+
+// A failure is shown here, so that the prompt's "Zapisz" can tell the caller to stop.
+bool TForm1::SaveTo(const std::string& path) {
+  try {
+    WriteCaseFile(path, CurrentInputs(), DecimalSeparator);
+  } catch (const Error& e) {
+    ShowErrorMessage(e.what());
+    UpdateTitle();
+    return false;
+  }
+  SetDocument(path);
+  return true;
+}
+
+bool TForm1::MaybeSave() {
+  if (!Modified()) return true;
+  QMessageBox box(QMessageBox::Question, "KORVANTE", QString("Zapisać zmiany w „%1”?").arg(DocumentName()),
+                  QMessageBox::NoButton, this);
+  box.setObjectName("ZapiszZmiany");
+  QPushButton* save = box.addButton("Zapisz", QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton("Nie zapisuj", QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton("Anuluj", QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return Save();
+  return box.clickedButton() == discard;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool close = false;
+  Guarded([&] { close = MaybeSave(); });
+  if (close)
+    event->accept();
+  else
+    event->ignore();
+}
+
+// The drop opens the file after the drag has ended, so that the prompt does not hold the file manager.
+bool TForm1::DropCaseFile(QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);
+  const QString path = DraggedCaseFile(drop->mimeData());
+  if (path.isEmpty()) return false;
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop) {
+    QTimer::singleShot(0, this, [this, path] {
+      Guarded([&] {
+        if (MaybeSave()) OpenCaseFile(path.toStdString());
+      });
+    });
+  }
+  return true;
+}
+
+}  // namespace korvante
