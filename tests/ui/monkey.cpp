@@ -333,6 +333,24 @@ void Monkey::Pdf() {
   });
 }
 
+void Monkey::ChooseCode() {
+  const int index = int(choices_.Below(uint32_t(form_.ComboNorma->count())));
+  Run("norma", [&] { form_.ComboNorma->setCurrentIndex(index); });
+}
+
+// "Zapisz" then "Otwórz" of the same case file in the temporary folder (or one that is missing).
+void Monkey::SaveAndOpenCase() {
+  const bool missingFolder = choices_.Below(5) == 0;
+  const std::string path =
+      (pdfFolder_ + (missingFolder ? "/brak/" : "/") + "przekroj.korvante").toStdString();
+  Run("Zapisz i Otwórz", [&] {
+    form_.AskSaveFileName = [path] { return path; };
+    form_.AskOpenFileName = [path] { return path; };
+    form_.ZapiszJakoClick();
+    form_.Otworz->click();
+  });
+}
+
 bool Monkey::Step() {
   if (choices_.Exhausted()) return false;
   // Each action with its weight among a hundred.
@@ -341,7 +359,9 @@ bool Monkey::Step() {
       {9, [&] { TypeIntoList(); }},
       {6, [&] { PutBackStartTexts(); }},
       {10, [&] { PickItem(); }},
-      {14, [&] { StepBar(); }},
+      {12, [&] { StepBar(); }},
+      {1, [&] { ChooseCode(); }},
+      {1, [&] { SaveAndOpenCase(); }},
       {3, [&] { Run("zadanie: zbrojenie", [&] { form_.RB_ObliczZbrojenie->click(); }); }},
       {3, [&] { Run("zadanie: nośność", [&] { form_.RB_ObliczNosnosc->click(); }); }},
       {3, [&] { Run("Rysuj kratki", [&] { form_.CB_Kratki->click(); }); }},
@@ -369,6 +389,7 @@ StartResults Monkey::RecalculateStartInputs() {
   const TextWindow start;
   auto text = [&](Control c) { return QString::fromStdString(start.Text(c)); };
   Run("dane startowe", [&] {
+    form_.ComboNorma->setCurrentIndex(0);  // first: the grade lists follow the code
     form_.RB_ObliczZbrojenie->click();
     form_.CB_Kratki->setChecked(false);
     // The edit boxes first: the lists' handlers read some of them (the bar count).

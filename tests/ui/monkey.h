@@ -123,6 +123,8 @@ class Monkey {
   void ViewMenu();
   void CoverDialog();
   void Pdf();
+  void ChooseCode();
+  void SaveAndOpenCase();
 
   TForm1& form_;
   TOtulenie& cover_;
