@@ -1,6 +1,6 @@
 // Drives the real window on a real X server (xvfb-run) and saves screenshots of the whole screen,
-// for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> it
-// saves only the README's picture: both sheets after "Oblicz" at 250 kNm.
+// for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> (or
+// --readme-pn-en <file>) it saves only a README picture: both sheets after "Oblicz" at 250 kNm.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -35,8 +35,10 @@ bool SaveScreen(const QString& path) {
 
 void Shot(const QString& name) { SaveScreen(folder + "/" + name + ".png"); }
 
-// The design task at 250 kNm (the moment bar at 80 between 50 and 300) needs As2 as well.
-void ReadmeShot(TForm1& form, const QString& path) {
+// The design task at 250 kNm (the moment bar at 80 between 50 and 300) needs As2 as well;
+// under PN-EN 1992-1-1 when asked.
+void ReadmeShot(TForm1& form, const QString& path, bool pnEn) {
+  if (pnEn) form.ComboNorma->setCurrentIndex(1);
   form.Button1->click();
   form.SB_Msd->setValue(80);
   if (!SaveScreen(path)) {
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   PrepareApplication(app);
   const QStringList args = QApplication::arguments();
-  const bool readme = args.size() > 2 && args[1] == "--readme";
+  const bool readme = args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en");
   folder = args.size() > 1 ? args[1] : QDir::currentPath();
   DecimalSeparator = ',';
   SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   form.setGeometry(QApplication::primaryScreen()->availableGeometry());
   form.show();
   if (readme) {
-    QTimer::singleShot(500, &form, [&] { ReadmeShot(form, args[2]); });
+    QTimer::singleShot(500, &form, [&] { ReadmeShot(form, args[2], args[1] == "--readme-pn-en"); });
     return app.exec();
   }
   QTimer::singleShot(500, &form, [&] {
