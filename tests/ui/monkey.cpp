@@ -323,10 +323,14 @@ void Monkey::CoverDialog() {
   });
 }
 
-void Monkey::Pdf() {
+// A file in the temporary folder, or now and then in a folder that is missing.
+std::string Monkey::FilePath(const char* name) {
   const bool missingFolder = choices_.Below(5) == 0;
-  const std::string path =
-      (pdfFolder_ + (missingFolder ? "/brak/" : "/") + "przekroj.pdf").toStdString();
+  return (pdfFolder_ + (missingFolder ? "/brak/" : "/") + name).toStdString();
+}
+
+void Monkey::Pdf() {
+  const std::string path = FilePath("przekroj.pdf");
   Run("PDF", [&] {
     form_.AskPdfFileName = [path] { return path; };
     form_.PDF->click();
@@ -340,9 +344,7 @@ void Monkey::ChooseCode() {
 
 // "Zapisz" then "Otwórz" of the same case file in the temporary folder (or one that is missing).
 void Monkey::SaveAndOpenCase() {
-  const bool missingFolder = choices_.Below(5) == 0;
-  const std::string path =
-      (pdfFolder_ + (missingFolder ? "/brak/" : "/") + "przekroj.korvante").toStdString();
+  const std::string path = FilePath("przekroj.korvante");
   Run("Zapisz i Otwórz", [&] {
     form_.AskSaveFileName = [path] { return path; };
     form_.AskOpenFileName = [path] { return path; };

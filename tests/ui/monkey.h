@@ -124,6 +124,7 @@ class Monkey {
   void CoverDialog();
   void Pdf();
   void ChooseCode();
+  std::string FilePath(const char* name);
   void SaveAndOpenCase();
 
   TForm1& form_;
