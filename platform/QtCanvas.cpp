@@ -278,7 +278,7 @@ void QtCanvas::ApplyFont() {
     const int height = measure().height();
     font.setPixelSize(height > 0 ? std::max(1, int(std::lround(double(cell) * cell / height)))
                                  : cell);
-    known = fonts_.emplace(key, SizedFont{font, measure()}).first;
+    known = fonts_.emplace(key, SizedFont{font, measure(), {}}).first;
   }
   font_ = &known->second;
   if (painter_.isActive()) painter_.setFont(font_->font);
@@ -393,8 +393,12 @@ bool QtCanvas::DrawKnownText(int x, int y, const QString& text, const QFontMetri
   // Every pixel the text may touch, with room for antialiasing; the box must lie inside the image
   // (the edge of the image would cut the text differently at another place).
   const int margin = 4 + m.height() / 8;
-  const QRect box = m.boundingRect(text)
-                        .translated(x, y + m.ascent())
+  auto bound = font_->bounds.constFind(text);
+  if (bound == font_->bounds.constEnd()) {
+    if (font_->bounds.size() > 4096) font_->bounds.clear();
+    bound = font_->bounds.insert(text, m.boundingRect(text));
+  }
+  const QRect box = bound->translated(x, y + m.ascent())
                         .adjusted(-margin, -margin, margin, margin);
   if (!image_.rect().contains(box)) return false;
   // Over one plain colour, the text's pixels depend only on the text, the font, the colours and

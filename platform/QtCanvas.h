@@ -6,6 +6,7 @@
 // that the parts later ones cover are never painted.
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <map>
@@ -121,6 +122,7 @@ class QtCanvas : public Canvas {
   struct SizedFont {
     QFont font;
     QFontMetrics metrics;
+    mutable QHash<QString, QRect> bounds;  // of the texts drawn in it: laying a text out is dear
   };
   std::map<std::pair<std::string, int>, SizedFont> fonts_;  // by (face, cell height)
   const SizedFont* font_ = nullptr;
