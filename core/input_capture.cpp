@@ -26,8 +26,7 @@ float Field(Control c, const char* field, double factor = 1) {
 }  // namespace
 
 void ReadInputs() {
-  const DesignCode* code = FindCodeByListName(Window->Text(Control::ComboNorma));
-  ActiveCode = code ? code : &PnB03262;
+  ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
   S.h = Field(Control::Wysokosc, "Wysoko\u015B\u0107 [cm]");
   if (S.h < 15) S.h = 15;
   S.b = Field(Control::Szerokosc, "Szeroko\u015B\u0107 [cm]");

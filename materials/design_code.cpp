@@ -46,6 +46,11 @@ const DesignCode* FindCodeByListName(const std::string& name) {
   return nullptr;
 }
 
+const DesignCode& CodeOfListText(const std::string& text) {
+  const DesignCode* code = FindCodeByListName(text);
+  return code ? *code : PnB03262;
+}
+
 const DesignCode* FindCodeByCalcName(const std::string& name) {
   for (const DesignCode* code : DesignCodes())
     if (name == code->calcName) return code;

@@ -69,6 +69,8 @@ void ResetActiveCode();
 
 // The code of a list text or a korvante-calc value; nothing for any other text.
 const DesignCode* FindCodeByListName(const std::string& name);
+// The code a list text chooses: PN-B-03262 for any text that names no code.
+const DesignCode& CodeOfListText(const std::string& text);
 const DesignCode* FindCodeByCalcName(const std::string& name);
 
 }  // namespace korvante

@@ -59,16 +59,14 @@ void PickGrade(const QScrollBar* bar, QComboBox* combo, QLabel* label, StrengthL
   LookUp(combo, label, lookup);
 }
 
-// A grade list of the active code in place of the old one, with the start grade written as the
-// window starts with it (the text, the item stays the first); the bar spans the new items and
-// stands on the start grade; no handler runs.
+// A grade list of the active code in place of the old one, with the start grade shown and its
+// item current; the bar spans the new items and stands on the start grade; no handler runs.
 void FillGrades(QComboBox* combo, QScrollBar* bar, const std::vector<std::string>& names,
                 const char* start) {
   {
     const QSignalBlocker block(combo);
     combo->clear();
     for (const std::string& name : names) combo->addItem(Q(name));
-    // The start grade's item is the current one, as for every editable list.
     combo->setCurrentIndex(std::max(combo->findText(start), 0));
     combo->setCurrentText(start);
   }
@@ -138,8 +136,7 @@ void TForm1::ComboStrzemionaChange() { RecalculatePreview(); }
 void TForm1::ComboSkalaChange() { RecalculatePreview(); }
 
 void TForm1::ComboNormaChange() {
-  const DesignCode* code = FindCodeByListName(U(ComboNorma->currentText()));
-  ActiveCode = code != nullptr ? code : &PnB03262;
+  ActiveCode = &CodeOfListText(U(ComboNorma->currentText()));
   FillGrades(ComboBeton, SB_beton, ConcreteComboItems(), ActiveCode->startConcrete);
   FillGrades(ComboStal, SB_Stal, SteelComboItems(), ActiveCode->startSteel);
   FillGrades(ComboStalStrzemiona, SB_StalStrzemiona, SteelComboItems(),

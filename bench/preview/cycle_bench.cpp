@@ -13,6 +13,7 @@
 #include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "platform/QtCanvas.h"
 
 namespace korvante::bench {
@@ -76,12 +77,12 @@ Preview::Preview(int width, int height, View view, Task task, Code code)
   ResetDrawingState();
   LoadStrokeFonts();
   if (code == Code::PnEn) {  // the code's start grades, as choosing it in the window sets them
-    const std::string sep(1, DecimalSeparator);
-    window.SetText(Control::ComboNorma, "PN-EN 1992-1-1");
-    window.SetText(Control::ComboBeton, "C30/37");
-    window.SetText(Control::wyt_bet, "21" + sep + "43");
-    window.SetText(Control::ComboStal, "B500SP");
-    window.SetText(Control::Wyt_stal, "434" + sep + "78");
+    ActiveCode = &PnEn1992;
+    window.SetText(Control::ComboNorma, PnEn1992.listName);
+    window.SetText(Control::ComboBeton, PnEn1992.startConcrete);
+    window.SetText(Control::wyt_bet, ConcreteStrengthText(PnEn1992.startConcrete).value());
+    window.SetText(Control::ComboStal, PnEn1992.startSteel);
+    window.SetText(Control::Wyt_stal, SteelStrengthText(PnEn1992.startSteel).value());
   }
   if (task == Task::Capacity) {
     window.SetChecked(Control::RB_ObliczNosnosc, true);
