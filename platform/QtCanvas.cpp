@@ -4,8 +4,8 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <cwchar>
+
+#include "platform/thin_line.h"
 
 namespace korvante {
 
@@ -26,50 +26,6 @@ std::optional<QRect> GdiRect(int x1, int y1, int x2, int y2) {
   int t = Clamp(std::min(y1, y2)), b = Clamp(std::max(y1, y2));
   if (l == r || t == b) return std::nullopt;
   return QRect(l, t, r - l - 1, b - t - 1);
-}
-
-// Sets count pixels to one colour with the C library's vectorised fill of 32-bit units.
-void FillPixels(QRgb* pixels, int count, QRgb colour) {
-  static_assert(sizeof(wchar_t) == sizeof(QRgb));
-  if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(pixels), wchar_t(colour), size_t(count));
-}
-
-// Qt's 16.16 slope of a 26.6 run over a 26.6 rise.
-int FixedDiv16(int x, int y) {
-  if (std::abs(x) > 0x7fff) return int(int64_t(x) * (1 << 16) / y);
-  return x * (1 << 16) / y;
-}
-
-// The pixels of an aliased one-pixel line with round caps between integer points, in the order
-// and with the rounding of Qt's cosmetic stroker (which draws a lone point for a zero length).
-template <typename Plot>
-void StrokeThinLine(int ax, int ay, int bx, int by, Plot plot) {
-  if (ax == bx && ay == by) {
-    plot(ax, ay);
-    return;
-  }
-  // 26.6 fixed point; the run is the axis the line advances along most.
-  int r1 = ax * 64, s1 = ay * 64, r2 = bx * 64, s2 = by * 64;
-  const bool steep = std::abs(bx - ax) < std::abs(by - ay);
-  if (steep) std::swap(r1, s1), std::swap(r2, s2);
-  if (r1 > r2) std::swap(r1, r2), std::swap(s1, s2);
-  const int inc = FixedDiv16(s2 - s1, r2 - r1);
-  int s = s1 * (1 << 10);
-  r1 -= 32;  // the caps reach half a pixel beyond each end
-  s -= inc >> 1;
-  r2 += 32;
-  int r = (r1 + 32) >> 6;
-  const int rEnd = (r2 + 32) >> 6;
-  if (r == rEnd) return;
-  s += ((r * (1 << 6)) + (inc > 0 ? 32 : 0) - r1) * inc >> 6;
-  do {
-    if (steep) {
-      plot(s >> 16, r);
-    } else {
-      plot(r, s >> 16);
-    }
-    s += inc;
-  } while (++r < rEnd);
 }
 
 }  // namespace
@@ -143,11 +99,6 @@ bool QtCanvas::ThinPenOnOwnImage() const {
          !painter_.testRenderHint(QPainter::Antialiasing);
 }
 
-QtCanvas::PixelRows QtCanvas::Pixels() const {
-  // The painter holds the only reference to the image, so writing to it does not detach it.
-  return PixelRows{const_cast<uchar*>(image_.constBits()), image_.bytesPerLine()};
-}
-
 bool QtCanvas::ThinRectangle(const QRect& r) {
   // Qt's outline of a rectangle cut by the left, top or right edge of the image has quirks at
   // its corners: those are left to Qt. One cut by the bottom edge (a sheet below the view) is not.
@@ -160,62 +111,27 @@ bool QtCanvas::ThinRectangle(const QRect& r) {
   const QRgb colour = painter_.pen().color().rgba();
   if (brushStyle_ == BrushStyle::Solid) {
     // Every pixel of the box is set: it waits, so that boxes drawn over it leave it unpainted.
-    pendingBoxes_.push_back(PendingBox{l, t, rt, b, colour, ToQColor(brushColour_).rgba()});
+    boxes_.Add(BoxPainter::Box{l, t, rt, b, colour, ToQColor(brushColour_).rgba()});
     return true;
   }
   PaintBoxes();
-  const PixelRows rows = Pixels();
+  const PixelRows rows = RowsOf(image_);
   FillPixels(rows[t] + l, rt - l + 1, colour);
   if (b < h) FillPixels(rows[b] + l, rt - l + 1, colour);
   for (int y = t + 1; y < std::min(b, h); ++y) rows[y][l] = rows[y][rt] = colour;
   return true;
 }
 
-void QtCanvas::PaintBoxes() const {
-  const PixelRows rows = Pixels();
-  const int h = image_.height();
-  for (size_t i = 0; i < pendingBoxes_.size(); ++i) {
-    const PendingBox& box = pendingBoxes_[i];
-    for (int y = box.t; y <= std::min(box.b, h - 1); ++y) {
-      // The row's span less the spans of the boxes drawn after it.
-      int from[8], to[8], n = 1;
-      from[0] = box.l, to[0] = box.r;
-      for (size_t j = i + 1; j < pendingBoxes_.size() && n > 0; ++j) {
-        const PendingBox& over = pendingBoxes_[j];
-        if (y < over.t || y > over.b) continue;
-        int kept = 0, keptFrom[8], keptTo[8];
-        for (int k = 0; k < n && kept < 7; ++k) {
-          if (over.r < from[k] || over.l > to[k]) {
-            keptFrom[kept] = from[k], keptTo[kept++] = to[k];
-            continue;
-          }
-          if (from[k] < over.l) keptFrom[kept] = from[k], keptTo[kept++] = over.l - 1;
-          if (to[k] > over.r) keptFrom[kept] = over.r + 1, keptTo[kept++] = to[k];
-        }
-        n = kept;
-        std::copy(keptFrom, keptFrom + n, from);
-        std::copy(keptTo, keptTo + n, to);
-      }
-      QRgb* row = rows[y];
-      const bool edgeRow = y == box.t || y == box.b;
-      for (int k = 0; k < n; ++k) {
-        FillPixels(row + from[k], to[k] - from[k] + 1, edgeRow ? box.border : box.inside);
-        if (from[k] == box.l) row[box.l] = box.border;
-        if (to[k] == box.r) row[box.r] = box.border;
-      }
-    }
-  }
-  pendingBoxes_.clear();
-}
+void QtCanvas::PaintBoxes() const { boxes_.Paint(RowsOf(image_), image_.height()); }
 
 void QtCanvas::Flush() const {
   FlushLines();
-  if (!pendingBoxes_.empty()) PaintBoxes();
+  if (!boxes_.Empty()) PaintBoxes();
 }
 
 void QtCanvas::FlushLines() const {
   if (pendingLines_.empty()) return;
-  if (!pendingBoxes_.empty()) PaintBoxes();
+  if (!boxes_.Empty()) PaintBoxes();
   if (painter_.isActive()) {
     // Thin lines well inside the canvas's own image are set pixel by pixel, as Qt would set
     // them; the rest (wide pens, printers, lines near or past an edge) are Qt's.
@@ -223,7 +139,7 @@ void QtCanvas::FlushLines() const {
     if (ThinPenOnOwnImage()) {
       const QRgb colour = painter_.pen().color().rgba();
       const int maxX = image_.width() - 2, maxY = image_.height() - 2;
-      const PixelRows rows = Pixels();
+      const PixelRows rows = RowsOf(image_);
       auto plot = [&](int x, int y) { rows[y][x] = colour; };
       auto inside = [&](int x, int y) { return x >= 2 && y >= 2 && x < maxX && y < maxY; };
       for (const QLine& l : pendingLines_) {
@@ -401,40 +317,17 @@ bool QtCanvas::DrawKnownText(int x, int y, const QString& text, const QFontMetri
   const QRect box = bound->translated(x, y + m.ascent())
                         .adjusted(-margin, -margin, margin, margin);
   if (!image_.rect().contains(box)) return false;
-  // Over one plain colour, the text's pixels depend only on the text, the font, the colours and
-  // the whole-pixel place: drawn once, they are copied after.
-  const PixelRows rows = Pixels();
-  const QRgb ground = rows[box.top()][box.left()];
-  for (int row = box.top(); row <= box.bottom(); ++row) {
-    const QRgb* line = rows[row] + box.left();
-    if (std::find_if(line, line + box.width(), [ground](QRgb p) { return p != ground; }) !=
-        line + box.width()) {
-      return false;
-    }
-  }
-  std::string key = text.toStdString();
-  for (int value : {font_->font.pixelSize(), font_->font.stretch(), int(fontColour_), int(ground),
-                    box.width(), box.height(), x - box.left(), y - box.top()}) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  }
-  key += font_->font.family().toStdString();
-  auto known = texts_.find(key);
-  if (known == texts_.end()) {
-    painter_.drawText(x, y + m.ascent(), text);
-    QImage drawn = image_.copy(box);
-    textBytes_ += size_t(drawn.sizeInBytes());
-    if (textBytes_ > kTextCacheBytes) {  // a new zoom: start afresh rather than grow
-      texts_.clear();
-      textBytes_ = size_t(drawn.sizeInBytes());
-    }
-    texts_.emplace(std::move(key), std::move(drawn));
+  // Over one plain colour, the text's pixels are drawn once and copied after.
+  const PixelRows rows = RowsOf(image_);
+  QRgb ground;
+  if (!PlainGround(rows, box, ground)) return false;
+  std::string key = TextPixelCache::Key(text, font_->font, fontColour_, ground, box, x, y);
+  if (const QImage* drawn = texts_.Find(key)) {
+    CopyPixels(rows, box, *drawn);
     return true;
   }
-  const QImage& drawn = known->second;
-  for (int row = 0; row < box.height(); ++row) {
-    std::memcpy(rows[box.top() + row] + box.left(), drawn.constScanLine(row),
-                size_t(box.width()) * sizeof(QRgb));
-  }
+  painter_.drawText(x, y + m.ascent(), text);
+  texts_.Store(std::move(key), image_.copy(box));
   return true;
 }
 

@@ -3,7 +3,9 @@
 // paint device (a printer page). The pen, brush and font are kept as state and handed to
 // the painter only when they change; lines are gathered and drawn together in one call until
 // anything else is drawn, the pen changes or the image is read, and filled rectangles wait so
-// that the parts later ones cover are never painted.
+// that the parts later ones cover are never painted. Its fast paths on its own image live
+// beside it: thin_line.h (Qt's thin line, pixel for pixel), box_painter.h (the waiting boxes)
+// and text_pixels.h (the pixels of texts drawn before).
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -12,11 +14,12 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "drawing/Canvas.h"
+#include "platform/box_painter.h"
+#include "platform/text_pixels.h"
 
 namespace korvante {
 
@@ -80,12 +83,6 @@ class QtCanvas : public Canvas {
   // Whether the painter would draw its pen as single pixels on the canvas's own image, so that
   // the canvas may set those pixels itself.
   bool ThinPenOnOwnImage() const;
-  struct PixelRows {
-    uchar* bits;
-    qsizetype stride;
-    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
-  };
-  PixelRows Pixels() const;
   // The one-pixel outline and the brush of a rectangle inside the image, set here (a filled one
   // waits as a box); false when it is Qt's to draw.
   bool ThinRectangle(const QRect& r);
@@ -104,12 +101,7 @@ class QtCanvas : public Canvas {
   QImage image_;
   mutable QPainter painter_;
   mutable std::vector<QLine> pendingLines_;
-  // A filled box with a one-pixel outline: every pixel from (l, t) to (r, b) is set.
-  struct PendingBox {
-    int l, t, r, b;
-    QRgb border, inside;
-  };
-  mutable std::vector<PendingBox> pendingBoxes_;
+  mutable BoxPainter boxes_;
   // Whether the painter holds the canvas's line pen (a text sets its own colour pen).
   bool painterHasLinePen_ = false;
   Colour penColour_ = kBlack, brushColour_ = kWhite, fontColour_ = kBlack;
@@ -126,10 +118,7 @@ class QtCanvas : public Canvas {
   };
   std::map<std::pair<std::string, int>, SizedFont> fonts_;  // by (face, cell height)
   const SizedFont* font_ = nullptr;
-  // The pixels of texts drawn over a plain ground, by text, font, colours and place in the box.
-  std::unordered_map<std::string, QImage> texts_;
-  size_t textBytes_ = 0;
-  static constexpr size_t kTextCacheBytes = size_t(16) << 20;
+  TextPixelCache texts_;
   int posX_ = 0, posY_ = 0;
 };
 
