@@ -1,7 +1,7 @@
 #include "core/bar_area.h"
 
 #include "core/numeric.h"
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/errors.h"
 #include "core/general_method.h"
-#include "core/numtext.h"
 #include "core/require_numbers.h"
 #include "core/simplified_method.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "materials/design_code.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "materials/design_code.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

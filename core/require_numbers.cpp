@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/errors.h"
+#include "text/errors.h"
 
 namespace korvante {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/errors.h"
 #include "core/numeric.h"
-#include "core/numtext.h"
 #include "core/zmienne.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

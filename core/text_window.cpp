@@ -1,6 +1,6 @@
 #include "core/text_window.h"
 
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

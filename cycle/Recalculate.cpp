@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/calculation.h"
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "sheets/SheetContents.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

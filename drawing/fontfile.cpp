@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/errors.h"
 #include "drawing/Rysowanie.h"
+#include "text/errors.h"
 
 namespace korvante {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/numeric.h"
-#include "core/numtext.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -15,6 +13,8 @@
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Rysowanie.h"
 #include "fuzz/fuzz_check.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 using namespace korvante;
 

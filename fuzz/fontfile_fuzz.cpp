@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "fuzz/fuzz_check.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 using namespace korvante;
 

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "fuzz/fuzz_check.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 using namespace korvante;
 

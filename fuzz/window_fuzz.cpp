@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-#include "core/numtext.h"
 #include "cycle/Recalculate.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/ui/monkey.h"
 #include "tests/ui/offscreen_screen.h"
+#include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"

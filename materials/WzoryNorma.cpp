@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/numtext.h"
 #include "materials/grades.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

@@ -1,7 +1,7 @@
 #include "materials/grades.h"
 
-#include "core/numtext.h"
 #include "materials/design_code.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

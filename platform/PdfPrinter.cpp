@@ -4,7 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include "core/errors.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {

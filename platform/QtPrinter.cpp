@@ -2,8 +2,8 @@
 
 #include <QPrinterInfo>
 
-#include "core/errors.h"
 #include "cycle/Recalculate.h"
+#include "text/errors.h"
 
 namespace korvante {
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "core/errors.h"
 #include "core/window_port.h"
 #include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
@@ -10,6 +9,7 @@
 #include "platform/PdfPrinter.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrinter.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {

@@ -1,11 +1,11 @@
 // The dimensions around the drawn section and the relative depths at its left edge.
 #include <string>
 
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

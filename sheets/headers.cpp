@@ -1,11 +1,11 @@
 // The header block of both sheets: five lines of labels, plus the bar text of the capacity task.
 #include <string>
 
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

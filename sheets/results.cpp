@@ -2,13 +2,13 @@
 // coefficients.
 #include <string>
 
-#include "core/numtext.h"
 #include "core/reinforcement_checks.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

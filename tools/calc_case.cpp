@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/bar_area.h"
-#include "core/numtext.h"
 #include "core/scoped_value.h"
 #include "core/text_window.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
+#include "text/numtext.h"
 #include "tools/json_text.h"
 
 namespace korvante {

@@ -10,9 +10,9 @@
 
 #include "core/calculation.h"
 #include "core/reinforcement_checks.h"
-#include "core/errors.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
+#include "text/errors.h"
 
 namespace korvante {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/numtext.h"
 #include "core/scoped_value.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/errors.h"
+#include "text/errors.h"
 #include "tools/calc_case.h"
 
 namespace korvante {

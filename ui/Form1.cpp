@@ -17,14 +17,14 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/errors.h"
+#include "core/numeric.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/Rysowanie.h"
-#include "core/numeric.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrinter.h"
+#include "text/errors.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/OtulenieEn.h"

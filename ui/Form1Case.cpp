@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/numtext.h"
 #include "core/scoped_value.h"
 #include "core/text_window.h"
 #include "materials/design_code.h"
+#include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/FileDialogs.h"
 #include "ui/Guard.h"

@@ -12,13 +12,13 @@
 #include <optional>
 
 #include "core/bar_area.h"
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "cycle/Recalculate.h"
-#include "ui/Druk_glowny.h"
 #include "materials/WzoryNorma.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
+#include "text/errors.h"
+#include "text/numtext.h"
+#include "ui/Druk_glowny.h"
 #include "ui/Otulenie.h"
 #include "ui/OtulenieEn.h"
 

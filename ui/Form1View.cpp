@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <cmath>
 
-#include "core/numtext.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Podglad.h"
 

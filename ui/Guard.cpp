@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "core/errors.h"
 #include "cycle/Recalculate.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "materials/cover_en.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 #include "ui/Widgets.h"
 
 namespace korvante {

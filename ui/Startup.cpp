@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 // The resource lives in a static library: nothing would pull it into the program otherwise.
 static void InitIconResource() { Q_INIT_RESOURCE(korvante); }

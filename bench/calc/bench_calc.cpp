@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/calculation.h"
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/zmienne.h"
+#include "text/numtext.h"
 #include "tools/calc_case.h"
 #include "tools/calc_cli.h"
 

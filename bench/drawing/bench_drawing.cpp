@@ -2,8 +2,8 @@
 // only counts what it is given.
 #include <benchmark/benchmark.h>
 
-#include "core/numtext.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 
 namespace {
 

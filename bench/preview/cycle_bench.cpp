@@ -7,7 +7,6 @@
 
 #include "bench/preview/bench_support.h"
 #include "core/calculation.h"
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
@@ -15,6 +14,7 @@
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "platform/QtCanvas.h"
+#include "text/numtext.h"
 
 namespace korvante::bench {
 namespace {

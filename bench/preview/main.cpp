@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "bench/preview/bench_support.h"
-#include "core/numtext.h"
+#include "text/numtext.h"
 #include "ui/Guard.h"
 #include "ui/Startup.h"
 

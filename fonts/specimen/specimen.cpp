@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/numtext.h"
 #include "drawing/Rysowanie.h"
 #include "platform/QtCanvas.h"
+#include "text/numtext.h"
 
 using namespace korvante;
 

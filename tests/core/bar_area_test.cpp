@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/errors.h"
-#include "core/numtext.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/errors.h"
 #include "section_fixture.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/errors.h"
 #include "core/funkcje.h"
 #include "core/input_capture.h"
 #include "core/simplified_method.h"
 #include "section_fixture.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {

@@ -2,10 +2,10 @@
 // Each test starts from program start with the main window's start texts and ',' as separator.
 #include <gtest/gtest.h>
 
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

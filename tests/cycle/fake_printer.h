@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
 #include "cycle/PrinterDevice.h"
 #include "drawing/RecordingCanvas.h"
+#include "text/errors.h"
 
 namespace korvante::testing {
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -16,6 +14,8 @@
 #include "drawing/Rysowanie.h"
 #include "tests/cycle/fake_printer.h"
 #include "tests/sheets/drawn.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/errors.h"
 #include "drawing/Rysowanie.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/numtext.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

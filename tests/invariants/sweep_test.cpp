@@ -6,8 +6,6 @@
 #include <typeinfo>
 
 #include "core/calculation.h"
-#include "core/errors.h"
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -17,6 +15,8 @@
 #include "drawing/Rysowanie.h"
 #include "tests/invariants/invariants.h"
 #include "tests/invariants/sweep_space.h"
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/numtext.h"
 #include "materials/cover_en.h"
 #include "materials/limit_tables.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

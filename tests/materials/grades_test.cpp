@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QPrinterInfo>
 
-#include "core/errors.h"
 #include "platform/PdfPrinter.h"
 #include "platform/QtPrinter.h"
 #include "tests/platform/render_support.h"
+#include "text/errors.h"
 
 namespace korvante::testing {
 namespace {

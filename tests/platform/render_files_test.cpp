@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "core/errors.h"
 #include "tests/platform/render_support.h"
+#include "text/errors.h"
 
 namespace korvante::testing {
 namespace {

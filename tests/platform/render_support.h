@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "core/numtext.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 
 namespace korvante::testing {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 
 namespace korvante::testing {
 

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace {

@@ -6,8 +6,8 @@
 #include <regex>
 #include <sstream>
 
-#include "core/errors.h"
 #include "core/window_port.h"
+#include "text/errors.h"
 #include "tools/calc_case.h"
 
 namespace korvante {

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/numtext.h"
 #include "tests/tools/bad_case_files.h"
 #include "tests/tools/run_command.h"
+#include "text/numtext.h"
 #include "tools/calc_cli.h"
 
 namespace korvante {

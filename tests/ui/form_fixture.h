@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/numtext.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"

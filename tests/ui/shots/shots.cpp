@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/numtext.h"
 #include "drawing/Rysowanie.h"
+#include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"

@@ -1,4 +1,4 @@
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/errors.h"
+#include "text/errors.h"
 
 namespace korvante {
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 namespace korvante {
 

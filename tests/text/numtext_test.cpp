@@ -1,10 +1,10 @@
-#include "core/numtext.h"
+#include "text/numtext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "core/errors.h"
+#include "text/errors.h"
 
 namespace korvante {
 namespace {
