@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "korvante_version.h"
 #include "text/errors.h"
 
 namespace korvante {

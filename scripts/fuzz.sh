@@ -5,23 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=60
-./scripts/setup.sh  # Qt and the fonts' data for the window target
-
-packages=(clang libclang-rt-14-dev cmake ninja-build hershey-fonts-data)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j 2
+./scripts/setup.sh  # clang with libFuzzer, Qt and the fonts' data
+./scripts/build_fuzz.sh 2
 
 targets=(numtext fontfile cycle window)
 failed=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (the print tests start their own CUPS server); then the
-# Qt-free tests again under ASan and UBSan, and the Qt tests (the window monkey among them) too.
+# Checks that no room includes a room above it; sets up, builds and runs every test (the print
+# tests start their own CUPS server); then the Qt-free tests again under ASan and UBSan, and the
+# Qt tests (the window monkey among them) too; last it builds the fuzz targets (not run here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -24,3 +25,4 @@ for program in platform_tests ui_tests; do
   QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp" \
     "build-asan-qt/bin/$program"
 done
+./scripts/build_fuzz.sh "$jobs"

@@ -1,6 +1,7 @@
 // The usage and help texts of korvante-calc.
 #include <string>
 
+#include "korvante_version.h"
 #include "tools/calc_cli.h"
 
 namespace korvante {

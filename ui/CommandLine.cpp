@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "korvante_version.h"
+
 namespace korvante {
 namespace {
 

@@ -22,6 +22,7 @@
 #include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/Rysowanie.h"
+#include "korvante_version.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrinter.h"
 #include "text/errors.h"
@@ -42,7 +43,7 @@ constexpr int kWheelNotch = 120;
 const char* const kProgramLine =
     "KORVANTE " KORVANTE_VERSION " – zginanie przekroju prostokątnego (PN-B-03262, PN-EN 1992-1-1)";
 const char* const kTitleBlock[] = {
-    "Program: KORVANTE - " KORVANTE_VERSION,
+    ("Program: KORVANTE - " KORVANTE_VERSION),  // parenthesised: one element, on purpose
     "Wymiarowanie zbrojenia i nośność zginanego przekroju prostokątnego metodą uproszczoną i ogólną.",
     "Zmień dowolną daną albo kliknij „Oblicz”, aby narysować arkusze.",
     "Kółko myszy powiększa i pomniejsza podgląd, prawy przycisk otwiera menu widoku.",

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "korvante_version.h"
+
 namespace korvante {
 namespace {
 

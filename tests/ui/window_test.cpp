@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "form_fixture.h"
+#include "korvante_version.h"
 #include "ui/Podglad.h"
 
 namespace korvante {
