@@ -55,6 +55,8 @@ void CalculateSimplified(Task task) {
     CheckCapacity(count, float(area));
   }
   RequireSimplifiedNumbers();
+  // The relative depth of the first sheet's final state, for the scripts that read it.
+  S.ksi_eff = S.d > 0 ? float(double(S.xeff) / S.d) : 0.0f;
 }
 
 bool Shortfall(Task task) { return task == Task::Design && (S.MrdC < S.Msd || S.MrdY < S.Msd); }

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "core/scoped_value.h"
+#include "text/shown_text.h"
 #include "tools/calc_case.h"
 #include "tools/calc_csv.h"
 #include "tools/case_file.h"
@@ -252,7 +253,7 @@ std::vector<std::string> ReadCsvHeader(CsvReader& reader) {
     const size_t from = name.find_first_not_of(" \t"), to = name.find_last_not_of(" \t");
     name = from == std::string::npos ? std::string() : name.substr(from, to - from + 1);
     if (std::find(known.begin(), known.end(), name) == known.end())
-      throw CalcUsageError("nieznana nazwa \u201E" + name + "\u201D w nag\u0142\u00F3wku CSV");
+      throw CalcUsageError("nieznana nazwa \u201E" + ShownText(name) + "\u201D w nag\u0142\u00F3wku CSV");
   }
   return header;
 }

@@ -43,6 +43,7 @@ TEST(CalcTest, DesignAt150KnmPrintsTheWorkedExample) {
   EXPECT_EQ(Field(r.out, "simplified", "rest1"), "1");
   EXPECT_NEAR(Number(r.out, "simplified", "d"), 35.6, 1e-4);
   EXPECT_NEAR(Number(r.out, "simplified", "xeff"), 12.85, 0.01);
+  EXPECT_NEAR(Number(r.out, "simplified", "ksi_eff"), 12.85 / 35.6, 0.0003);
   EXPECT_NEAR(Number(r.out, "simplified", "As1"), 14.69, 0.01);
   EXPECT_NEAR(Number(r.out, "simplified", "MrdY"), 16039, 1);
   EXPECT_EQ(Field(r.out, "simplified", "SimplifiedPass"), "true");
@@ -64,6 +65,7 @@ TEST(CalcTest, CapacityOfEightBars) {
   EXPECT_NEAR(Number(r.out, "simplified", "d"), 34.4, 1e-4);
   EXPECT_EQ(Field(r.out, "simplified", "SingleReinforced"), "false");
   EXPECT_NEAR(Number(r.out, "simplified", "As2"), 3.5245, 0.0005);
+  EXPECT_NEAR(Number(r.out, "simplified", "ksi_eff"), Number(r.out, "simplified", "xeff") / 34.4, 1e-6);
   EXPECT_EQ(Field(r.out, "general", "ksi_eff"), "0.666999996");
   EXPECT_NE(r.out.find("\"shortfall\": false}"), std::string::npos);
 }

@@ -108,6 +108,8 @@ TEST(CsvRunTest, InputsThenResultsOfBothMethodsThenShortfallAndError) {
   EXPECT_EQ(row[5], Number(first.simplified.As1));
   EXPECT_EQ(row[7], std::to_string(first.simplified.n1));
   EXPECT_EQ(row[10], Number(first.simplified.MrdY));
+  EXPECT_EQ(row[11], Number(first.simplified.ksi_eff));
+  EXPECT_FLOAT_EQ(first.simplified.ksi_eff, first.simplified.xeff / first.simplified.d);
   EXPECT_EQ(row[12], Number(first.general.xeff));
   EXPECT_EQ(row[19], Number(first.general.ksi_eff));
   EXPECT_EQ(row[20], "false");
@@ -143,6 +145,13 @@ TEST(CsvRunTest, ABadHeaderOrFileStopsBeforeAnyOutput) {
     EXPECT_TRUE(r.out.empty()) << text;
     EXPECT_NE(r.err.find("korvante-calc: "), std::string::npos) << text;
   }
+  // A binary file's header is quoted, not echoed: 59 characters and an ellipsis, bytes as \xNN.
+  const CsvRun binary = RunCsvText(std::string("\x89PNG\x1A\0\x01", 7) + "\u0142" + std::string(300, 'A') + "\n");
+  EXPECT_EQ(binary.status, 65);
+  EXPECT_NE(binary.err.find("\u201E\\x89PNG\\x1A\\x00\\x01\u0142" + std::string(39, 'A') +
+                            "\u2026\u201D w nag\u0142\u00F3wku"),
+            std::string::npos)
+      << binary.err;
   std::istringstream in;
   std::ostringstream out, err;
   EXPECT_EQ(RunCalc({"--csv", "/nonexistent/cases.csv"}, in, out, err), 66);
