@@ -50,6 +50,7 @@ struct CheckedSection {
   double cnom = 0, fiS = 0;            // cover to the stirrups, stirrup diameter
   double fck = 0, fcd = 0, fyk = 0;
   double fywd = 0, fywk = 0;           // of the stirrup steel
+  std::string concreteClass;           // the name the code's tables are looked up by
 };
 
 // The simplified method's final state `s` with the stirrup steel's name and its design strength
