@@ -8,21 +8,11 @@
 
 namespace korvante {
 
-namespace {
-
-double Characteristic(const std::vector<GradeStrength>& table, const std::string& name, double designKNcm2,
-                      double factor) {
-  const GradeStrength* grade = FindGrade(table, name);
-  return grade ? grade->characteristic : 10.0 * designKNcm2 * factor;
-}
-
-}  // namespace
-
 std::optional<ReinforcementChecks> CheckReinforcementLimits(const TSectionState& s) {
   const DesignCode& code = *ActiveCode;
   if (!code.limits) return std::nullopt;
-  const double fck = Characteristic(*code.concrete, s.ConcreteClass.str(), s.fcd, code.concreteFactor);
-  const double fyk = Characteristic(*code.steel, s.SteelClass.str(), s.fyd, code.steelFactor);
+  const double fck = CharacteristicStrength(*code.concrete, s.ConcreteClass.str(), 10.0 * s.fcd, code.concreteFactor);
+  const double fyk = CharacteristicStrength(*code.steel, s.SteelClass.str(), 10.0 * s.fyd, code.steelFactor);
   const double fctm = 0.30 * std::cbrt(fck * fck);
   ReinforcementChecks c;
   c.As_min = float(std::max(code.limits->fctmFactor * fctm / fyk, code.limits->minRatio) * s.b * s.d);

@@ -16,26 +16,30 @@ constexpr double kLargeAggregateAllowanceMm = 5;
 
 const std::vector<EnExposureClass>& EnExposureClasses() {
   static const std::vector<EnExposureClass> classes = {
-      {"X0", "brak zagro\u017Cenia korozj\u0105", 10},
-      {"XC1", "suche lub stale mokre", 15},
-      {"XC2", "mokre, rzadko suche", 25},
-      {"XC3", "umiarkowana wilgotno\u015B\u0107", 25},
-      {"XC4", "cyklicznie mokre i suche", 30},
-      {"XD1", "umiarkowana wilgotno\u015B\u0107, chlorki nie z wody morskiej", 35},
-      {"XD2", "mokre, rzadko suche, chlorki nie z wody morskiej", 40},
-      {"XD3", "cyklicznie mokre i suche, chlorki nie z wody morskiej", 45},
-      {"XS1", "s\u00F3l w powietrzu, bez kontaktu z wod\u0105 morsk\u0105", 35},
-      {"XS2", "sta\u0142e zanurzenie w wodzie morskiej", 40},
-      {"XS3", "strefy p\u0142yw\u00F3w, rozbryzg\u00F3w i aerozoli", 45},
+      {"X0", "brak zagro\u017Cenia korozj\u0105", 10, 0.4, false},
+      {"XC1", "suche lub stale mokre", 15, 0.4, false},
+      {"XC2", "mokre, rzadko suche", 25, 0.3, false},
+      {"XC3", "umiarkowana wilgotno\u015B\u0107", 25, 0.3, false},
+      {"XC4", "cyklicznie mokre i suche", 30, 0.3, false},
+      {"XD1", "umiarkowana wilgotno\u015B\u0107, chlorki nie z wody morskiej", 35, 0.3, true},
+      {"XD2", "mokre, rzadko suche, chlorki nie z wody morskiej", 40, 0.3, true},
+      {"XD3", "cyklicznie mokre i suche, chlorki nie z wody morskiej", 45, 0.3, true},
+      {"XS1", "s\u00F3l w powietrzu, bez kontaktu z wod\u0105 morsk\u0105", 35, 0.3, true},
+      {"XS2", "sta\u0142e zanurzenie w wodzie morskiej", 40, 0.3, true},
+      {"XS3", "strefy p\u0142yw\u00F3w, rozbryzg\u00F3w i aerozoli", 45, 0.3, true},
   };
   return classes;
 }
 
-int EnCminDur(const std::string& exposureClass, int structuralClass) {
+const EnExposureClass* FindExposureClass(const std::string& name) {
   for (const EnExposureClass& c : EnExposureClasses())
-    if (exposureClass == c.name)
-      return std::max(kLowestCover, c.cminDurS4 + 5 * (structuralClass - kStartStructuralClass));
-  return -1;
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+int EnCminDur(const std::string& exposureClass, int structuralClass) {
+  const EnExposureClass* c = FindExposureClass(exposureClass);
+  return c ? std::max(kLowestCover, c->cminDurS4 + 5 * (structuralClass - kStartStructuralClass)) : -1;
 }
 
 EnCoverWorking ComputeEnCover(const EnCoverInput& in) {

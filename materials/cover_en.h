@@ -9,7 +9,12 @@ struct EnExposureClass {
   const char* name;         // "X0", "XC1", ...
   const char* description;  // a short Polish description of the environment
   int cminDurS4;            // cmin,dur of reinforcing steel at structural class S4
+  double wmaxMm;            // the crack width allowed under the quasi-permanent moment
+  bool chlorides;           // XD and XS: the concrete's stress under the characteristic moment is limited
 };
+
+// The class named `name`, or none.
+const EnExposureClass* FindExposureClass(const std::string& name);
 
 // The eleven classes in list order: X0, XC1-XC4, XD1-XD3, XS1-XS3.
 const std::vector<EnExposureClass>& EnExposureClasses();

@@ -17,10 +17,12 @@ constexpr ReinforcementLimitRule kEnLimits = {0.26, 0.0013, 0.04};
 
 const DesignCode PnB03262 = {
     Norma::PN_B_03262, "PN-B-03262", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
-    "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 0, 0,
+    "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 1.5, 0,
     {"METODA UPROSZCZONA wg PN-B-03262", "METODA OG\u00D3LNA wg PN-B-03262", "Msd", "MrdC", "MrdY", "Moment",
      "#####0.##", true},
     {0.259, 0.167, true, false},
+    &kPnBShearRule,
+    nullptr,
 };
 
 const DesignCode PnEn1992 = {
@@ -29,6 +31,8 @@ const DesignCode PnEn1992 = {
     {"METODA UPROSZCZONA wg PN-EN 1992-1-1", "METODA OG\u00D3LNA wg PN-EN 1992-1-1", "MEd", "MRd,c", "MRd,s",
      "MRd", "#####0.00", false},
     {0, 0, false, true},
+    &kEnShearRule,
+    &kEnServiceRule,
 };
 
 const DesignCode* ActiveCode = &PnB03262;

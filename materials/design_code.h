@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "materials/check_rules.h"
 #include "materials/coefficient_laws.h"
 #include "materials/grades.h"
 
@@ -55,6 +56,8 @@ struct DesignCode {
   double concreteFactor, steelFactor;
   SheetTexts sheet;
   StrainPlane strain;
+  const ShearRule* shear;
+  const ServiceRule* service;  // none: the serviceability check is not made under this code
 };
 
 extern const DesignCode PnB03262;

@@ -6,13 +6,14 @@
 namespace korvante {
 
 const std::vector<GradeStrength> ConcreteStrengthTable = {
-    {"B15", "8,0", true},   {"B20", "10,6", true},  {"B25", "13,3", true},  {"B30", "16,7", true},
-    {"B37", "20,0", true},  {"B45", "23,3", true},  {"B50", "26,7", true},  {"B55", "30,0", true},
-    {"B60", "33,3", true},  {"B65", "36,7", false}, {"B70", "40,0", false},
+    {"B15", "8,0", true, 12},   {"B20", "10,6", true, 16},  {"B25", "13,3", true, 20},  {"B30", "16,7", true, 25},
+    {"B37", "20,0", true, 30},  {"B45", "23,3", true, 35},  {"B50", "26,7", true, 40},  {"B55", "30,0", true, 45},
+    {"B60", "33,3", true, 50},  {"B65", "36,7", false, 55}, {"B70", "40,0", false, 60},
 };
 
 const std::vector<GradeStrength> SteelStrengthTable = {
-    {"A-0", "190", true}, {"A-I", "210", true}, {"A-II", "310", true}, {"A-III", "350", true}, {"A-IIIN", "420", true},
+    {"A-0", "190", true, 220},   {"A-I", "210", true, 240},       {"A-II", "310", true, 355},
+    {"A-III", "350", true, 410}, {"A-IIIN", "420", true, 490},
 };
 
 // fcd = fck / 1.4 (alpha_cc = 1.0, gamma_c = 1.4), two decimals.
@@ -61,6 +62,12 @@ const GradeStrength* FindGrade(const std::vector<GradeStrength>& table, const st
   for (const GradeStrength& row : table)
     if (key == row.name) return &row;
   return nullptr;
+}
+
+double CharacteristicStrength(const std::vector<GradeStrength>& table, const std::string& name, double designMPa,
+                              double factor) {
+  const GradeStrength* grade = FindGrade(table, name);
+  return grade ? grade->characteristic : designMPa * factor;
 }
 
 std::optional<std::string> ConcreteStrengthText(const std::string& name) {

@@ -25,6 +25,10 @@ std::string UpperAsciiLetters(const std::string& text);
 // The row of `table` named `name` (compared whole after UpperAsciiLetters), or none.
 const GradeStrength* FindGrade(const std::vector<GradeStrength>& table, const std::string& name);
 
+// fck or fyk of the grade named `name` in `table`, else design * factor (both MPa).
+double CharacteristicStrength(const std::vector<GradeStrength>& table, const std::string& name, double designMPa,
+                              double factor);
+
 // The strength text of the grade named `name` in the active code's table; nothing when no grade
 // matches, so the label keeps its old caption.
 std::optional<std::string> ConcreteStrengthText(const std::string& name);

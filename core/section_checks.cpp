@@ -1,0 +1,263 @@
+#include "core/section_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "text/errors.h"
+#include "core/numeric.h"
+#include "text/numtext.h"
+#include "materials/cover_en.h"
+#include "materials/design_code.h"
+#include "materials/grades.h"
+
+namespace korvante {
+
+namespace {
+
+// A spacing a rounding error below a whole centimetre is that centimetre.
+constexpr double kWholeCmSlack = 1e-9;
+// The stirrups' practical limit: closer spacings cannot be placed and concreted.
+constexpr double kClosestStirrupsCm = 5;
+// VRd,max from the root of the strut equation equals VEd up to rounding.
+constexpr double kResistanceSlack = 1e-9;
+constexpr double kCreepMax = 6;
+constexpr int kLegCounts[] = {2, 3, 4, 6};
+
+[[noreturn]] void ThrowRange(const char* field, const std::string& text, const std::string& allowed) {
+  throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D poza zakresem " + allowed);
+}
+
+// A finite number from `low` to `high`; the message writes the range as "low–high", or "≥ low"
+// without an upper end.
+double Number(const std::string& text, const char* field, double low, double high) {
+  const double v = StrToFloat(text, field);
+  if (!(v >= low && v <= high) || !std::isfinite(v))
+    ThrowRange(field, text, std::isfinite(high) ? FloatToStr(low) + "\u2013" + FloatToStr(high) : "\u2265 " + FloatToStr(low));
+  return v;
+}
+
+double NonNegative(const std::string& text, const char* field) {
+  return Number(text, field, 0, std::numeric_limits<double>::infinity());
+}
+
+ShearInput ReadShear(const CheckTexts& t) {
+  ShearInput in;
+  in.VEd = NonNegative(t.VEd, "VEd [kN]");
+  in.ramiona = StrToInt(t.ramiona, "ramiona");
+  if (std::find(std::begin(kLegCounts), std::end(kLegCounts), in.ramiona) == std::end(kLegCounts))
+    ThrowRange("ramiona", t.ramiona, "(2, 3, 4 lub 6)");
+  const double top = ActiveCode->shear->ctgThetaMax;
+  in.ctgThetaMax = Number(t.ctgThetaMax, "ctg \u03B8 max", 1, top);
+  return in;
+}
+
+ServiceInput ReadService(const CheckTexts& t) {
+  ServiceInput in;
+  in.MEk = NonNegative(t.MEk, "MEk [kNm]");
+  in.MEqp = NonNegative(t.MEqp, "MEqp [kNm]");
+  if (in.MEqp > in.MEk)
+    throw ConversionError("MEqp [kNm]: \u201E" + t.MEqp + "\u201D wi\u0119kszy ni\u017C MEk (" + t.MEk + ")");
+  in.phi = Number(t.phiPelzania, "\u03C6 pe\u0142zania", 0, kCreepMax);
+  if (!FindExposureClass(t.ekspozycja))
+    throw ConversionError("klasa ekspozycji: \u201E" + t.ekspozycja +
+                          "\u201D nieznana (X0, XC1\u2013XC4, XD1\u2013XD3, XS1\u2013XS3)");
+  in.ekspozycja = t.ekspozycja;
+  return in;
+}
+
+double Smallest(double a, const std::optional<double>& b) { return b ? std::min(a, *b) : a; }
+
+// The struts' resistance without the angle: b z nu fcd / 10.
+double StrutForce(const CheckedSection& s, double z, double nu) { return s.b * z * nu * s.fcd / 10; }
+
+double StrutResistance(double strut, double cot) { return strut * cot / (1 + cot * cot); }
+
+// VEd > VRd,max at cot theta = 1 when c < 2; else the flattest strut that still carries VEd.
+void ChooseStrutAngle(const ShearInput& in, double strut, ShearCheck& r) {
+  r.c = in.VEd > 0 ? strut / in.VEd : std::numeric_limits<double>::infinity();
+  r.too_small = r.c < 2;
+  if (r.too_small) {
+    r.VRd_max = StrutResistance(strut, 1);
+    return;
+  }
+  const double root = in.VEd > 0 ? (r.c + std::sqrt(r.c * r.c - 4)) / 2 : in.ctgThetaMax;
+  r.cot_theta = std::min(in.ctgThetaMax, root);
+  r.VRd_max = StrutResistance(strut, *r.cot_theta);
+}
+
+void SpacingLimits(const ShearRule& rule, const CheckedSection& s, ShearCheck& r) {
+  r.rho_w_min = 0.08 * std::sqrt(s.fck) / s.fywk;
+  r.s_max_rho = r.Asw / (r.rho_w_min * s.b);
+  r.s_max_depth = 0.75 * s.d;
+  if (rule.sMaxCm > 0) r.s_max_code = rule.sMaxCm;
+  r.s_max = Smallest(std::min(r.s_max_rho, r.s_max_depth), r.s_max_code);
+}
+
+void LegsAcrossWidth(const ShearRule& rule, const CheckedSection& s, const ShearInput& in, ShearCheck& r) {
+  if (rule.legsMaxCm <= 0 || r.slab) return;
+  r.legs_spacing = (s.b - 2 * s.cnom - s.fiS) / (in.ramiona - 1);
+  r.legs_limit = std::min(0.75 * s.d, rule.legsMaxCm);
+  r.legs_ok = *r.legs_spacing <= *r.legs_limit;
+}
+
+// The stirrups at the spacing chosen, for a section whose struts carry VEd.
+void Stirrups(const CheckedSection& s, const ShearInput& in, ShearCheck& r) {
+  const double cot = *r.cot_theta;
+  const double steelForce = r.Asw * r.z * s.fywd * cot / 10;  // VRd,s times the spacing
+  if (!r.concrete_only) r.s_req = steelForce / in.VEd;
+  r.delta_Ftd = 0.5 * in.VEd * cot;
+  r.a_l = r.z * cot / 2;
+  if (r.slab) return;
+  const double spacing = std::floor(Smallest(r.s_max, r.s_req) + kWholeCmSlack);
+  if (spacing < kClosestStirrupsCm) return;
+  r.s = spacing;
+  r.rho_w = r.Asw / (spacing * s.b);
+  r.VRd_s = steelForce / spacing;
+}
+
+const char* ShearFailure(const ShearCheck& r) {
+  if (r.too_small) return "przekr\u00F3j za ma\u0142y na \u015Bcinanie \u2013 krzy\u017Culce betonowe nie przenios\u0105 si\u0142y";
+  if (!r.slab && !r.s)
+    return "zbyt g\u0119ste strzemiona \u2013 zwi\u0119ksz \u015Brednic\u0119 lub liczb\u0119 ramion";
+  const bool carried = r.VEd <= std::min(r.VRd_s.value_or(0), r.VRd_max) * (1 + kResistanceSlack);
+  if (!r.concrete_only && !carried) return "no\u015Bno\u015B\u0107 na \u015Bcinanie niewystarczaj\u0105ca";
+  if (!r.legs_ok)
+    return "zbyt du\u017Cy rozstaw ramion strzemion w poprzek przekroju \u2013 zwi\u0119ksz liczb\u0119 ramion";
+  return nullptr;
+}
+
+// The cracked section for the modular ratio alpha: the neutral axis x and the second moment I.
+struct CrackedSection {
+  double x, I;
+};
+
+CrackedSection Cracked(const CheckedSection& s, double alpha) {
+  const double a = s.b / 2, b = alpha * (s.As1 + s.As2), c = alpha * (s.As2 * s.a2 + s.As1 * s.d);
+  const double x = 2 * c / (b + std::sqrt(b * b + 4 * a * c));  // the positive root, without cancellation
+  const double I = s.b * x * x * x / 3 + alpha * s.As2 * (x - s.a2) * (x - s.a2) + alpha * s.As1 * (s.d - x) * (s.d - x);
+  return {x, I};
+}
+
+// Stresses in MPa for M in kNm on a section in cm.
+double ConcreteStress(double M, const CrackedSection& c) { return 1000 * M * c.x / c.I; }
+double SteelStress(double M, double alpha, double d, const CrackedSection& c) {
+  return 1000 * alpha * M * (d - c.x) / c.I;
+}
+
+void Stresses(const CheckedSection& s, const ServiceInput& in, const ServiceRule& rule, bool chlorides,
+              ServiceCheck& r) {
+  const CrackedSection qp = Cracked(s, r.alpha_e_eff), k = Cracked(s, r.alpha_e);
+  r.x_qp = qp.x, r.I_qp = qp.I, r.x_k = k.x, r.I_k = k.I;
+  r.sigma_c_qp = ConcreteStress(in.MEqp, qp);
+  r.sigma_s_qp = SteelStress(in.MEqp, r.alpha_e_eff, s.d, qp);
+  r.sigma_c_k = ConcreteStress(in.MEk, k);
+  r.sigma_s_k = SteelStress(in.MEk, r.alpha_e_eff, s.d, qp);
+  r.sigma_c_qp_max = rule.sigmaCQpRatio * s.fck;
+  r.sigma_s_k_max = rule.sigmaSKRatio * s.fyk;
+  r.sigma_c_qp_ok = r.sigma_c_qp <= r.sigma_c_qp_max;
+  r.sigma_s_k_ok = r.sigma_s_k <= r.sigma_s_k_max;
+  if (chlorides) {
+    r.sigma_c_k_max = rule.sigmaCKRatio * s.fck;
+    r.sigma_c_k_ok = r.sigma_c_k <= *r.sigma_c_k_max;
+  }
+  r.stress_ok = r.sigma_c_qp_ok && r.sigma_s_k_ok && r.sigma_c_k_ok.value_or(true);
+}
+
+void CrackWidth(const CheckedSection& s, ServiceCheck& r) {
+  const double EsMPa = 1000 * r.Es;
+  const double hc = std::min({2.5 * (s.h - s.d), (s.h - r.x_qp) / 3, s.h / 2});
+  const double rho = s.As1 / (s.b * hc);
+  const double relief = 0.4 * r.fctm / rho * (1 + r.alpha_e * rho);
+  const double eps = std::max((r.sigma_s_qp - relief) / EsMPa, 0.6 * r.sigma_s_qp / EsMPa);
+  const double cover = s.cnom + s.fiS, spacing = s.gap1 + s.fi1;
+  const bool close = spacing <= 5 * (cover + s.fi1 / 2);
+  const double sr = close ? 3.4 * cover + 0.8 * 0.5 * 0.425 * s.fi1 / rho : 1.3 * (s.h - r.x_qp);
+  r.hc_eff = hc, r.rho_p_eff = rho, r.eps_diff = eps, r.sr_max = sr;
+  r.cover = cover, r.bar_spacing = spacing, r.close_bars = close;
+  r.wk = 10 * sr * eps;
+}
+
+}  // namespace
+
+CheckTexts StartCheckTexts() {
+  CheckTexts t;
+  const std::string two = std::string("2") + DecimalSeparator + "0";
+  t.VEd = "60", t.ramiona = "2", t.ctgThetaMax = two;
+  t.MEk = "36", t.MEqp = "28", t.phiPelzania = two, t.ekspozycja = "XC1";
+  return t;
+}
+
+CheckInputs ReadCheckInputs(const CheckTexts& texts) {
+  CheckInputs in;
+  if (texts.scinanie) in.shear = ReadShear(texts);
+  if (texts.sgu && ActiveCode->service) in.service = ReadService(texts);
+  return in;
+}
+
+CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrupSteel, const std::string& fywdText) {
+  const DesignCode& code = *ActiveCode;
+  CheckedSection c;
+  c.b = s.b, c.h = s.h, c.d = s.d, c.a2 = s.a2;
+  c.As1 = s.n1 * BarArea(s.fi1);
+  c.As2 = s.n2 * BarArea(s.fi2);
+  c.fi1 = s.fi1, c.gap1 = s.gap1, c.cnom = s.cnom, c.fiS = s.fiS;
+  c.concreteClass = s.ConcreteClass.str();
+  c.fcd = 10.0 * s.fcd;
+  c.fck = CharacteristicStrength(*code.concrete, c.concreteClass, c.fcd, code.concreteFactor);
+  c.fyk = CharacteristicStrength(*code.steel, s.SteelClass.str(), 10.0 * s.fyd, code.steelFactor);
+  c.fywd = StrToFloat(fywdText, "fywd [MPa]");
+  c.fywk = CharacteristicStrength(*code.steel, stirrupSteel, c.fywd, code.shear->stirrupSteelFactor);
+  return c;
+}
+
+ShearCheck CheckShear(const CheckedSection& s, const ShearInput& in) {
+  const ShearRule& rule = *ActiveCode->shear;
+  ShearCheck r;
+  r.VEd = in.VEd;
+  r.z = 0.9 * s.d;
+  r.Asw = in.ramiona * BarArea(s.fiS);
+  const ConcreteShear concrete = rule.concrete(s.b, s.d, s.As1, s.fck, s.concreteClass);
+  r.k = concrete.k, r.rho_l = concrete.rho, r.VRd_c = concrete.VRd_c;
+  r.v_min = concrete.vmin, r.fctd = concrete.fctd;
+  r.nu = 0.6 * (1 - s.fck / 250);
+  ChooseStrutAngle(in, StrutForce(s, r.z, r.nu), r);
+  r.concrete_only = in.VEd <= r.VRd_c;
+  r.slab = s.b >= 5 * s.h && r.concrete_only;
+  SpacingLimits(rule, s, r);
+  if (!r.too_small) Stirrups(s, in, r);
+  LegsAcrossWidth(rule, s, in, r);
+  const char* failure = ShearFailure(r);
+  r.ok = failure == nullptr;
+  if (failure) r.reason = failure;
+  return r;
+}
+
+std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceInput& in) {
+  const ServiceRule* rule = ActiveCode->service;
+  if (!rule) return std::nullopt;
+  const EnExposureClass* exposure = FindExposureClass(in.ekspozycja);
+  ServiceCheck r;
+  r.Ecm = 22 * std::pow((s.fck + 8) / 10, 0.3);
+  r.fctm = 0.30 * std::cbrt(s.fck * s.fck);
+  r.Es = rule->EsGPa;
+  r.alpha_e = r.Es / r.Ecm;
+  r.alpha_e_eff = r.Es * (1 + in.phi) / r.Ecm;
+  Stresses(s, in, *rule, exposure && exposure->chlorides, r);
+  r.Mcr = r.fctm * s.b * s.h * s.h / 6000;
+  // Cracks opened by the largest service moment stay open.
+  r.cracked = in.MEk > r.Mcr || in.MEqp > r.Mcr;
+  if (r.cracked) CrackWidth(s, r);
+  r.wmax = exposure ? exposure->wmaxMm : 0.3;
+  r.crack_ok = r.wk <= r.wmax;
+  return r;
+}
+
+SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs& in) {
+  SectionChecks r;
+  if (in.shear) r.shear = CheckShear(section, *in.shear);
+  if (in.service) r.service = CheckService(section, *in.service);
+  return r;
+}
+
+}  // namespace korvante

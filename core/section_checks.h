@@ -1,0 +1,136 @@
+#pragma once
+// Checks of the section as the first sheet lays it out: shear with stirrups, and the stresses and
+// crack width under service loads where the active code has such rules. Lengths cm, areas cm2,
+// stresses MPa, forces kN, moments kNm, wk and wmax mm; ratios plain.
+#include <optional>
+#include <string>
+
+#include "core/zmienne.h"
+
+namespace korvante {
+
+// The texts of the check inputs as the window or a case gives them.
+struct CheckTexts {
+  bool scinanie = false;  // the shear check asked for
+  bool sgu = false;       // the serviceability check asked for (read only where the code has it)
+  std::string VEd, ramiona, ctgThetaMax;
+  std::string MEk, MEqp, phiPelzania, ekspozycja;
+};
+
+// The start texts ("60", "2", "2,0", "36", "28", "2,0", "XC1") with the current DecimalSeparator.
+CheckTexts StartCheckTexts();
+
+struct ShearInput {
+  double VEd = 60;          // kN, >= 0
+  int ramiona = 2;          // stirrup legs: 2, 3, 4 or 6
+  double ctgThetaMax = 2.0;  // the largest cot theta allowed; 1.0 up to the code's limit
+};
+
+struct ServiceInput {
+  double MEk = 36;   // characteristic moment, kNm
+  double MEqp = 28;  // quasi-permanent moment, kNm, <= MEk
+  double phi = 2.0;  // creep coefficient, 0 to 6
+  std::string ekspozycja = "XC1";
+};
+
+struct CheckInputs {
+  std::optional<ShearInput> shear;      // when asked for
+  std::optional<ServiceInput> service;  // when asked for and the active code has the rules
+};
+
+// The inputs of the active code; throws ConversionError naming the field and its allowed range.
+CheckInputs ReadCheckInputs(const CheckTexts& texts);
+
+// What the checks read of the laid-out section and its materials.
+struct CheckedSection {
+  double b = 0, h = 0, d = 0, a2 = 0;  // d and a2 of the bars as laid out
+  double As1 = 0, As2 = 0;             // n * pi * fi^2 / 4 of the bars as drawn
+  double fi1 = 0;                      // tension bar diameter
+  double gap1 = 0;                     // clear spacing of the tension bars
+  double cnom = 0, fiS = 0;            // cover to the stirrups, stirrup diameter
+  double fck = 0, fcd = 0, fyk = 0;
+  double fywd = 0, fywk = 0;           // of the stirrup steel
+  std::string concreteClass;           // the name the code's tables are looked up by
+};
+
+// The simplified method's final state `s` with the stirrup steel's name and its design strength
+// text (the label Wyt_StalStrzemiona, MPa); fck, fyk and fywk from the active code's tables, else
+// back from the design strengths. Throws ConversionError when the label is no number.
+CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrupSteel,
+                              const std::string& fywdText);
+
+struct ShearCheck {
+  double VEd = 0;
+  double z = 0;                     // 0.9 d
+  double Asw = 0;                   // legs * pi * fiS^2 / 4
+  // Concrete alone (PN-B: VRd1 with rho_L and fctd; PN-EN: VRd,c with rho_l and vmin).
+  double k = 0, rho_l = 0, VRd_c = 0;
+  std::optional<double> v_min;      // PN-EN
+  std::optional<double> fctd;       // PN-B
+  // Struts (PN-B: VRd2).
+  double nu = 0;
+  double c = 0;                     // b z nu fcd / (10 VEd); infinite for VEd = 0
+  bool too_small = false;           // c < 2: VEd > VRd,max at cot theta = 1, no stirrups designed
+  std::optional<double> cot_theta;
+  double VRd_max = 0;               // at cot_theta, or at 1 when too small
+  // Spacing.
+  bool concrete_only = false;       // VEd <= VRd,c: the minimum governs
+  bool slab = false;                // b >= 5 h and VEd <= VRd,c: no shear reinforcement
+  std::optional<double> s_req;      // VEd > VRd,c
+  double rho_w_min = 0;             // 0.08 sqrt(fck) / fywk
+  double s_max_rho = 0;             // Asw / (rho_w_min b)
+  double s_max_depth = 0;           // 0.75 d
+  std::optional<double> s_max_code; // PN-B: 40 cm
+  double s_max = 0;                 // the smallest of the limits
+  std::optional<double> s;          // whole cm; none when too small, below 5 cm or a slab without
+  std::optional<double> rho_w;      // Asw / (s b)
+  std::optional<double> VRd_s;      // PN-B: VRd3, for s
+  std::optional<double> delta_Ftd;  // 0.5 VEd cot theta
+  std::optional<double> a_l;        // z cot theta / 2
+  // Legs across the width (PN-EN).
+  std::optional<double> legs_spacing;  // (b - 2 cnom - fiS) / (legs - 1)
+  std::optional<double> legs_limit;    // min(0.75 d, 60)
+  bool legs_ok = true;
+  bool ok = false;
+  std::string reason;               // Polish, the first check that fails; empty when ok
+};
+
+struct ServiceCheck {
+  double Ecm = 0, fctm = 0, Es = 200;  // Ecm and Es in GPa
+  double alpha_e = 0, alpha_e_eff = 0;
+  // Quasi-permanent moment, cracked section with alpha_e_eff.
+  double x_qp = 0, I_qp = 0, sigma_c_qp = 0, sigma_s_qp = 0;
+  double sigma_c_qp_max = 0;          // 0.45 fck
+  bool sigma_c_qp_ok = false;
+  // Characteristic moment: concrete with alpha_e, steel with alpha_e_eff.
+  double x_k = 0, I_k = 0, sigma_c_k = 0, sigma_s_k = 0;
+  double sigma_s_k_max = 0;           // 0.8 fyk
+  bool sigma_s_k_ok = false;
+  std::optional<double> sigma_c_k_max;  // 0.6 fck for the XD and XS classes
+  std::optional<bool> sigma_c_k_ok;
+  bool stress_ok = false;
+  // Cracks.
+  double Mcr = 0;                     // kNm
+  bool cracked = false;               // MEk > Mcr or MEqp > Mcr
+  std::optional<double> hc_eff, rho_p_eff, eps_diff, sr_max;
+  std::optional<double> cover;        // c = cnom + fiS
+  std::optional<double> bar_spacing;  // gap1 + fi1
+  std::optional<bool> close_bars;     // bar_spacing <= 5 (c + fi1 / 2): sr,max from the bars
+  double wk = 0, wmax = 0;
+  bool crack_ok = false;
+};
+
+// Both throw nothing for a section and inputs that ReadCheckInputs and the calculation accept.
+ShearCheck CheckShear(const CheckedSection& section, const ShearInput& in);
+// Nothing where the active code has no serviceability rules.
+std::optional<ServiceCheck> CheckService(const CheckedSection& section, const ServiceInput& in);
+
+struct SectionChecks {
+  std::optional<ShearCheck> shear;
+  std::optional<ServiceCheck> service;
+};
+
+// The checks the inputs ask for.
+SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs& in);
+
+}  // namespace korvante
