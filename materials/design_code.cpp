@@ -15,10 +15,10 @@ constexpr ReinforcementLimitRule kEnLimits = {0.26, 0.0013, 0.04};
 
 }  // namespace
 
-const DesignCode PnB03262 = {
-    Norma::PN_B_03262, "PN-B-03262", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
+const DesignCode PnB03264 = {
+    Norma::PN_B_03264, "PN-B-03264", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
     "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 0, 0,
-    {"METODA UPROSZCZONA wg PN-B-03262", "METODA OG\u00D3LNA wg PN-B-03262", "Msd", "MrdC", "MrdY", "Moment",
+    {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Moment",
      "#####0.##", true},
     {0.259, 0.167, true, false},
 };
@@ -31,12 +31,12 @@ const DesignCode PnEn1992 = {
     {0, 0, false, true},
 };
 
-const DesignCode* ActiveCode = &PnB03262;
+const DesignCode* ActiveCode = &PnB03264;
 
-void ResetActiveCode() { ActiveCode = &PnB03262; }
+void ResetActiveCode() { ActiveCode = &PnB03264; }
 
 const std::vector<const DesignCode*>& DesignCodes() {
-  static const std::vector<const DesignCode*> codes = {&PnB03262, &PnEn1992};
+  static const std::vector<const DesignCode*> codes = {&PnB03264, &PnEn1992};
   return codes;
 }
 
@@ -48,7 +48,7 @@ const DesignCode* FindCodeByListName(const std::string& name) {
 
 const DesignCode& CodeOfListText(const std::string& text) {
   const DesignCode* code = FindCodeByListName(text);
-  return code ? *code : PnB03262;
+  return code ? *code : PnB03264;
 }
 
 const DesignCode* FindCodeByCalcName(const std::string& name) {

@@ -9,7 +9,7 @@
 
 namespace korvante {
 
-enum class Norma { PN_B_03262, PN_EN_1992_1_1 };
+enum class Norma { PN_B_03264, PN_EN_1992_1_1 };
 
 // As,min = max(fctmFactor * fctm / fyk, minRatio) * b * d and As,max = maxRatio * b * h.
 struct ReinforcementLimitRule {
@@ -38,7 +38,7 @@ struct StrainPlane {
 
 struct DesignCode {
   Norma norma;
-  const char* listName;  // as the code list shows it: "PN-B-03262"
+  const char* listName;  // as the code list shows it: "PN-B-03264"
   const char* calcName;  // korvante-calc's value of `norma`: "PN-B"
   const std::vector<GradeStrength>* concrete;
   const std::vector<GradeStrength>* steel;
@@ -57,19 +57,19 @@ struct DesignCode {
   StrainPlane strain;
 };
 
-extern const DesignCode PnB03262;
+extern const DesignCode PnB03264;
 extern const DesignCode PnEn1992;
 
 // Both codes, in the order of the code list.
 const std::vector<const DesignCode*>& DesignCodes();
 
-// The code the calculation, the lookups and the lists follow; PN-B-03262 at program start.
+// The code the calculation, the lookups and the lists follow; PN-B-03264 at program start.
 extern const DesignCode* ActiveCode;
 void ResetActiveCode();
 
 // The code of a list text or a korvante-calc value; nothing for any other text.
 const DesignCode* FindCodeByListName(const std::string& name);
-// The code a list text chooses: PN-B-03262 for any text that names no code.
+// The code a list text chooses: PN-B-03264 for any text that names no code.
 const DesignCode& CodeOfListText(const std::string& text);
 const DesignCode* FindCodeByCalcName(const std::string& name);
 

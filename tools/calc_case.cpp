@@ -159,7 +159,7 @@ void ChooseCode(const DesignCode& code, CalcWindow& w) {
 
 void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   w.SetTask(c.task);
-  ChooseCode(c.code ? *c.code : PnB03262, w);
+  ChooseCode(c.code ? *c.code : PnB03264, w);
   w.SetGrid(c.grid);
   for (const auto& [control, text] : c.texts) w.SetText(control, text);
   w.SetText(Control::L_Fi_Sciskane, w.Text(Control::ComboSrednicaG));

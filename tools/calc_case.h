@@ -31,7 +31,7 @@ inline constexpr std::string_view kNormaName = "norma";
 
 struct CalcCase {
   Task task = Task::Design;
-  const DesignCode* code = nullptr;                    // `norma`; PN-B-03262 when not given
+  const DesignCode* code = nullptr;                    // `norma`; PN-B-03264 when not given
   bool grid = false;
   std::vector<std::pair<Control, std::string>> texts;  // input controls, in the given order
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups

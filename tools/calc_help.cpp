@@ -8,7 +8,7 @@ namespace korvante {
 namespace {
 
 // The usage lines in the GNU form, which help2man turns into the manual page's synopsis.
-const char* const kHelpPolish = R"(korvante-calc )" KORVANTE_VERSION R"(: zginany przekrój prostokątny z żelbetu wg PN-B-03262
+const char* const kHelpPolish = R"(korvante-calc )" KORVANTE_VERSION R"(: zginany przekrój prostokątny z żelbetu wg PN-B-03264
 albo PN-EN 1992-1-1, bez okna.
 Każdy przypadek zaczyna od wartości startowych programu, przyjmuje podane dane
 i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym przeliczeniu.
@@ -62,7 +62,7 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
                      (z ComboSrednicaD i E_IloscPretow)
   zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
   CB_Kratki          true: siatka na arkuszach --png i --pdf (false)
-  norma              PN-B (PN-B-03262, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
+  norma              PN-B (PN-B-03264, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
                      krajowym: beton C12/15 ... C50/60 (C30/37), stal B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
 
@@ -79,7 +79,7 @@ odczytać albo plik --case jest błędny.
 )";
 
 const char* const kHelpEnglish = R"(korvante-calc )" KORVANTE_VERSION R"(: rectangular reinforced-concrete section in bending
-(PN-B-03262 or PN-EN 1992-1-1), no window.
+(PN-B-03264 or PN-EN 1992-1-1), no window.
 Every case starts from the program's start values, takes the given inputs and is solved
 by the simplified and the general method, as the program does in one recalculation.
 
@@ -131,7 +131,7 @@ NAMEs (start values in brackets; the decimal separator is a point):
                      (from ComboSrednicaD and E_IloscPretow)
   zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
   CB_Kratki          true: the grid on the sheets of --png and --pdf (false)
-  norma              PN-B (PN-B-03262, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
+  norma              PN-B (PN-B-03264, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
                      annex: concrete C12/15 ... C50/60 (C30/37), steel B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
 

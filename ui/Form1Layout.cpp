@@ -95,7 +95,7 @@ void TForm1::BuildNorma(QWidget* p) {
   QStringList names;
   for (const DesignCode* code : DesignCodes()) names << code->listName;
   StaticText(p, "Norma", 160, 146);
-  ComboNorma = ComboBox(p, "ComboNorma", names, PnB03262.listName, 196, 142, 123, 21);
+  ComboNorma = ComboBox(p, "ComboNorma", names, PnB03264.listName, 196, 142, 123, 21);
   ComboNorma->setEditable(false);
 }
 
@@ -115,7 +115,7 @@ void TForm1::LayOutGradeRows() {
     for (QScrollBar* bar : {SB_beton, SB_Stal, SB_StalStrzemiona})
       keep(bar, kBarGivesWay, -kBarGivesWay);
   }
-  const bool wide = ActiveCode != &PnB03262;
+  const bool wide = ActiveCode != &PnB03264;
   for (const GradeRowPlace& place : gradeRowPlaces_) {
     QWidget* w = place.widget;
     // A label keeps the width of its text.

@@ -107,8 +107,8 @@ TEST_F(RecalculateTest, PreviewCycleEndsWithFocusAndCopy) {
   EXPECT_EQ(window->ShowBitmapCalls(), 1);
   EXPECT_EQ(preview.State().penWidth, 1);
   const std::vector<std::string> texts = LabelTexts(preview);
-  EXPECT_TRUE(Has(texts, "METODA UPROSZCZONA wg PN-B-03262"));
-  EXPECT_TRUE(Has(texts, "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_TRUE(Has(texts, "METODA UPROSZCZONA wg PN-B-03264"));
+  EXPECT_TRUE(Has(texts, "METODA OGÓLNA wg PN-B-03264"));
   EXPECT_EQ(CountOf(texts, "Moment zginający Msd =50,00[kNm]"), 2u);
 }
 
@@ -167,12 +167,12 @@ TEST_F(RecalculateTest, PrintGivesTwoDocumentsThenRedrawsThePreview) {
   EXPECT_EQ(printer.log,
             (std::vector<std::string>{"refresh", "portrait", "begin", "end", "begin", "end"}));
   ASSERT_EQ(printer.pages.size(), 2u);
-  EXPECT_TRUE(Has(LabelTexts(*printer.pages[0]), "METODA UPROSZCZONA wg PN-B-03262"));
-  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_TRUE(Has(LabelTexts(*printer.pages[0]), "METODA UPROSZCZONA wg PN-B-03264"));
+  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "METODA OGÓLNA wg PN-B-03264"));
   // The second sheet lies at the page corner: its title at (2.0 + 1.0, 1.5 + 4.8) of the page.
   const auto second = printer.pages[1]->CallsOf(CallKind::TextOut);
   const auto title = std::find_if(second.begin(), second.end(), [](const RecordedCall& c) {
-    return c.text == "METODA OGÓLNA wg PN-B-03262";
+    return c.text == "METODA OGÓLNA wg PN-B-03264";
   });
   ASSERT_NE(title, second.end());
   EXPECT_EQ(title->x1, SheetToPrinterX(3.0f));
@@ -195,7 +195,7 @@ TEST_F(RecalculateTest, PrintWithoutPrinterFailsInPolishAndRedrawsThePreview) {
     EXPECT_STREQ(e.what(), kNoPrinterMessage);
   }
   EXPECT_EQ(window->ShowBitmapCalls(), 1);
-  EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03264"));
 }
 
 TEST_F(RecalculateTest, TheSheetSizeIsDrawnInThePreviewOnly) {

@@ -49,7 +49,7 @@ class InvariantSweep : public ::testing::Test {
     ResetDrawingState();
   }
 
-  void Sweep(Task task, uint64_t cases, uint64_t seed, const DesignCode& code = PnB03262) {
+  void Sweep(Task task, uint64_t cases, uint64_t seed, const DesignCode& code = PnB03264) {
     const SweepSpace space = SweepSpace::Listed(code);
     Sampler sampler(seed);
     for (uint64_t i = 0; i < cases; ++i) RunCase(sampler.Case(task, space, i));

@@ -44,7 +44,7 @@ TEST_F(DesignCodeTest, EnStrengthLabelsAreTheDesignValuesWithTwoDecimals) {
 TEST_F(DesignCodeTest, ListsAndStartGradesFollowTheActiveCode) {
   struct Case { const DesignCode* code; std::vector<std::string> concrete, steel; const char* start[3]; };
   const Case cases[] = {
-      {&PnB03262,
+      {&PnB03264,
        {"B15", "B20", "B25", "B30", "B37", "B45", "B50", "B55", "B60"},
        {"A-0", "A-I", "A-II", "A-III", "A-IIIN"},
        {"B37", "A-III", "A-0"}},
@@ -74,9 +74,9 @@ TEST_F(DesignCodeTest, KsiLimitsOfBothCodes) {
       {&PnEn1992, "B500C", 43.478f, 0.4935, 0.6169},
       {&PnEn1992, "B400A", 34.783f, 0.5344, 0.6680},
       {&PnEn1992, "any", 40.0f, 0.8 * 3.5 / 5.5, 3.5 / 5.5},  // from the fyd in use, not the name
-      {&PnB03262, "A-0", 19.0f, 0.63, 0.787},
-      {&PnB03262, "A-IIIN", 42.0f, 0.50, 0.625},
-      {&PnB03262, "B500SP", 43.478f, 0.50, 0.625},
+      {&PnB03264, "A-0", 19.0f, 0.63, 0.787},
+      {&PnB03264, "A-IIIN", 42.0f, 0.50, 0.625},
+      {&PnB03264, "B500SP", 43.478f, 0.50, 0.625},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(c.code->simplifiedKsiLimit(c.steel, c.fydKNcm2), c.simplified, 5e-5) << c.steel;
@@ -92,8 +92,8 @@ TEST_F(DesignCodeTest, EnCoefficientLawIsTheUltimateFaceRangeForEveryKsi) {
     EXPECT_NEAR(PnEn1992.law->mu(ksi), 17 * x / 21 * (1 - 99 * x / 238), 1e-6) << ksi;
   }
   // Below 0.259 PN-B's law pivots on the steel strain and differs.
-  EXPECT_GT(std::fabs(PnB03262.law->omega(0.1f) - PnEn1992.law->omega(0.1f)), 0.01);
-  EXPECT_FLOAT_EQ(PnB03262.law->omega(0.4f), PnEn1992.law->omega(0.4f));
+  EXPECT_GT(std::fabs(PnB03264.law->omega(0.1f) - PnEn1992.law->omega(0.1f)), 0.01);
+  EXPECT_FLOAT_EQ(PnB03264.law->omega(0.4f), PnEn1992.law->omega(0.4f));
 }
 
 TEST(EnCoverTest, MinimumCoverForDurabilityByStructuralClass) {

@@ -93,7 +93,7 @@ TEST_F(EnSheetTest, CheckBlockBesideTheResultsInBothStates) {
 }
 
 TEST_F(EnSheetTest, PnBSheetsHaveNoCheckBlock) {
-  ActiveCode = &PnB03262;
+  ActiveCode = &PnB03264;
   DrawDesignResults(true, false, 2.0f, 1.5f);
   EXPECT_FALSE(HasLabel("Sprawdzenie zbrojenia"));
 }
