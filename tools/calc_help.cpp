@@ -44,8 +44,8 @@ Przy ponad 1000 przypadków postęp jest pokazywany na standardowym wyjściu bł
 gdy jest ono terminalem.
 
 NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
-  Wysokosc           wysokość przekroju h [cm] (40; mniej niż 15 liczy się jako 15)
-  Szerokosc          szerokość przekroju b [cm] (20; mniej niż 12 liczy się jako 12)
+  Wysokosc           wysokość przekroju h [cm] (40; najmniej 15, mniejsza to błąd)
+  Szerokosc          szerokość przekroju b [cm] (20; najmniej 12, mniejsza to błąd)
   E_cnom             otulina nominalna cnom [mm] (20)
   MaxKruszywo        największe ziarno kruszywa [cm] (1)
   ComboBeton         klasa betonu, B15 ... B70 (B37)
@@ -113,8 +113,8 @@ Options:
 A batch of over 1,000 cases shows its progress on standard error when that is a terminal.
 
 NAMEs (start values in brackets; the decimal separator is a point):
-  Wysokosc           section height h [cm] (40; less than 15 counts as 15)
-  Szerokosc          section width b [cm] (20; less than 12 counts as 12)
+  Wysokosc           section height h [cm] (40; at least 15, less is an error)
+  Szerokosc          section width b [cm] (20; at least 12, less is an error)
   E_cnom             nominal cover cnom [mm] (20)
   MaxKruszywo        maximum aggregate size [cm] (1)
   ComboBeton         concrete class, B15 ... B70 (B37)

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "core/bar_area.h"
+#include "core/input_capture.h"
 #include "ui/Druk_glowny.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
@@ -69,10 +70,10 @@ void TForm1::BuildPanel1() {
   StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));
   StaticText(p, "Wysokość [cm].....", 6, 40);
   Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
-  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", 15, 100, 40, 136, 33, 178, 19);
+  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kLeastHeight), 100, 40, 136, 33, 178, 19);
   StaticText(p, "Szerokość [cm].....", 6, 64);
   Szerokosc = EditBox(p, "Szerokosc", "20", 97, 56, 39, 21);
-  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", 10, 50, 20, 136, 57, 178, 19);
+  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kLeastWidth), 50, 20, 136, 57, 178, 19);
   StaticText(p, "cnom ....... [mm]", 5, 88);
   E_cnom = EditBox(p, "E_cnom", "20", 97, 81, 39, 21);
   Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
