@@ -56,8 +56,10 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   Moment_Msd         moment zginający Msd [kNm] (50; zadanie zbrojenie)
   E_IloscPretow      liczba prętów rozciąganych (2; zadanie nosnosc)
   ComboSkala         mianownik skali rysunku przekroju (5, czyli 1:5)
-  wyt_bet            fcd [MPa] (z tabeli dla ComboBeton)
-  Wyt_stal           fyd [MPa] (z tabeli dla ComboStal)
+  wyt_bet            fcd [MPa] (z tabeli dla ComboBeton; nazwa spoza tabeli normy
+                     tylko z podaną wartością)
+  Wyt_stal           fyd [MPa] (z tabeli dla ComboStal; nazwa spoza tabeli normy
+                     tylko z podaną wartością)
   L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
                      (z ComboSrednicaD i E_IloscPretow)
   zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
@@ -125,8 +127,10 @@ NAMEs (start values in brackets; the decimal separator is a point):
   Moment_Msd         design bending moment Msd [kNm] (50; task zbrojenie)
   E_IloscPretow      number of tension bars (2; task nosnosc)
   ComboSkala         denominator of the section drawing's scale (5, that is 1:5)
-  wyt_bet            fcd [MPa] (from the table for ComboBeton)
-  Wyt_stal           fyd [MPa] (from the table for ComboStal)
+  wyt_bet            fcd [MPa] (from the table for ComboBeton; a name outside the code's
+                     table only with this value given)
+  Wyt_stal           fyd [MPa] (from the table for ComboStal; a name outside the code's
+                     table only with this value given)
   L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
                      (from ComboSrednicaD and E_IloscPretow)
   zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)

@@ -41,5 +41,39 @@ TEST(CalcCheckingTest, ASectionBelowTheSmallestSizeIsAnErrorNamingTheField) {
   EXPECT_EQ(Calc({"Wysokosc=15", "Szerokosc=12", "Moment_Msd=5"}).status, 0);
 }
 
+// A grade name outside the active code's table is a usage error that names the field and the
+// code's names, unless the case gives that strength itself.
+TEST(CalcCheckingTest, AGradeNameOutsideTheCodesTableNeedsItsStrength) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // the start of the message, or nothing for a computed case
+  } cases[] = {
+      {{"norma=PN-EN", "ComboStal=B400"}, "ComboStal: \u201EB400\u201D nie ma w tabeli PN-EN 1992-1-1 (B500SP, "},
+      {{"norma=PN-EN", "ComboBeton=B37"}, "ComboBeton: \u201EB37\u201D nie ma w tabeli PN-EN 1992-1-1 (C12/15, "},
+      {{"ComboBeton=C30/37", "norma=PN-B"}, "ComboBeton: \u201EC30/37\u201D nie ma w tabeli PN-B-03264 (B15, "},
+      {{"ComboStal=B500SP"}, "ComboStal: \u201EB500SP\u201D nie ma w tabeli PN-B-03264 (A-0, "},
+      {{"norma=PN-EN", "ComboStal=B400", "Wyt_stal=348"}, nullptr},
+      {{"ComboBeton=B99", "wyt_bet=40"}, nullptr},
+      {{"norma=PN-EN", "ComboStal=b400a", "ComboBeton=c30/37"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const CalcRun r = Calc(c.args);
+    if (c.error == nullptr) {
+      EXPECT_EQ(r.status, 0) << c.args[1] << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, 64) << c.args[1];
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err.rfind("korvante-calc: " + std::string(c.error), 0), 0u) << r.err;
+    EXPECT_TRUE(Has(r.err, "Wyt_stal") || Has(r.err, "wyt_bet")) << r.err;
+  }
+  // In a batch the case fails on its own line and the next one is computed.
+  std::istringstream in("norma=PN-EN ComboStal=B400\nnorma=PN-EN ComboStal=B400A\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCalc({"--batch"}, in, out, err), 1);
+  EXPECT_EQ(out.str().rfind("{\"error\": \"ComboStal: ", 0), 0u) << out.str();
+  EXPECT_TRUE(Has(out.str(), "\n{\"simplified\": ")) << out.str();
+}
+
 }  // namespace
 }  // namespace korvante

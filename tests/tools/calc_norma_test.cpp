@@ -113,8 +113,6 @@ TEST(CalcNormaTest, GradesOfTheChosenCodeOnly) {
   const Case cases[] = {
       {{"norma=PN-EN", "ComboBeton=c50/60", "ComboStal=B400C"}, 3.571f, 34.783f},
       {{"ComboStal=B400A", "norma=PN-EN"}, 2.143f, 34.783f},  // the code first, whatever the order
-      {{"norma=PN-EN", "ComboBeton=B37"}, 2.143f, 43.478f},     // the other code's name: start values
-      {{"norma=PN-B", "ComboBeton=C30/37"}, 2.0f, 35.0f},
       {{"norma=PN-EN", "wyt_bet=20", "Wyt_stal=400"}, 2.0f, 40.0f},
   };
   CaseRunner runner;
