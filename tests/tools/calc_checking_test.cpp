@@ -75,5 +75,36 @@ TEST(CalcCheckingTest, AGradeNameOutsideTheCodesTableNeedsItsStrength) {
   EXPECT_TRUE(Has(out.str(), "\n{\"simplified\": ")) << out.str();
 }
 
+// Under PN-EN the tension bars cover As,min too; the required As1 stays as computed. PN-B sets
+// no such minimum here, so its bars follow As1 alone.
+TEST(CalcCheckingTest, PnEnBarsCoverTheMinimumReinforcement) {
+  const std::vector<std::string> deep = {"Wysokosc=100", "Szerokosc=50", "ComboSrednicaD=16", "Moment_Msd=50"};
+  const struct {
+    std::vector<std::string> items;
+    int n1;
+  } cases[] = {
+      // As,min = 0.0013 * 50 * 96.6 = 6.28 cm2 > As1 = 1.50 cm2: four bars of 16 mm (8.04 cm2), not two.
+      {{"norma=PN-EN", "ComboBeton=C12/15", "ComboStal=B400A"}, 4},
+      {{"norma=PN-B", "ComboBeton=B15", "ComboStal=A-III"}, 2},
+      // Where As1 governs, the count is as before: 150 kNm on the start section.
+      {{"norma=PN-EN", "Wysokosc=40", "Szerokosc=20", "ComboSrednicaD=20", "Moment_Msd=150"}, 4},
+  };
+  CaseRunner runner;
+  for (const auto& c : cases) {
+    std::vector<std::string> items = deep;
+    items.insert(items.end(), c.items.begin(), c.items.end());
+    const CaseResult& r = runner.Run(ParseCase(items));
+    EXPECT_EQ(r.simplified.n1, c.n1) << c.items[0];
+    EXPECT_EQ(r.general.n1, c.n1) << c.items[0];
+    if (!r.checks) continue;
+    EXPECT_TRUE(r.checks->min_ok) << c.items[0];
+    EXPECT_GE(r.checks->As1_prov, r.checks->As_min) << c.items[0];
+  }
+  const CaseResult& en = runner.Run(ParseCase({"norma=PN-EN", "Wysokosc=100", "Szerokosc=50", "ComboBeton=C12/15",
+                                               "ComboStal=B400A", "ComboSrednicaD=16", "Moment_Msd=50"}));
+  EXPECT_LT(en.simplified.As1, en.checks->As_min);
+  EXPECT_NEAR(en.checks->As_min, 0.0013 * 50 * 96.6, 1e-3);
+}
+
 }  // namespace
 }  // namespace korvante
