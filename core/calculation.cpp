@@ -32,6 +32,13 @@ void RequireGeneralNumbers() {
   if (!S.SingleReinforced) RequireNumbers({{"dM", S.dM}, {"As1c", S.As1c}});
 }
 
+// Compression bars are taken at fyd; too near the neutral axis they do not reach it.
+void RequireCompressionBarsYield(const CompressionYieldRule& rule) {
+  if (S.SingleReinforced || rule.reached(S.xeff, S.a2, S.fyd)) return;
+  throw LayoutError(std::string("Zbrojenie \u015Bciskane nie osi\u0105ga granicy plastyczno\u015Bci (") + rule.failure +
+                    "): zwi\u0119ksz wysoko\u015B\u0107 przekroju lub klas\u0119 betonu");
+}
+
 }  // namespace
 
 Task ChosenTask() { return Window->Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity; }
@@ -55,6 +62,7 @@ void CalculateSimplified(Task task) {
     CheckCapacity(count, float(area));
   }
   RequireSimplifiedNumbers();
+  RequireCompressionBarsYield(ActiveCode->simplifiedYield);
 }
 
 bool Shortfall(Task task) { return task == Task::Design && (S.MrdC < S.Msd || S.MrdY < S.Msd); }
@@ -76,6 +84,7 @@ void CalculateGeneral(Task task) {
   else
     GeneralCapacity();
   RequireGeneralNumbers();
+  RequireCompressionBarsYield(ActiveCode->generalYield);
 }
 
 }  // namespace korvante

@@ -8,7 +8,8 @@ enum class Task { Design, Capacity };
 Task ChosenTask();
 
 // X0 := 5.0, Y0 := 7.5, Skala := 1 / the number in ComboSkala.
-// The three steps below throw CalculationError when a value they leave for the sheets is no number.
+// The three steps below throw CalculationError when a value they leave for the sheets is no number;
+// the two methods throw LayoutError when compression bars are used that do not reach fyd.
 void SetFirstSheetOrigin();
 // Design: DesignReinforcement. Capacity: CheckCapacity(E_IloscPretow, L_PolePowierzchni).
 void CalculateSimplified(Task task);

@@ -13,6 +13,17 @@ float GeneralByYield(const std::string&, float fyd) { return YieldKsiLimit(fyd);
 
 constexpr ReinforcementLimitRule kEnLimits = {0.26, 0.0013, 0.04};
 
+constexpr double kEs = 20000;        // kN/cm2
+constexpr double kEpsCu = 0.0035;    // the compression face at failure
+constexpr double kBlockDepth = 0.8;  // xeff of the rectangular block over the neutral axis depth
+
+bool StrainReachesYield(double x, double a2, double fyd) { return x > 0 && kEpsCu * (x - a2) / x >= fyd / kEs; }
+bool BlockReachesYield(double xeff, double a2, double fyd) { return StrainReachesYield(xeff / kBlockDepth, a2, fyd); }
+bool TwiceTheCover(double xeff, double a2, double) { return xeff >= 2 * a2; }
+
+constexpr const char* kStrainFailure = "\u03B5s2 = 3,5\u2030\u00B7(x \u2212 a2)/x < fyd/Es";
+constexpr CompressionYieldRule kStrainRule = {StrainReachesYield, kStrainFailure};
+
 }  // namespace
 
 const DesignCode PnB03264 = {
@@ -21,6 +32,8 @@ const DesignCode PnB03264 = {
     {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Moment",
      "#####0.##", true},
     {0.259, 0.167, true, false},
+    {TwiceTheCover, "xeff < 2\u00B7a2"},
+    kStrainRule,
 };
 
 const DesignCode PnEn1992 = {
@@ -29,6 +42,8 @@ const DesignCode PnEn1992 = {
     {"METODA UPROSZCZONA wg PN-EN 1992-1-1", "METODA OG\u00D3LNA wg PN-EN 1992-1-1", "MEd", "MRd,c", "MRd,s",
      "MRd", "#####0.00", false},
     {0, 0, false, true},
+    {BlockReachesYield, kStrainFailure},
+    kStrainRule,
 };
 
 const DesignCode* ActiveCode = &PnB03264;

@@ -36,6 +36,13 @@ struct StrainPlane {
   bool scaledToBox;           // strains scaled to stay in the diagram's box, the neutral axis dimensioned
 };
 
+// Whether compression bars at depth a2 [cm] reach fyd [kN/cm2] with the compression zone x [cm] of
+// a method (xeff of the block, xi * d of the general method), and the failed condition in words.
+struct CompressionYieldRule {
+  bool (*reached)(double x, double a2, double fyd);
+  const char* failure;
+};
+
 struct DesignCode {
   Norma norma;
   const char* listName;  // as the code list shows it: "PN-B-03264"
@@ -55,6 +62,7 @@ struct DesignCode {
   double concreteFactor, steelFactor;
   SheetTexts sheet;
   StrainPlane strain;
+  CompressionYieldRule simplifiedYield, generalYield;
 };
 
 extern const DesignCode PnB03264;

@@ -24,6 +24,29 @@ TEST_F(CalculationTest, ScaleFromTheComboBox) {
   EXPECT_THROW(SetFirstSheetOrigin(), ConversionError);
 }
 
+// The general method judges its own compression zone: the bars that the simplified pass laid out
+// reach 35 kN/cm2 there but not a raised 50 kN/cm2.
+TEST_F(CalculationTest, TheGeneralMethodChecksItsCompressionBarsYield) {
+  for (auto [control, text] : {std::pair{Control::Wysokosc, "25"}, {Control::Szerokosc, "25"},
+                               {Control::E_cnom, "35"}, {Control::ComboSrednicaG, "16"},
+                               {Control::ComboSrednicaD, "16"}, {Control::Moment_Msd, "70"}})
+    W().SetText(control, text);
+  SetFirstSheetOrigin();
+  CalculateSimplified(Task::Design);
+  ASSERT_FALSE(S.SingleReinforced);
+  PrepareGeneralPass();
+  const TSectionState laidOut = S;
+  EXPECT_NO_THROW(CalculateGeneral(Task::Design));
+  S = laidOut;
+  S.fyd = 50;
+  try {
+    CalculateGeneral(Task::Design);
+    ADD_FAILURE() << "xeff " << S.xeff;
+  } catch (const LayoutError& e) {
+    EXPECT_NE(std::string(e.what()).find("(\u03B5s2 = 3,5\u2030"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
   struct Case { const char* moment; bool shortfall; };
   for (const Case& c : {Case{"300", true}, Case{"250", false}, Case{"50", false}}) {

@@ -84,6 +84,30 @@ TEST_F(DesignCodeTest, KsiLimitsOfBothCodes) {
   }
 }
 
+// Compression bars at a2 = 4.9 cm reach fyd: under PN-B the block needs xeff >= 2 a2; otherwise
+// 3.5 per mille at the face gives fyd / Es at the bars, x = xeff / 0.8 for PN-EN's block.
+TEST_F(DesignCodeTest, CompressionBarsReachTheYieldStrengthByEachCodesRule) {
+  struct Case { const CompressionYieldRule* rule; double x, fyd; bool reached; };
+  const Case cases[] = {
+      {&PnB03264.simplifiedYield, 9.80, 35.0, true},
+      {&PnB03264.simplifiedYield, 9.79, 35.0, false},
+      {&PnB03264.simplifiedYield, 9.80, 43.478, true},  // the strength plays no part in PN-B's block
+      // 3.5 (x - 4.9) / x = 2.1739: x = 12.93 cm
+      {&PnB03264.generalYield, 12.94, 43.478, true},
+      {&PnB03264.generalYield, 12.92, 43.478, false},
+      {&PnB03264.generalYield, 9.81, 35.0, true},  // fyd / Es = 1.75 per mille: x = 2 a2
+      {&PnEn1992.generalYield, 12.94, 43.478, true},
+      {&PnEn1992.generalYield, 12.92, 43.478, false},
+      {&PnEn1992.simplifiedYield, 0.8 * 12.94, 43.478, true},  // xeff about 2.11 a2 for B500
+      {&PnEn1992.simplifiedYield, 0.8 * 12.92, 43.478, false},
+      {&PnEn1992.simplifiedYield, 0.8 * 9.76, 34.783, true},  // B400: x = 9.74 cm
+      {&PnEn1992.simplifiedYield, 0.8 * 9.72, 34.783, false},
+      {&PnEn1992.generalYield, 0, 43.478, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.rule->reached(c.x, 4.9, c.fyd), c.reached) << c.x << " " << c.fyd;
+  EXPECT_STREQ(PnB03264.simplifiedYield.failure, "xeff < 2\u00B7a2");
+}
+
 TEST_F(DesignCodeTest, EnCoefficientLawIsTheUltimateFaceRangeForEveryKsi) {
   for (float ksi : {0.05f, 0.167f, 0.2f, 0.259f, 0.4f, 0.6169f, 1.0f}) {
     const double x = ksi;

@@ -41,6 +41,46 @@ TEST(CalcCheckingTest, ASectionBelowTheSmallestSizeIsAnErrorNamingTheField) {
   EXPECT_EQ(Calc({"Wysokosc=15", "Szerokosc=12", "Moment_Msd=5"}).status, 0);
 }
 
+// A shallow doubly reinforced section whose compression bars stay below fyd ends as an error in
+// both codes; a little deeper, the bars yield and the design stands in both methods.
+TEST(CalcCheckingTest, CompressionBarsThatDoNotYieldEndTheCase) {
+  const std::vector<std::string> shallow = {"Szerokosc=25", "E_cnom=35", "ComboSrednicaG=16", "ComboSrednicaD=16"};
+  const std::string prefix = "Zbrojenie \u015Bciskane nie osi\u0105ga granicy plastyczno\u015Bci (";
+  const std::string wayOut = "): zwi\u0119ksz wysoko\u015B\u0107 przekroju lub klas\u0119 betonu";
+  const struct {
+    std::vector<std::string> items;
+    const char* failure;  // nothing: a doubly reinforced design in both methods
+  } cases[] = {
+      // MRd,c 74.3 kNm at fyd; by strain compatibility 63 to 64 kNm.
+      {{"norma=PN-EN", "Wysokosc=20", "Moment_Msd=70"}, "\u03B5s2 = 3,5\u2030\u00B7(x \u2212 a2)/x < fyd/Es"},
+      {{"norma=PN-EN", "Wysokosc=27", "Moment_Msd=100"}, "\u03B5s2 = 3,5\u2030\u00B7(x \u2212 a2)/x < fyd/Es"},
+      {{"norma=PN-EN", "Wysokosc=27.5", "Moment_Msd=100"}, nullptr},  // 3.5 per mille * 0.533 = 2.19 > 2.17
+      {{"norma=PN-B", "Wysokosc=24", "Moment_Msd=70"}, "xeff < 2\u00B7a2"},  // 9.41 < 9.8
+      {{"norma=PN-B", "Wysokosc=25", "Moment_Msd=70"}, nullptr},              // 9.805 >= 9.8
+      {{"norma=PN-EN", "Wysokosc=22", "zadanie=nosnosc", "E_IloscPretow=6"}, "\u03B5s2"},
+  };
+  CaseRunner runner;
+  for (const auto& c : cases) {
+    std::vector<std::string> items = shallow;
+    items.insert(items.end(), c.items.begin(), c.items.end());
+    const std::string where = c.items[0] + " " + c.items[1] + " " + c.items[2];
+    if (c.failure == nullptr) {
+      const CaseResult& r = runner.Run(ParseCase(items));
+      EXPECT_FALSE(r.simplified.SingleReinforced) << where;
+      EXPECT_FALSE(r.general.SingleReinforced) << where;
+      continue;
+    }
+    try {
+      runner.Run(ParseCase(items));
+      ADD_FAILURE() << where;
+    } catch (const LayoutError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(prefix + c.failure, 0), 0u) << message;
+      EXPECT_TRUE(Has(message, wayOut)) << message;
+    }
+  }
+}
+
 // A grade name outside the active code's table is a usage error that names the field and the
 // code's names, unless the case gives that strength itself.
 TEST(CalcCheckingTest, AGradeNameOutsideTheCodesTableNeedsItsStrength) {
