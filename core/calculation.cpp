@@ -65,7 +65,10 @@ void CalculateSimplified(Task task) {
   RequireCompressionBarsYield(ActiveCode->simplifiedYield);
 }
 
-bool Shortfall(Task task) { return task == Task::Design && (S.MrdC < S.Msd || S.MrdY < S.Msd); }
+bool Shortfall(Task task) {
+  const double smaller = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+  return task == Task::Design && smaller < double(S.Msd) - kShortfallToleranceKNcm;
+}
 
 void SetSecondSheetOrigin() {
   S.X0 = float(Sheets[1].x + 4.0);

@@ -13,7 +13,10 @@ Task ChosenTask();
 void SetFirstSheetOrigin();
 // Design: DesignReinforcement. Capacity: CheckCapacity(E_IloscPretow, L_PolePowierzchni).
 void CalculateSimplified(Task task);
-// MrdC < Msd or MrdY < Msd after the simplified design (always false for the capacity task).
+// Below the sheets' printing resolution a resisting moment under Msd is float rounding, not a shortfall.
+inline constexpr double kShortfallToleranceKNcm = 0.5;
+// The smaller of MrdC and MrdY below Msd - kShortfallToleranceKNcm after the simplified design
+// (always false for the capacity task): the warning, korvante-calc's "shortfall" and the verdict.
 bool Shortfall(Task task);
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();

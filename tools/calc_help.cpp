@@ -30,9 +30,10 @@ Opcje:
                  wartość startową. Na standardowym wyjściu CSV: dane jak podane, potem
                  dla metody uproszczonej i ogólnej (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (liczby prętów), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, następnie shortfall (true, gdy nośności są zbyt małe), przy
-                 kolumnie norma w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok,
-                 max_ok (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
+                 ksi_eff, następnie shortfall (true, gdy mniejszy z MrdC i MrdY metody
+                 uproszczonej jest poniżej Msd − 0,5 kNcm), przy kolumnie norma
+                 w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok, max_ok
+                 (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
   --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
   --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej.
                  W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
@@ -102,9 +103,10 @@ Options:
                  Writes CSV to standard output: the inputs as given, then for the
                  simplified and the general method (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (numbers of bars), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, then shortfall (true when the capacities are too small), with
-                 a norma column in the header As_min, As_max, As1_prov, As2_prov, min_ok,
-                 max_ok (empty for PN-B), and error (the message when the case failed).
+                 ksi_eff, then shortfall (true when the smaller of MrdC and MrdY of the
+                 simplified method is below Msd - 0.5 kNcm), with a norma column in the
+                 header As_min, As_max, As1_prov, As2_prov, min_ok, max_ok (empty for
+                 PN-B), and error (the message when the case failed).
   --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
   --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one.
                  In FILE of --png and --pdf "{n}" stands for the case's line number

@@ -57,8 +57,19 @@ TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
   }
 }
 
-TEST_F(CalculationTest, ShortfallComparisonIsStrictEvenWhereRoundingAloneMissesMsd) {
-  // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm and the warning shows.
+// Short only below Msd - 0.5 kNcm: finer than the sheets print, coarser than float rounding.
+TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
+  struct Case { float msd, mrdC, mrdY; bool shortfall; };
+  const Case cases[] = {
+      {100000, 99999.6f, 120000, false}, {100000, 99999.4f, 120000, true},
+      {100000, 120000, 99999.6f, false}, {100000, 120000, 99999.4f, true},
+      {100000, 100000, 100000, false},   {100000, 90000, 120000, true},
+  };
+  for (const Case& c : cases) {
+    S.Msd = c.msd, S.MrdC = c.mrdC, S.MrdY = c.mrdY;
+    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.mrdC << " " << c.mrdY;
+  }
+  // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm, which is no shortfall.
   for (auto [control, text] : {std::pair{Control::Wysokosc, "85"}, {Control::Szerokosc, "42"},
                                {Control::E_cnom, "35"}, {Control::ComboStrzemiona, "12"},
                                {Control::ComboSrednicaD, "16"}, {Control::ComboSrednicaG, "18"},
@@ -68,7 +79,7 @@ TEST_F(CalculationTest, ShortfallComparisonIsStrictEvenWhereRoundingAloneMissesM
   CalculateSimplified(Task::Design);
   ASSERT_TRUE(S.SingleReinforced);
   ASSERT_LT(S.MrdC, S.Msd);
-  EXPECT_TRUE(Shortfall(Task::Design));
+  EXPECT_FALSE(Shortfall(Task::Design));
 }
 
 TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {

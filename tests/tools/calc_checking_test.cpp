@@ -81,6 +81,24 @@ TEST(CalcCheckingTest, CompressionBarsThatDoNotYieldEndTheCase) {
   }
 }
 
+// MrdC = 24999.998 kNcm for 250 kNm is float rounding, not a shortfall; a real one stays.
+TEST(CalcCheckingTest, ShortfallOnlyWhereTheSectionFallsShort) {
+  const struct {
+    std::vector<std::string> args;
+    bool shortfall;
+  } cases[] = {
+      {{"Wysokosc=50", "Szerokosc=30", "Moment_Msd=250"}, false},
+      {{"norma=PN-EN", "Moment_Msd=310"}, true},  // MRd,c 298.8 kNm
+      {{"Moment_Msd=300"}, true},
+      {{"Moment_Msd=250"}, false},
+  };
+  for (const auto& c : cases) {
+    const CalcRun r = Calc(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, c.shortfall ? "\"shortfall\": true" : "\"shortfall\": false")) << c.args.back();
+  }
+}
+
 // A grade name outside the active code's table is a usage error that names the field and the
 // code's names, unless the case gives that strength itself.
 TEST(CalcCheckingTest, AGradeNameOutsideTheCodesTableNeedsItsStrength) {
