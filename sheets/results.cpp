@@ -114,4 +114,9 @@ void DrawCapacityResults(bool screen, bool printer, float originX, float originY
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 
+void DrawShortfallWarning(bool screen, bool printer, float originX, float originY) {
+  DrawColouredLabel("Zbyt ma\u0142e no\u015Bno\u015Bci", kRed, double(originX) + 1.0, double(originY) - 0.2, 0.6, screen,
+            printer);
+}
+
 }  // namespace korvante
