@@ -29,7 +29,7 @@ constexpr CompressionYieldRule kStrainRule = {StrainReachesYield, kStrainFailure
 const DesignCode PnB03264 = {
     Norma::PN_B_03264, "PN-B-03264", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
     "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 0, 0,
-    {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Moment",
+    {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Mrd", "Moment",
      "#####0.##", true},
     {0.259, 0.167, true, false},
     {TwiceTheCover, "xeff < 2\u00B7a2"},
@@ -40,7 +40,7 @@ const DesignCode PnEn1992 = {
     Norma::PN_EN_1992_1_1, "PN-EN 1992-1-1", "PN-EN", &EnConcreteStrengthTable, &EnSteelStrengthTable,
     "C30/37", "B500SP", "B500SP", 6, SimplifiedByYield, GeneralByYield, &kUltimateFaceLaw, &kEnLimits, 1.4, 1.15,
     {"METODA UPROSZCZONA wg PN-EN 1992-1-1", "METODA OG\u00D3LNA wg PN-EN 1992-1-1", "MEd", "MRd,c", "MRd,s",
-     "MRd", "#####0.00", false},
+     "MRd", "MRd", "#####0.00", false},
     {0, 0, false, true},
     {BlockReachesYield, kStrainFailure},
     kStrainRule,

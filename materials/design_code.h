@@ -23,6 +23,7 @@ struct SheetTexts {
   const char* moment;           // design moment: "Msd"
   const char* resistingC;       // resisting moment of the compression side: "MrdC"
   const char* resistingS;       // resisting moment of the tension bars: "MrdY"
+  const char* resisting;        // the resisting moment as a whole: "Mrd"
   const char* capacityMoment;   // the capacity task's result: "Moment"
   const char* strengthPattern;  // fcd and fyd in the header
   bool namesKsiRange;           // the range of the coefficient law beside xi
