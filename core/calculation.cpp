@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/general_method.h"
+#include "core/numeric.h"
 #include "core/numtext.h"
 #include "core/require_numbers.h"
 #include "core/simplified_method.h"
@@ -68,6 +69,13 @@ void CalculateSimplified(Task task) {
 bool Shortfall(Task task) {
   const double smaller = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
   return task == Task::Design && smaller < double(S.Msd) - kShortfallToleranceKNcm;
+}
+
+double DesignCapacity() {
+  if (!S.SingleReinforced) return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+  double xeff = BarArea(S.fi1) * S.n1 * S.fyd / (double(S.fcd) * S.b);
+  if (xeff > S.xeff_lim) xeff = S.xeff_lim;
+  return double(S.fcd) * S.b * xeff * (S.d - 0.5 * xeff);
 }
 
 void SetSecondSheetOrigin() {

@@ -18,6 +18,9 @@ inline constexpr double kShortfallToleranceKNcm = 0.5;
 // The smaller of MrdC and MrdY below Msd - kShortfallToleranceKNcm after the simplified design
 // (always false for the capacity task): the warning, korvante-calc's "shortfall" and the verdict.
 bool Shortfall(Task task);
+// MRd of the bars as laid out after the simplified design [kNcm]: singly reinforced, the block of
+// the tension bars, xeff = min(n1 A1 fyd / (fcd b), xeff_lim); doubly, the smaller of MrdC and MrdY.
+double DesignCapacity();
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();
 // SimplifiedPass := false; ksi_eff_lim by the active code's general limit; xeff_lim := ksi_eff_lim * d.
