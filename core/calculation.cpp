@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/general_method.h"
+#include "core/numeric.h"
 #include "core/require_numbers.h"
 #include "core/simplified_method.h"
 #include "core/window_port.h"
@@ -32,6 +33,13 @@ void RequireGeneralNumbers() {
   if (!S.SingleReinforced) RequireNumbers({{"dM", S.dM}, {"As1c", S.As1c}});
 }
 
+// Compression bars are taken at fyd; too near the neutral axis they do not reach it.
+void RequireCompressionBarsYield(const CompressionYieldRule& rule) {
+  if (S.SingleReinforced || rule.reached(S.xeff, S.a2, S.fyd)) return;
+  throw LayoutError(std::string("Zbrojenie \u015Bciskane nie osi\u0105ga granicy plastyczno\u015Bci (") + rule.failure +
+                    "): zwi\u0119ksz wysoko\u015B\u0107 przekroju lub klas\u0119 betonu");
+}
+
 }  // namespace
 
 Task ChosenTask() { return Window->Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity; }
@@ -55,11 +63,22 @@ void CalculateSimplified(Task task) {
     CheckCapacity(count, float(area));
   }
   RequireSimplifiedNumbers();
+  RequireCompressionBarsYield(ActiveCode->simplifiedYield);
   // The relative depth of the first sheet's final state, for the scripts that read it.
   S.ksi_eff = S.d > 0 ? float(double(S.xeff) / S.d) : 0.0f;
 }
 
-bool Shortfall(Task task) { return task == Task::Design && (S.MrdC < S.Msd || S.MrdY < S.Msd); }
+bool Shortfall(Task task) {
+  const double smaller = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+  return task == Task::Design && smaller < double(S.Msd) - kShortfallToleranceKNcm;
+}
+
+double DesignCapacity() {
+  if (!S.SingleReinforced) return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+  double xeff = BarArea(S.fi1) * S.n1 * S.fyd / (double(S.fcd) * S.b);
+  if (xeff > S.xeff_lim) xeff = S.xeff_lim;
+  return double(S.fcd) * S.b * xeff * (S.d - 0.5 * xeff);
+}
 
 void SetSecondSheetOrigin() {
   S.X0 = float(Sheets[1].x + 4.0);
@@ -78,6 +97,7 @@ void CalculateGeneral(Task task) {
   else
     GeneralCapacity();
   RequireGeneralNumbers();
+  RequireCompressionBarsYield(ActiveCode->generalYield);
 }
 
 }  // namespace korvante

@@ -8,12 +8,19 @@ enum class Task { Design, Capacity };
 Task ChosenTask();
 
 // X0 := 5.0, Y0 := 7.5, Skala := 1 / the number in ComboSkala.
-// The three steps below throw CalculationError when a value they leave for the sheets is no number.
+// The three steps below throw CalculationError when a value they leave for the sheets is no number;
+// the two methods throw LayoutError when compression bars are used that do not reach fyd.
 void SetFirstSheetOrigin();
 // Design: DesignReinforcement. Capacity: CheckCapacity(E_IloscPretow, L_PolePowierzchni).
 void CalculateSimplified(Task task);
-// MrdC < Msd or MrdY < Msd after the simplified design (always false for the capacity task).
+// Below the sheets' printing resolution a resisting moment under Msd is float rounding, not a shortfall.
+inline constexpr double kShortfallToleranceKNcm = 0.5;
+// The smaller of MrdC and MrdY below Msd - kShortfallToleranceKNcm after the simplified design
+// (always false for the capacity task): the warning, korvante-calc's "shortfall" and the verdict.
 bool Shortfall(Task task);
+// MRd of the bars as laid out after the simplified design [kNcm]: singly reinforced, the block of
+// the tension bars, xeff = min(n1 A1 fyd / (fcd b), xeff_lim); doubly, the smaller of MrdC and MrdY.
+double DesignCapacity();
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();
 // SimplifiedPass := false; ksi_eff_lim by the active code's general limit; xeff_lim := ksi_eff_lim * d.

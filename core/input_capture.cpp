@@ -23,14 +23,22 @@ float Field(Control c, const char* field, double factor = 1) {
   return value;
 }
 
+// The program computes no section below these sizes; a smaller one is refused, never enlarged.
+void RequireAtLeast(float value, float least, const char* what) {
+  if (!(value < least)) return;
+  throw InputError(std::string(what) + " " + FormatFloat("0.###", value) + " cm jest mniejsza ni\u017C " +
+                   FormatFloat("0.##", least) +
+                   " cm \u2013 najmniejsza, jak\u0105 program oblicza");
+}
+
 }  // namespace
 
 void ReadInputs() {
   ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
   S.h = Field(Control::Wysokosc, "Wysoko\u015B\u0107 [cm]");
-  if (S.h < 15) S.h = 15;
+  RequireAtLeast(S.h, kLeastHeight, "Wysoko\u015B\u0107 przekroju");
   S.b = Field(Control::Szerokosc, "Szeroko\u015B\u0107 [cm]");
-  if (S.b < 12) S.b = 12;
+  RequireAtLeast(S.b, kLeastWidth, "Szeroko\u015B\u0107 przekroju");
   S.cnom = Field(Control::E_cnom, "cnom [mm]", 0.1);
   S.fiS = Field(Control::ComboStrzemiona, "Strzemiona [mm]", 0.1);
   S.fi1 = Field(Control::ComboSrednicaD, "Pr\u0119ty rozci\u0105gane [mm]", 0.1);

@@ -8,14 +8,20 @@
 
 namespace korvante {
 
-std::optional<ReinforcementChecks> CheckReinforcementLimits(const TSectionState& s) {
+float MinimumTensionArea(const TSectionState& s) {
   const DesignCode& code = *ActiveCode;
-  if (!code.limits) return std::nullopt;
+  if (!code.limits) return 0;
   const double fck = CharacteristicStrength(*code.concrete, s.ConcreteClass.str(), 10.0 * s.fcd, code.concreteFactor);
   const double fyk = CharacteristicStrength(*code.steel, s.SteelClass.str(), 10.0 * s.fyd, code.steelFactor);
   const double fctm = 0.30 * std::cbrt(fck * fck);
+  return float(std::max(code.limits->fctmFactor * fctm / fyk, code.limits->minRatio) * s.b * s.d);
+}
+
+std::optional<ReinforcementChecks> CheckReinforcementLimits(const TSectionState& s) {
+  const DesignCode& code = *ActiveCode;
+  if (!code.limits) return std::nullopt;
   ReinforcementChecks c;
-  c.As_min = float(std::max(code.limits->fctmFactor * fctm / fyk, code.limits->minRatio) * s.b * s.d);
+  c.As_min = MinimumTensionArea(s);
   c.As_max = float(code.limits->maxRatio * s.b * s.h);
   c.As1_prov = float(s.n1 * BarArea(s.fi1));
   c.As2_prov = float(s.n2 * BarArea(s.fi2));

@@ -12,6 +12,9 @@ struct ReinforcementChecks {
   bool min_ok = false, max_ok = false;
 };
 
+// As,min of the active code for b and d of `s` [cm2]; 0 where the code sets no such limit.
+float MinimumTensionArea(const TSectionState& s);
+
 // For the section and bars of `s` (d of the laid-out bars); nothing when the active code sets no
 // such limits. fck and fyk come from the grade tables, else back from the design strengths in use.
 std::optional<ReinforcementChecks> CheckReinforcementLimits(const TSectionState& s);

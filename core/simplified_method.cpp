@@ -3,6 +3,7 @@
 #include "core/funkcje.h"
 #include "core/input_capture.h"
 #include "core/numeric.h"
+#include "core/reinforcement_checks.h"
 #include "core/require_numbers.h"
 #include "core/row_layout.h"
 #include "core/zmienne.h"
@@ -104,7 +105,9 @@ void MinimumSpacings() {
 void ArrangeTensionBars() {
   // Room for one row of each side first: without it the areas have no meaning (d - a2 <= 0).
   CheckHeightForBars(1, 2);
-  S.n1 = BarCount("As1", S.As1, S.fi1);
+  // The bars cover the code's minimum as well; As1 stays the required area that the sheets print.
+  const float asMin = MinimumTensionArea(S);
+  S.n1 = BarCount("As1", S.As1 < asMin ? asMin : S.As1, S.fi1);
   LayOutTensionBars();
 }
 

@@ -28,7 +28,7 @@ TextWindow::TextWindow() {
       {Control::L_Fi_Sciskane, "20"},
       {Control::L_Fi_rozciagane, "20"},
       {Control::ComboSkala, "5"},
-      {Control::ComboNorma, "PN-B-03262"},
+      {Control::ComboNorma, "PN-B-03264"},
   };
   checked_ = {
       {Control::CB_Kratki, false},

@@ -41,7 +41,7 @@ extern TSectionState S;
 extern std::vector<TSheetOrigin> Sheets;
 extern int32_t LastSheet;
 
-// Program-start state: every field zero, Sheets with two zero entries, LastSheet 0, PN-B-03262 active.
+// Program-start state: every field zero, Sheets with two zero entries, LastSheet 0, PN-B-03264 active.
 void ResetSectionState();
 
 }  // namespace korvante

@@ -89,8 +89,7 @@ void DrawGridAndSheetSize(bool screen, bool printer) {
   DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, false);
 }
 
-// The first sheet; returns whether the shortfall warning is due.
-bool DrawSimplifiedSheet(Task task, bool screen, bool printer) {
+void DrawSimplifiedSheet(Task task, bool screen, bool printer) {
   CalculateSimplified(task);
   if (task == Task::Design) DrawHeaderDesignSimplified(screen, printer, 3.0f, 1.5f);
   DrawForcesSimplified(screen, printer);
@@ -98,11 +97,12 @@ bool DrawSimplifiedSheet(Task task, bool screen, bool printer) {
   DrawSection(screen, printer);
   if (task == Task::Design) {
     DrawDesignResults(screen, printer, 2.0f, 1.5f);
-    return Shortfall(task);
+    // On the sheet itself, so that the PDF and the printout carry it too.
+    if (Shortfall(task)) DrawShortfallWarning(screen, printer, 3.0f, 1.5f);
+    return;
   }
   DrawCapacityResults(screen, printer, 2.0f, 1.5f);
   DrawHeaderCapacitySimplified(screen, printer, 2.0f, 1.5f);
-  return false;
 }
 
 void DrawGeneralSheet(Task task, bool screen, bool printer) {
@@ -124,23 +124,13 @@ void DrawGeneralSheet(Task task, bool screen, bool printer) {
   }
 }
 
-// Kept in the bitmap so that the copy to the preview and every repaint show it.
-void DrawShortfallWarning() {
-  if (Bufor == nullptr) return;
-  Bufor->SetFontFace("");
-  Bufor->SetFontHeight(20);
-  Bufor->SetFontColour(kRed);
-  Bufor->SetBrushStyle(BrushStyle::Clear);
-  Bufor->TextOut(0, 10, "Zbyt małe nośności");
-}
-
 // Steps 6 to 16: both sheets, each its own print document when printing.
-bool DrawBothSheets(bool screen, bool printer) {
+void DrawBothSheets(bool screen, bool printer) {
   if (printer) StartPrinting();
   DrawGridAndSheetSize(screen, printer);
   SetFirstSheetOrigin();
   const Task task = ChosenTask();
-  const bool shortfall = DrawSimplifiedSheet(task, screen, printer);
+  DrawSimplifiedSheet(task, screen, printer);
   if (printer) {
     EndPrintDocument();
     Sheets[1] = TSheetOrigin{};
@@ -150,7 +140,6 @@ bool DrawBothSheets(bool screen, bool printer) {
   PrepareGeneralPass();
   DrawGeneralSheet(task, screen, printer);
   if (printer) EndPrintDocument();
-  return shortfall;
 }
 
 }  // namespace
@@ -183,9 +172,8 @@ void Recalculate(bool screen, bool printer) {
   ClearPreview(width, height);
   QuerySheetSize(printer);
   LayOutBlankSheets();
-  bool shortfall = false;
   try {
-    shortfall = DrawBothSheets(screen, printer);
+    DrawBothSheets(screen, printer);
   } catch (...) {
     // Nothing half-printed stays queued.
     if (PrinterCanvas != nullptr) {
@@ -194,7 +182,6 @@ void Recalculate(bool screen, bool printer) {
     }
     throw;
   }
-  if (shortfall) DrawShortfallWarning();
   if (Bufor != nullptr) Bufor->SetPenWidth(1);
   Window->FocusButton3();
   Window->ShowBitmap();

@@ -83,6 +83,10 @@ float TextLength(const std::string& text, float sizeFactor);
 // ---- System-font labels ------------------------------------------------------------------
 void DrawLabel(const std::string& text, Colour colour, double x, double y, double size, bool screen,
                bool printer);
+// A label whose colour is part of its message: in that colour on the printer too, which is left
+// writing black again (DrawLabel leaves the printer's font colour as it is).
+void DrawColouredLabel(const std::string& text, Colour colour, double x, double y, double size, bool screen,
+                       bool printer);
 
 // ---- Dimension and annotation marks ------------------------------------------------------
 void DrawDimensionH(const std::string& text, Colour colour, float x1, float x2, float y, float penMm,

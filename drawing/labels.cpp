@@ -40,4 +40,12 @@ void DrawLabel(const std::string& text, Colour colour, double x, double y, doubl
   }
 }
 
+void DrawColouredLabel(const std::string& text, Colour colour, double x, double y, double size, bool screen,
+                       bool printer) {
+  Canvas* const paper = printer ? PrinterCanvas : nullptr;
+  if (paper) paper->SetFontColour(colour);
+  DrawLabel(text, colour, x, y, size, screen, printer);
+  if (paper) paper->SetFontColour(kBlack);
+}
+
 }  // namespace korvante

@@ -13,14 +13,27 @@ float GeneralByYield(const std::string&, float fyd) { return YieldKsiLimit(fyd);
 
 constexpr ReinforcementLimitRule kEnLimits = {0.26, 0.0013, 0.04};
 
+constexpr double kEs = 20000;        // kN/cm2
+constexpr double kEpsCu = 0.0035;    // the compression face at failure
+constexpr double kBlockDepth = 0.8;  // xeff of the rectangular block over the neutral axis depth
+
+bool StrainReachesYield(double x, double a2, double fyd) { return x > 0 && kEpsCu * (x - a2) / x >= fyd / kEs; }
+bool BlockReachesYield(double xeff, double a2, double fyd) { return StrainReachesYield(xeff / kBlockDepth, a2, fyd); }
+bool TwiceTheCover(double xeff, double a2, double) { return xeff >= 2 * a2; }
+
+constexpr const char* kStrainFailure = "\u03B5s2 = 3,5\u2030\u00B7(x \u2212 a2)/x < fyd/Es";
+constexpr CompressionYieldRule kStrainRule = {StrainReachesYield, kStrainFailure};
+
 }  // namespace
 
-const DesignCode PnB03262 = {
-    Norma::PN_B_03262, "PN-B-03262", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
+const DesignCode PnB03264 = {
+    Norma::PN_B_03264, "PN-B-03264", "PN-B", &ConcreteStrengthTable, &SteelStrengthTable,
     "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 1.5, 0,
-    {"METODA UPROSZCZONA wg PN-B-03262", "METODA OG\u00D3LNA wg PN-B-03262", "Msd", "MrdC", "MrdY", "Moment",
+    {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Mrd", "Moment",
      "#####0.##", true},
     {0.259, 0.167, true, false},
+    {TwiceTheCover, "xeff < 2\u00B7a2"},
+    kStrainRule,
     &kPnBShearRule,
     nullptr,
 };
@@ -29,18 +42,20 @@ const DesignCode PnEn1992 = {
     Norma::PN_EN_1992_1_1, "PN-EN 1992-1-1", "PN-EN", &EnConcreteStrengthTable, &EnSteelStrengthTable,
     "C30/37", "B500SP", "B500SP", 6, SimplifiedByYield, GeneralByYield, &kUltimateFaceLaw, &kEnLimits, 1.4, 1.15,
     {"METODA UPROSZCZONA wg PN-EN 1992-1-1", "METODA OG\u00D3LNA wg PN-EN 1992-1-1", "MEd", "MRd,c", "MRd,s",
-     "MRd", "#####0.00", false},
+     "MRd", "MRd", "#####0.00", false},
     {0, 0, false, true},
+    {BlockReachesYield, kStrainFailure},
+    kStrainRule,
     &kEnShearRule,
     &kEnServiceRule,
 };
 
-const DesignCode* ActiveCode = &PnB03262;
+const DesignCode* ActiveCode = &PnB03264;
 
-void ResetActiveCode() { ActiveCode = &PnB03262; }
+void ResetActiveCode() { ActiveCode = &PnB03264; }
 
 const std::vector<const DesignCode*>& DesignCodes() {
-  static const std::vector<const DesignCode*> codes = {&PnB03262, &PnEn1992};
+  static const std::vector<const DesignCode*> codes = {&PnB03264, &PnEn1992};
   return codes;
 }
 
@@ -52,7 +67,7 @@ const DesignCode* FindCodeByListName(const std::string& name) {
 
 const DesignCode& CodeOfListText(const std::string& text) {
   const DesignCode* code = FindCodeByListName(text);
-  return code ? *code : PnB03262;
+  return code ? *code : PnB03264;
 }
 
 const DesignCode* FindCodeByCalcName(const std::string& name) {

@@ -10,7 +10,7 @@
 
 namespace korvante {
 
-enum class Norma { PN_B_03262, PN_EN_1992_1_1 };
+enum class Norma { PN_B_03264, PN_EN_1992_1_1 };
 
 // As,min = max(fctmFactor * fctm / fyk, minRatio) * b * d and As,max = maxRatio * b * h.
 struct ReinforcementLimitRule {
@@ -24,6 +24,7 @@ struct SheetTexts {
   const char* moment;           // design moment: "Msd"
   const char* resistingC;       // resisting moment of the compression side: "MrdC"
   const char* resistingS;       // resisting moment of the tension bars: "MrdY"
+  const char* resisting;        // the resisting moment as a whole: "Mrd"
   const char* capacityMoment;   // the capacity task's result: "Moment"
   const char* strengthPattern;  // fcd and fyd in the header
   bool namesKsiRange;           // the range of the coefficient law beside xi
@@ -37,9 +38,16 @@ struct StrainPlane {
   bool scaledToBox;           // strains scaled to stay in the diagram's box, the neutral axis dimensioned
 };
 
+// Whether compression bars at depth a2 [cm] reach fyd [kN/cm2] with the compression zone x [cm] of
+// a method (xeff of the block, xi * d of the general method), and the failed condition in words.
+struct CompressionYieldRule {
+  bool (*reached)(double x, double a2, double fyd);
+  const char* failure;
+};
+
 struct DesignCode {
   Norma norma;
-  const char* listName;  // as the code list shows it: "PN-B-03262"
+  const char* listName;  // as the code list shows it: "PN-B-03264"
   const char* calcName;  // korvante-calc's value of `norma`: "PN-B"
   const std::vector<GradeStrength>* concrete;
   const std::vector<GradeStrength>* steel;
@@ -56,23 +64,24 @@ struct DesignCode {
   double concreteFactor, steelFactor;
   SheetTexts sheet;
   StrainPlane strain;
+  CompressionYieldRule simplifiedYield, generalYield;
   const ShearRule* shear;
   const ServiceRule* service;  // none: the serviceability check is not made under this code
 };
 
-extern const DesignCode PnB03262;
+extern const DesignCode PnB03264;
 extern const DesignCode PnEn1992;
 
 // Both codes, in the order of the code list.
 const std::vector<const DesignCode*>& DesignCodes();
 
-// The code the calculation, the lookups and the lists follow; PN-B-03262 at program start.
+// The code the calculation, the lookups and the lists follow; PN-B-03264 at program start.
 extern const DesignCode* ActiveCode;
 void ResetActiveCode();
 
 // The code of a list text or a korvante-calc value; nothing for any other text.
 const DesignCode* FindCodeByListName(const std::string& name);
-// The code a list text chooses: PN-B-03262 for any text that names no code.
+// The code a list text chooses: PN-B-03264 for any text that names no code.
 const DesignCode& CodeOfListText(const std::string& text);
 const DesignCode* FindCodeByCalcName(const std::string& name);
 

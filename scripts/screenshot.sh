@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds (Release) and takes the README's screenshots on a virtual 1920 x 1080 screen:
 # the main window with both sheets after "Oblicz" at 250 kNm, written to docs/screenshot.png
-# (PN-B-03262) and docs/screenshot-pn-en.png (PN-EN 1992-1-1).
+# (PN-B-03264) and docs/screenshot-pn-en.png (PN-EN 1992-1-1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

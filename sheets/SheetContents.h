@@ -14,6 +14,8 @@ void DrawHeaderCapacityGeneral(bool screen, bool printer, float originX, float o
 // ---- Results block under the section drawing --------------------------------------------
 void DrawDesignResults(bool screen, bool printer, float originX, float originY);
 void DrawCapacityResults(bool screen, bool printer, float originX, float originY);
+// "Zbyt małe nośności" in red above the header of the first sheet, on every device.
+void DrawShortfallWarning(bool screen, bool printer, float originX, float originY);
 
 // ---- Internal forces beside the section (placed by X0, Y0, Skala) ------------------------
 void DrawForcesSimplified(bool screen, bool printer);

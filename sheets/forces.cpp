@@ -86,6 +86,7 @@ struct BarForcesLayout {
   double areaX;            // required-area texts
   double compressionKNcm;  // length source of the compression-bar arrow
   float momentShown;       // value under the moment arrow [kNcm]
+  const char* momentName;  // its symbol: the design or the resisting moment
 };
 
 // Bar forces, resisting moment MrdY and the moment arrow with its text.
@@ -105,7 +106,7 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
             printer);
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
                   printer);
-  ForceText(t.moment + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
+  ForceText(l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
             f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
 }
 
@@ -131,7 +132,8 @@ void DrawForcesSimplified(bool screen, bool printer) {
             printer);
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
-  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, S.Msd}, screen, printer);
+  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, S.Msd, ActiveCode->sheet.moment}, screen,
+                printer);
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
                  float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
                  printer);
@@ -152,7 +154,9 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
             f.Y(d - zd) + 0.6, screen, printer);
-  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, shown}, screen, printer);
+  // The smaller resisting moment stands under the arrow, so it carries the resisting moment's symbol.
+  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, shown, ActiveCode->sheet.resisting}, screen,
+                printer);
   DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
                  float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
   DrawRequiredAreas(f, xR + 6.0, screen, printer);

@@ -2,6 +2,7 @@
 // coefficients.
 #include <string>
 
+#include "core/calculation.h"
 #include "core/reinforcement_checks.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
@@ -78,6 +79,25 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
   line("As,max = " + area(checks->As_max) + verdict(checks->max_ok), checks->max_ok ? kBlack : kRed, 5.4);
 }
 
+// The first sheet's verdict: the design moment against the capacity of the bars as laid out, and
+// the utilisation below it; red where the section falls short.
+void VerdictLines(double x, double y, bool screen, bool printer) {
+  if (!S.SimplifiedPass) return;
+  const SheetTexts& t = ActiveCode->sheet;
+  const double mrd = DesignCapacity();
+  const bool fallsShort = Shortfall(Task::Design);
+  const Colour colour = fallsShort ? kRed : kBlack;
+  const auto kNm = [](double kNcm) { return FormatFloat("######0.00", kNcm * 0.01); };
+  const std::string verdict = std::string(t.moment) + " = " + kNm(S.Msd) + (fallsShort ? " > " : " \u2264 ") +
+                              t.resisting + " = " + kNm(mrd) + " kNm \u2013 " +
+                              (fallsShort ? "niespe\u0142niony" : "spe\u0142niony");
+  DrawColouredLabel(verdict, colour, x, y, 0.5, screen, printer);
+  if (!(mrd > 0)) return;
+  DrawColouredLabel(std::string("Wykorzystanie ") + t.moment + "/" + t.resisting + " = " +
+                        FormatFloat("######0.0", double(S.Msd) / mrd * 100) + " %",
+                    colour, x, y + 0.8, 0.5, screen, printer);
+}
+
 double BaseLine(float originY) { return double(originY) + double(S.Y0) + double(S.h) * S.Skala; }
 
 }  // namespace
@@ -98,6 +118,7 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
         printer);
   CoefficientRows(ox, yB + 8.6, yB + 9.6, screen, printer);
+  VerdictLines(x, yB + 8.6, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 
@@ -112,6 +133,11 @@ void DrawCapacityResults(bool screen, bool printer, float originX, float originY
   CompressionBarLines(ox, yB, screen, printer);
   CoefficientRows(ox, yB + 6.9, yB + 7.9, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
+}
+
+void DrawShortfallWarning(bool screen, bool printer, float originX, float originY) {
+  DrawColouredLabel("Zbyt ma\u0142e no\u015Bno\u015Bci", kRed, double(originX) + 1.0, double(originY) - 0.2, 0.6, screen,
+            printer);
 }
 
 }  // namespace korvante

@@ -16,6 +16,12 @@ class ConversionError : public Error {
   using Error::Error;
 };
 
+// An input that the program does not compute (a section below its smallest size).
+class InputError : public Error {
+ public:
+  using Error::Error;
+};
+
 // A file that cannot be opened or read.
 class IoError : public Error {
  public:

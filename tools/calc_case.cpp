@@ -92,9 +92,31 @@ void ChooseCode(const DesignCode& code, CalcWindow& w) {
   w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(code.startStirrupSteel).value_or(""));
 }
 
+// The last text given for `control`; the code's start grade when none was given.
+std::string GivenText(const CalcCase& c, Control control, const char* start) {
+  std::string text = start;
+  for (const auto& [given, value] : c.texts)
+    if (given == control) text = value;
+  return text;
+}
+
+// A grade name that the code's table does not hold computes only with its strength given.
+void RequireKnownGrade(const CalcCase& c, const std::vector<GradeStrength>& table, Control control,
+                       const char* field, const char* start, bool strengthGiven, const char* strengthName) {
+  if (strengthGiven) return;
+  const std::string name = GivenText(c, control, start);
+  if (FindGrade(table, name)) return;
+  std::string names;
+  for (const GradeStrength& grade : table) names += std::string(names.empty() ? "" : ", ") + grade.name;
+  const DesignCode& code = c.code ? *c.code : PnB03264;
+  throw CalcUsageError(std::string(field) + ": " + Quoted(name) + " nie ma w tabeli " + code.listName + " (" +
+                       names + "); inn\u0105 nazw\u0119 przyjmuje tylko z podan\u0105 wytrzyma\u0142o\u015Bci\u0105 " +
+                       strengthName);
+}
+
 void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   w.SetTask(c.task);
-  ChooseCode(c.code ? *c.code : PnB03262, w);
+  ChooseCode(c.code ? *c.code : PnB03264, w);
   w.SetGrid(c.grid);
   for (const auto& [control, text] : c.texts) w.SetText(control, text);
   w.SetText(Control::L_Fi_Sciskane, w.Text(Control::ComboSrednicaG));
@@ -111,6 +133,14 @@ void PrepareWindow(const CalcCase& c, CalcWindow& w) {
 }
 
 }  // namespace
+
+void RequireKnownGrades(const CalcCase& c) {
+  const DesignCode& code = c.code ? *c.code : PnB03264;
+  RequireKnownGrade(c, *code.concrete, Control::ComboBeton, "ComboBeton", code.startConcrete, c.wytBet.has_value(),
+                    "wyt_bet");
+  RequireKnownGrade(c, *code.steel, Control::ComboStal, "ComboStal", code.startSteel, c.wytStal.has_value(),
+                    "Wyt_stal");
+}
 
 const std::vector<std::string_view>& CaseNames() {
   static const std::vector<std::string_view> names = [] {
@@ -216,6 +246,7 @@ void CalcWindow::SetTask(Task task) {
 }
 
 const CaseResult& CaseRunner::Run(const CalcCase& c) {
+  RequireKnownGrades(c);
   DecimalSeparator = '.';
   ResetSectionState();
   window_.Reset();

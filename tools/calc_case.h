@@ -32,7 +32,7 @@ inline constexpr std::string_view kNormaName = "norma";
 
 struct CalcCase {
   Task task = Task::Design;
-  const DesignCode* code = nullptr;                    // `norma`; PN-B-03262 when not given
+  const DesignCode* code = nullptr;                    // `norma`; PN-B-03264 when not given
   bool grid = false;
   std::vector<std::pair<Control, std::string>> texts;  // input controls, in the given order
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups
@@ -58,6 +58,10 @@ void AddItem(CalcCase& c, std::string_view item);
 
 // Throws CalcUsageError for an unknown NAME, a missing '=' or an unknown task.
 CalcCase ParseCase(const std::vector<std::string>& items);
+
+// Throws CalcUsageError for a concrete or steel name that the case's code does not hold, unless the
+// case gives that strength (wyt_bet, Wyt_stal) itself.
+void RequireKnownGrades(const CalcCase& c);
 
 // A batch line into c, which starts afresh; false for a line of blanks. Throws as ParseCase.
 bool ParseLine(std::string_view line, CalcCase& c);
@@ -96,7 +100,8 @@ struct CaseResult {
 class CaseRunner {
  public:
   // The given texts, the grade lookups, the bar area, then the calculation steps of one cycle
-  // without a printer. Throws the calculation's Error when the case fails.
+  // without a printer. Throws the calculation's Error when the case fails, CalcUsageError for an
+  // unknown grade name.
   const CaseResult& Run(const CalcCase& c);
   // The last case's controls, for drawing its sheets.
   WindowPort& Inputs() { return window_; }

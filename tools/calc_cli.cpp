@@ -136,6 +136,7 @@ CalcCase OptionsCase(const Options& o) {
     if (o.caseFile && i == o.itemsBeforeCase) AddInputs(c, ReadCaseFile(*o.caseFile, '.'));
     if (i < o.items.size()) AddItem(c, o.items[i]);
   }
+  RequireKnownGrades(c);
   return c;
 }
 

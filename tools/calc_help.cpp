@@ -9,7 +9,7 @@ namespace korvante {
 namespace {
 
 // The usage lines in the GNU form, which help2man turns into the manual page's synopsis.
-const char* const kHelpPolish = R"(korvante-calc )" KORVANTE_VERSION R"(: zginany przekrój prostokątny z żelbetu wg PN-B-03262
+const char* const kHelpPolish = R"(korvante-calc )" KORVANTE_VERSION R"(: zginany przekrój prostokątny z żelbetu wg PN-B-03264
 albo PN-EN 1992-1-1, bez okna.
 Każdy przypadek zaczyna od wartości startowych programu, przyjmuje podane dane
 i liczy metodą uproszczoną i metodą ogólną, tak jak program przy jednym przeliczeniu.
@@ -31,9 +31,10 @@ Opcje:
                  wartość startową. Na standardowym wyjściu CSV: dane jak podane, potem
                  dla metody uproszczonej i ogólnej (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (liczby prętów), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, następnie shortfall (true, gdy nośności są zbyt małe), przy
-                 kolumnie norma w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok,
-                 max_ok (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
+                 ksi_eff, następnie shortfall (true, gdy mniejszy z MrdC i MrdY metody
+                 uproszczonej jest poniżej Msd − 0,5 kNcm), przy kolumnie norma
+                 w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok, max_ok
+                 (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
   --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
   --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej.
                  W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
@@ -45,8 +46,8 @@ Przy ponad 1000 przypadków postęp jest pokazywany na standardowym wyjściu bł
 gdy jest ono terminalem.
 
 NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
-  Wysokosc           wysokość przekroju h [cm] (40; mniej niż 15 liczy się jako 15)
-  Szerokosc          szerokość przekroju b [cm] (20; mniej niż 12 liczy się jako 12)
+  Wysokosc           wysokość przekroju h [cm] (40; najmniej 15, mniejsza to błąd)
+  Szerokosc          szerokość przekroju b [cm] (20; najmniej 12, mniejsza to błąd)
   E_cnom             otulina nominalna cnom [mm] (20)
   MaxKruszywo        największe ziarno kruszywa [cm] (1)
   ComboBeton         klasa betonu, B15 ... B70 (B37)
@@ -57,13 +58,15 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   Moment_Msd         moment zginający Msd [kNm] (50; zadanie zbrojenie)
   E_IloscPretow      liczba prętów rozciąganych (2; zadanie nosnosc)
   ComboSkala         mianownik skali rysunku przekroju (5, czyli 1:5)
-  wyt_bet            fcd [MPa] (z tabeli dla ComboBeton)
-  Wyt_stal           fyd [MPa] (z tabeli dla ComboStal)
+  wyt_bet            fcd [MPa] (z tabeli dla ComboBeton; nazwa spoza tabeli normy
+                     tylko z podaną wartością)
+  Wyt_stal           fyd [MPa] (z tabeli dla ComboStal; nazwa spoza tabeli normy
+                     tylko z podaną wartością)
   L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
                      (z ComboSrednicaD i E_IloscPretow)
   zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
   CB_Kratki          true: siatka na arkuszach --png i --pdf (false)
-  norma              PN-B (PN-B-03262, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
+  norma              PN-B (PN-B-03264, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
                      krajowym: beton C12/15 ... C50/60 (C30/37), stal B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
   ComboStalStrzemiona  gatunek stali strzemion (A-0; PN-EN: B500SP)
@@ -100,7 +103,7 @@ odczytać albo plik --case jest błędny.
 )";
 
 const char* const kHelpEnglish = R"(korvante-calc )" KORVANTE_VERSION R"(: rectangular reinforced-concrete section in bending
-(PN-B-03262 or PN-EN 1992-1-1), no window.
+(PN-B-03264 or PN-EN 1992-1-1), no window.
 Every case starts from the program's start values, takes the given inputs and is solved
 by the simplified and the general method, as the program does in one recalculation.
 
@@ -121,9 +124,10 @@ Options:
                  Writes CSV to standard output: the inputs as given, then for the
                  simplified and the general method (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (numbers of bars), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, then shortfall (true when the capacities are too small), with
-                 a norma column in the header As_min, As_max, As1_prov, As2_prov, min_ok,
-                 max_ok (empty for PN-B), and error (the message when the case failed).
+                 ksi_eff, then shortfall (true when the smaller of MrdC and MrdY of the
+                 simplified method is below Msd - 0.5 kNcm), with a norma column in the
+                 header As_min, As_max, As1_prov, As2_prov, min_ok, max_ok (empty for
+                 PN-B), and error (the message when the case failed).
   --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
   --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one.
                  In FILE of --png and --pdf "{n}" stands for the case's line number
@@ -134,8 +138,8 @@ Options:
 A batch of over 1,000 cases shows its progress on standard error when that is a terminal.
 
 NAMEs (start values in brackets; the decimal separator is a point):
-  Wysokosc           section height h [cm] (40; less than 15 counts as 15)
-  Szerokosc          section width b [cm] (20; less than 12 counts as 12)
+  Wysokosc           section height h [cm] (40; at least 15, less is an error)
+  Szerokosc          section width b [cm] (20; at least 12, less is an error)
   E_cnom             nominal cover cnom [mm] (20)
   MaxKruszywo        maximum aggregate size [cm] (1)
   ComboBeton         concrete class, B15 ... B70 (B37)
@@ -146,13 +150,15 @@ NAMEs (start values in brackets; the decimal separator is a point):
   Moment_Msd         design bending moment Msd [kNm] (50; task zbrojenie)
   E_IloscPretow      number of tension bars (2; task nosnosc)
   ComboSkala         denominator of the section drawing's scale (5, that is 1:5)
-  wyt_bet            fcd [MPa] (from the table for ComboBeton)
-  Wyt_stal           fyd [MPa] (from the table for ComboStal)
+  wyt_bet            fcd [MPa] (from the table for ComboBeton; a name outside the code's
+                     table only with this value given)
+  Wyt_stal           fyd [MPa] (from the table for ComboStal; a name outside the code's
+                     table only with this value given)
   L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
                      (from ComboSrednicaD and E_IloscPretow)
   zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
   CB_Kratki          true: the grid on the sheets of --png and --pdf (false)
-  norma              PN-B (PN-B-03262, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
+  norma              PN-B (PN-B-03264, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
                      annex: concrete C12/15 ... C50/60 (C30/37), steel B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
   ComboStalStrzemiona  stirrup steel grade (A-0; PN-EN: B500SP)

@@ -9,7 +9,7 @@ namespace {
 
 // Polish, then English, as korvante-calc --help; help2man makes the manual page of it.
 const char* const kHelp = R"(korvante )" KORVANTE_VERSION R"(: wymiarowanie zginanego prostokątnego przekroju żelbetowego
-wg PN-B-03262 albo PN-EN 1992-1-1.
+wg PN-B-03264 albo PN-EN 1992-1-1.
 Program otwiera okno: po prawej dane przekroju (wymiary, otulina, beton, stal, pręty,
 zadanie), po lewej podgląd dwóch arkuszy obliczeń, metodą uproszczoną i metodą ogólną.
 Każda zmiana danych przelicza oba arkusze; „Druk” i „PDF” wydają je na papier lub do pliku.
@@ -22,7 +22,7 @@ Opcje:
 Obliczenia bez okna, wiele przypadków naraz: korvante-calc --help.
 
 korvante )" KORVANTE_VERSION R"(: bending design of a rectangular reinforced-concrete section
-(PN-B-03262 or PN-EN 1992-1-1).
+(PN-B-03264 or PN-EN 1992-1-1).
 The program opens its window: the section's inputs on the right (dimensions, cover,
 concrete, steel, bars, task), the preview of the two calculation sheets on the left,
 by the simplified and by the general method. Every change of an input recalculates

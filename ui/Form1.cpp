@@ -41,7 +41,7 @@ const QColor kPreviewGrey(0xDC, 0xDC, 0xDC);
 constexpr int kWheelNotch = 120;
 
 const char* const kProgramLine =
-    "KORVANTE " KORVANTE_VERSION " – zginanie przekroju prostokątnego (PN-B-03262, PN-EN 1992-1-1)";
+    "KORVANTE " KORVANTE_VERSION " – zginanie przekroju prostokątnego (PN-B-03264, PN-EN 1992-1-1)";
 const char* const kTitleBlock[] = {
     ("Program: KORVANTE - " KORVANTE_VERSION),  // parenthesised: one element, on purpose
     "Wymiarowanie zbrojenia i nośność zginanego przekroju prostokątnego metodą uproszczoną i ogólną.",

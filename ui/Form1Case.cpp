@@ -146,7 +146,7 @@ void TForm1::ApplyCase(const CalcCase& c) {
     // The code first: its lists, start grades and labels are what the case's grades change.
     {
       const QSignalBlocker block(ComboNorma);
-      ComboNorma->setCurrentText((c.code ? c.code : &PnB03262)->listName);
+      ComboNorma->setCurrentText((c.code ? c.code : &PnB03264)->listName);
     }
     Run(&TForm1::ComboNormaChange);
     for (const auto& [control, text] : c.texts) SetInputText(control, text);

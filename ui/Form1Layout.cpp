@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "core/bar_area.h"
+#include "core/input_capture.h"
 #include "ui/Druk_glowny.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
@@ -69,10 +70,10 @@ void TForm1::BuildPanel1() {
   StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));
   StaticText(p, "Wysokość [cm].....", 6, 40);
   Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
-  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", 15, 100, 40, 136, 33, 178, 19);
+  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kLeastHeight), 100, 40, 136, 33, 178, 19);
   StaticText(p, "Szerokość [cm].....", 6, 64);
   Szerokosc = EditBox(p, "Szerokosc", "20", 97, 56, 39, 21);
-  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", 10, 50, 20, 136, 57, 178, 19);
+  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kLeastWidth), 50, 20, 136, 57, 178, 19);
   StaticText(p, "cnom ....... [mm]", 5, 88);
   E_cnom = EditBox(p, "E_cnom", "20", 97, 81, 39, 21);
   Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
@@ -95,7 +96,7 @@ void TForm1::BuildNorma(QWidget* p) {
   QStringList names;
   for (const DesignCode* code : DesignCodes()) names << code->listName;
   StaticText(p, "Norma", 160, 146);
-  ComboNorma = ComboBox(p, "ComboNorma", names, PnB03262.listName, 196, 142, 123, 21);
+  ComboNorma = ComboBox(p, "ComboNorma", names, PnB03264.listName, 196, 142, 123, 21);
   ComboNorma->setEditable(false);
 }
 
@@ -115,7 +116,7 @@ void TForm1::LayOutGradeRows() {
     for (QScrollBar* bar : {SB_beton, SB_Stal, SB_StalStrzemiona})
       keep(bar, kBarGivesWay, -kBarGivesWay);
   }
-  const bool wide = ActiveCode != &PnB03262;
+  const bool wide = ActiveCode != &PnB03264;
   for (const GradeRowPlace& place : gradeRowPlaces_) {
     QWidget* w = place.widget;
     // A label keeps the width of its text.

@@ -24,6 +24,29 @@ TEST_F(CalculationTest, ScaleFromTheComboBox) {
   EXPECT_THROW(SetFirstSheetOrigin(), ConversionError);
 }
 
+// The general method judges its own compression zone: the bars that the simplified pass laid out
+// reach 35 kN/cm2 there but not a raised 50 kN/cm2.
+TEST_F(CalculationTest, TheGeneralMethodChecksItsCompressionBarsYield) {
+  for (auto [control, text] : {std::pair{Control::Wysokosc, "25"}, {Control::Szerokosc, "25"},
+                               {Control::E_cnom, "35"}, {Control::ComboSrednicaG, "16"},
+                               {Control::ComboSrednicaD, "16"}, {Control::Moment_Msd, "70"}})
+    W().SetText(control, text);
+  SetFirstSheetOrigin();
+  CalculateSimplified(Task::Design);
+  ASSERT_FALSE(S.SingleReinforced);
+  PrepareGeneralPass();
+  const TSectionState laidOut = S;
+  EXPECT_NO_THROW(CalculateGeneral(Task::Design));
+  S = laidOut;
+  S.fyd = 50;
+  try {
+    CalculateGeneral(Task::Design);
+    ADD_FAILURE() << "xeff " << S.xeff;
+  } catch (const LayoutError& e) {
+    EXPECT_NE(std::string(e.what()).find("(\u03B5s2 = 3,5\u2030"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
   struct Case { const char* moment; bool shortfall; };
   for (const Case& c : {Case{"300", true}, Case{"250", false}, Case{"50", false}}) {
@@ -34,8 +57,19 @@ TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
   }
 }
 
-TEST_F(CalculationTest, ShortfallComparisonIsStrictEvenWhereRoundingAloneMissesMsd) {
-  // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm and the warning shows.
+// Short only below Msd - 0.5 kNcm: finer than the sheets print, coarser than float rounding.
+TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
+  struct Case { float msd, mrdC, mrdY; bool shortfall; };
+  const Case cases[] = {
+      {100000, 99999.6f, 120000, false}, {100000, 99999.4f, 120000, true},
+      {100000, 120000, 99999.6f, false}, {100000, 120000, 99999.4f, true},
+      {100000, 100000, 100000, false},   {100000, 90000, 120000, true},
+  };
+  for (const Case& c : cases) {
+    S.Msd = c.msd, S.MrdC = c.mrdC, S.MrdY = c.mrdY;
+    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.mrdC << " " << c.mrdY;
+  }
+  // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm, which is no shortfall.
   for (auto [control, text] : {std::pair{Control::Wysokosc, "85"}, {Control::Szerokosc, "42"},
                                {Control::E_cnom, "35"}, {Control::ComboStrzemiona, "12"},
                                {Control::ComboSrednicaD, "16"}, {Control::ComboSrednicaG, "18"},
@@ -45,7 +79,7 @@ TEST_F(CalculationTest, ShortfallComparisonIsStrictEvenWhereRoundingAloneMissesM
   CalculateSimplified(Task::Design);
   ASSERT_TRUE(S.SingleReinforced);
   ASSERT_LT(S.MrdC, S.Msd);
-  EXPECT_TRUE(Shortfall(Task::Design));
+  EXPECT_FALSE(Shortfall(Task::Design));
 }
 
 TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {

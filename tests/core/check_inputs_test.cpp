@@ -38,7 +38,7 @@ TEST_F(CheckInputsTest, OnlyWhatIsAskedForIsRead) {
   const CheckInputs none = ReadCheckInputs(texts_);
   EXPECT_FALSE(none.shear || none.service);
   // PN-B has no serviceability rules: its inputs are not read.
-  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03262);
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
   texts_.VEd = "60";
   texts_.scinanie = texts_.sgu = true;
   const CheckInputs pnb = ReadCheckInputs(texts_);
@@ -59,7 +59,7 @@ TEST_F(CheckInputsTest, BadValuesNameTheFieldAndTheRange) {
       {&PnEn1992, &CheckTexts::ramiona, "2,5", "ramiona: \u201E2,5\u201D nie jest liczb\u0105 ca\u0142kowit\u0105"},
       {&PnEn1992, &CheckTexts::ctgThetaMax, "2,6", "ctg \u03B8 max: \u201E2,6\u201D poza zakresem 1\u20132,5"},
       {&PnEn1992, &CheckTexts::ctgThetaMax, "0,9", "ctg \u03B8 max: \u201E0,9\u201D poza zakresem 1\u20132,5"},
-      {&PnB03262, &CheckTexts::ctgThetaMax, "2,5", "ctg \u03B8 max: \u201E2,5\u201D poza zakresem 1\u20132"},
+      {&PnB03264, &CheckTexts::ctgThetaMax, "2,5", "ctg \u03B8 max: \u201E2,5\u201D poza zakresem 1\u20132"},
       {&PnEn1992, &CheckTexts::MEk, "-3", "MEk [kNm]: \u201E-3\u201D poza zakresem \u2265 0"},
       {&PnEn1992, &CheckTexts::MEqp, "40", "MEqp [kNm]: \u201E40\u201D wi\u0119kszy ni\u017C MEk (36)"},
       {&PnEn1992, &CheckTexts::phiPelzania, "6,5", "\u03C6 pe\u0142zania: \u201E6,5\u201D poza zakresem 0\u20136"},
@@ -95,8 +95,8 @@ TEST_F(CheckInputsTest, SectionStrengthsFromTheTablesOrBack) {
     double fck, fyk, fywk;
   };
   const Row rows[] = {
-      {&PnB03262, "B37", "A-III", "A-0", "190", 30, 410, 220},
-      {&PnB03262, "B99", "A-III", "X", "200", 20 * 1.5, 410, 200},
+      {&PnB03264, "B37", "A-III", "A-0", "190", 30, 410, 220},
+      {&PnB03264, "B99", "A-III", "X", "200", 20 * 1.5, 410, 200},
       {&PnEn1992, "C30/37", "B500SP", "B400A", "347.83", 30, 500, 400},
       {&PnEn1992, "C99", "X", "Y", "300", 20 * 1.4, 350 * 1.15, 300 * 1.15},
   };

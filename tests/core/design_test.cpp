@@ -35,8 +35,8 @@ TEST_F(DesignTest, StartInputsAreReadInInternalUnits) {
 }
 
 TEST_F(DesignTest, InputEdgeCases) {
-  W().SetText(Control::Wysokosc, "10");
-  W().SetText(Control::Szerokosc, "10");
+  W().SetText(Control::Wysokosc, "15");
+  W().SetText(Control::Szerokosc, "12");
   W().SetText(Control::Moment_Msd, "-50");
   W().SetText(Control::ComboStal, "a-iii");
   W().SetText(Control::ComboBeton, "B37 xyz");
@@ -55,6 +55,28 @@ TEST_F(DesignTest, InputEdgeCases) {
   ReadInputs();
   EXPECT_EQ(S.ksi_eff_lim, 0.667f);
   EXPECT_FLOAT_EQ(S.xeff_lim, 0.667f * S.d);
+}
+
+// A section below the smallest size is refused with the field, the value and the limit, not enlarged.
+TEST_F(DesignTest, ASectionBelowTheSmallestSizeIsRefused) {
+  const struct {
+    const char *height, *width, *message;
+  } cases[] = {
+      {"12", "20", "Wysoko\u015B\u0107 przekroju 12 cm jest mniejsza ni\u017C 15 cm \u2013 najmniejsza, jak\u0105 program oblicza"},
+      {"14,99", "20", "Wysoko\u015B\u0107 przekroju 14,99 cm jest mniejsza ni\u017C 15 cm \u2013 najmniejsza, jak\u0105 program oblicza"},
+      {"40", "10", "Szeroko\u015B\u0107 przekroju 10 cm jest mniejsza ni\u017C 12 cm \u2013 najmniejsza, jak\u0105 program oblicza"},
+      {"-40", "20", "Wysoko\u015B\u0107 przekroju -40 cm jest mniejsza ni\u017C 15 cm \u2013 najmniejsza, jak\u0105 program oblicza"},
+  };
+  for (const auto& c : cases) {
+    W().SetText(Control::Wysokosc, c.height);
+    W().SetText(Control::Szerokosc, c.width);
+    try {
+      ReadInputs();
+      ADD_FAILURE() << c.height << " x " << c.width;
+    } catch (const InputError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
 }
 
 TEST_F(DesignTest, AFailedConversionNamesTheFieldAndKeepsEarlierFields) {

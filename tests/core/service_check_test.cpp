@@ -149,7 +149,7 @@ TEST_F(ServiceCheckTest, CrackLimitByExposureClass) {
 }
 
 TEST_F(ServiceCheckTest, NotComputedUnderPnB) {
-  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03262);
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
   EXPECT_FALSE(CheckService(Beam(), Loads(150, 120)));
 }
 

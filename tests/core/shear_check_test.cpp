@@ -102,7 +102,7 @@ TEST(ShearCheckTest, LegsAcrossTheWidthUnderPnEnOnly) {
     bool ok;
   };
   const Row rows[] = {
-      {&PnEn1992, 2, 54.0, false}, {&PnEn1992, 3, 27.0, true}, {&PnEn1992, 6, 10.8, true}, {&PnB03262, 2, {}, true},
+      {&PnEn1992, 2, 54.0, false}, {&PnEn1992, 3, 27.0, true}, {&PnEn1992, 6, 10.8, true}, {&PnB03264, 2, {}, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.code->calcName) + " legs " + std::to_string(row.legs));
@@ -120,7 +120,7 @@ TEST(ShearCheckTest, LegsAcrossTheWidthUnderPnEnOnly) {
 // PN-B, VEd = 30 below VRd1 in both rows, cot = 2; rho_w,min = 0.08 * 4 / 220 = 0.0014545,
 // Asw / (rho_w,min b) = 1.5708 / 0.02909 = 54.0.
 TEST(ShearCheckTest, PnBConcreteAloneAndTheFixedCap) {
-  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03262);
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
   struct Row {
     double h, d, k, rho, VRd1, s_max, s;
   };
@@ -150,7 +150,7 @@ TEST(ShearCheckTest, PnBConcreteAloneAndTheFixedCap) {
 }
 
 TEST(ShearCheckTest, PnBRatioCapAndFctdBeyondTheTable) {
-  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03262);
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
   CheckedSection s = PnBBeam(44.5, 40);
   s.As1 = 4 * BarArea(2);  // 12.57 / 800 = 0.0157, capped at 0.01
   EXPECT_EQ(CheckShear(s, Shear(30)).rho_l, 0.01);

@@ -107,36 +107,42 @@ TEST_F(RecalculateTest, PreviewCycleEndsWithFocusAndCopy) {
   EXPECT_EQ(window->ShowBitmapCalls(), 1);
   EXPECT_EQ(preview.State().penWidth, 1);
   const std::vector<std::string> texts = LabelTexts(preview);
-  EXPECT_TRUE(Has(texts, "METODA UPROSZCZONA wg PN-B-03262"));
-  EXPECT_TRUE(Has(texts, "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_TRUE(Has(texts, "METODA UPROSZCZONA wg PN-B-03264"));
+  EXPECT_TRUE(Has(texts, "METODA OGÓLNA wg PN-B-03264"));
   EXPECT_EQ(CountOf(texts, "Moment zginający Msd =50,00[kNm]"), 2u);
 }
 
-TEST_F(RecalculateTest, ShortfallWarningStaysInTheBitmap) {
+// The warning stands on the first sheet above its header, in red, in the preview and on paper
+// alike; no other copy of it is drawn.
+TEST_F(RecalculateTest, ShortfallWarningIsOnTheFirstSheetOfEveryDevice) {
+  const auto warnings = [](const RecordingCanvas& canvas) {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& c : canvas.CallsOf(CallKind::TextOut))
+      if (c.text == "Zbyt ma\u0142e no\u015Bno\u015Bci") found.push_back(c);
+    return found;
+  };
   for (const auto& [moment, warns] : {std::pair{"300", true}, std::pair{"250", false}}) {
     preview.Clear();
     window->SetText(Control::Moment_Msd, moment);
     Recalculate(true, false);
-    const auto texts = preview.CallsOf(CallKind::TextOut);
-    const auto warning = std::find_if(texts.begin(), texts.end(), [](const RecordedCall& c) {
-      return c.text == "Zbyt małe nośności";
-    });
-    ASSERT_EQ(warning != texts.end(), warns) << moment;
+    const std::vector<RecordedCall> shown = warnings(preview);
+    ASSERT_EQ(shown.size(), warns ? 1u : 0u) << moment;
     if (!warns) continue;
-    EXPECT_EQ(warning->x1, 0);
-    EXPECT_EQ(warning->y1, 10);
-    EXPECT_EQ(warning->state.fontColour, kRed);
-    EXPECT_GE(warning->state.fontHeight, 12);
-    EXPECT_EQ(warning - texts.begin(), std::ptrdiff_t(texts.size()) - 1);  // after the sheets
+    EXPECT_EQ(shown[0].x1, SheetToScreenX(4.0));
+    EXPECT_EQ(shown[0].state.fontColour, kRed);
   }
-}
-
-TEST_F(RecalculateTest, PrintCycleAlsoLeavesTheWarningInThePreview) {
+  preview.Clear();
   window->SetText(Control::Moment_Msd, "300");
   Printer = &printer;
-  Recalculate(false, true);
-  EXPECT_EQ(LabelTexts(preview), std::vector<std::string>{"Zbyt małe nośności"});
-  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "Zbyt małe nośności"));
+  PrintSheets();
+  ASSERT_EQ(printer.pages.size(), 2u);
+  const std::vector<RecordedCall> printed = warnings(*printer.pages[0]);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].x1, SheetToPrinterX(4.0f));
+  EXPECT_EQ(printed[0].y1, SheetToPrinterY(1.3f) - int(0.6 * 1.25 * 300 / 2.54));
+  EXPECT_EQ(printed[0].state.fontColour, kRed);
+  EXPECT_TRUE(warnings(*printer.pages[1]).empty());
+  EXPECT_EQ(warnings(preview).size(), 1u);  // the preview drawn after printing
 }
 
 TEST_F(RecalculateTest, CapacityTaskDrawsCapacityHeaderAndResultsOnBothSheets) {
@@ -167,12 +173,12 @@ TEST_F(RecalculateTest, PrintGivesTwoDocumentsThenRedrawsThePreview) {
   EXPECT_EQ(printer.log,
             (std::vector<std::string>{"refresh", "portrait", "begin", "end", "begin", "end"}));
   ASSERT_EQ(printer.pages.size(), 2u);
-  EXPECT_TRUE(Has(LabelTexts(*printer.pages[0]), "METODA UPROSZCZONA wg PN-B-03262"));
-  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_TRUE(Has(LabelTexts(*printer.pages[0]), "METODA UPROSZCZONA wg PN-B-03264"));
+  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "METODA OGÓLNA wg PN-B-03264"));
   // The second sheet lies at the page corner: its title at (2.0 + 1.0, 1.5 + 4.8) of the page.
   const auto second = printer.pages[1]->CallsOf(CallKind::TextOut);
   const auto title = std::find_if(second.begin(), second.end(), [](const RecordedCall& c) {
-    return c.text == "METODA OGÓLNA wg PN-B-03262";
+    return c.text == "METODA OGÓLNA wg PN-B-03264";
   });
   ASSERT_NE(title, second.end());
   EXPECT_EQ(title->x1, SheetToPrinterX(3.0f));
@@ -195,7 +201,7 @@ TEST_F(RecalculateTest, PrintWithoutPrinterFailsInPolishAndRedrawsThePreview) {
     EXPECT_STREQ(e.what(), kNoPrinterMessage);
   }
   EXPECT_EQ(window->ShowBitmapCalls(), 1);
-  EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03262"));
+  EXPECT_TRUE(Has(LabelTexts(preview), "METODA OGÓLNA wg PN-B-03264"));
 }
 
 TEST_F(RecalculateTest, TheSheetSizeIsDrawnInThePreviewOnly) {

@@ -55,5 +55,17 @@ TEST_F(LabelsTest, PrinterCellIsOneAndAQuarterTheSize) {
   EXPECT_EQ(t.y1, SheetToPrinterY(3) - 147);
 }
 
+// A coloured label is red on paper too, and the printer writes black again after it.
+TEST_F(LabelsTest, AColouredLabelKeepsItsColourOnThePrinter) {
+  PrinterDpiX = PrinterDpiY = 600;
+  PrinterPxPerCmX = PrinterPxPerCmY = 600 / 2.54;
+  printer.SetFontColour(kGreen);
+  DrawColouredLabel("Zbyt", kRed, 2, 3, 0.5, false, true);
+  ASSERT_EQ(printer.Calls().size(), 1u);
+  EXPECT_EQ(printer.Calls()[0].state.fontColour, kRed);
+  EXPECT_EQ(printer.Calls()[0].state.fontHeight, 147);
+  EXPECT_EQ(printer.State().fontColour, kBlack);
+}
+
 }  // namespace
 }  // namespace korvante

@@ -166,12 +166,12 @@ void CheckSimplified(const TSectionState& s, Task task, bool warningDrawn,
           where + " xeff=" + Num(s.xeff) + " lim=" + Num(s.xeff_lim));
   if (!(s.xeff >= 0)) f.Add("simplified: xeff < 0", where + " xeff=" + Num(s.xeff));
   if (task != Task::Design) return;
-  const bool shortfall = s.MrdC < s.Msd || s.MrdY < s.Msd;
+  const bool shortfall = std::min(s.MrdC, s.MrdY) < double(s.Msd) - 0.5;
   if (shortfall != warningDrawn)
     f.Add("shortfall warning does not match the moments",
           where + " drawn=" + std::to_string(warningDrawn) + " MrdC=" + Num(s.MrdC) +
               " MrdY=" + Num(s.MrdY) + " Msd=" + Num(s.Msd));
-  if (!warningDrawn && (s.MrdY < s.Msd || s.MrdC + 1 < s.Msd))
+  if (!warningDrawn && (double(s.MrdY) + 0.5 < s.Msd || s.MrdC + 1 < s.Msd))
     f.Add("design: moments short without the warning",
           where + " MrdC=" + Num(s.MrdC) + " MrdY=" + Num(s.MrdY) + " Msd=" + Num(s.Msd));
 }

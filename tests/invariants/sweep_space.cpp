@@ -53,7 +53,7 @@ SweepSpace SweepSpace::Listed(const DesignCode& code) {
   SweepSpace s;
   s.code = &code;
   s.heights = Steps(15, 100, 5);
-  s.widths = Steps(10, 50, 2);
+  s.widths = Steps(12, 50, 2);
   s.covers = Steps(10, 50, 5);
   s.stirrups = {"6", "8", "10", "12"};
   s.bars = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};

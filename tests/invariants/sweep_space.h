@@ -15,7 +15,7 @@ namespace korvante::testing {
 // One point of the input space, as the controls' texts.
 struct SweepCase {
   Task task = Task::Design;
-  const DesignCode* code = &PnB03262;
+  const DesignCode* code = &PnB03264;
   std::string h, b, cnom, fiS, fi1, fi2, concrete, steel, moment, count, scale;
   // The checks of the laid-out section; MEqp as a share of MEk.
   std::string stirrupSteel, VEd, legs, ctgThetaMax, MEk, MEqpShare, phi, exposure;
@@ -27,11 +27,11 @@ struct SweepCase {
 // Every dimension's listed values (design moments 0-1000 kNm, capacity counts 2-15, ...), the
 // grades those of the given code.
 struct SweepSpace {
-  const DesignCode* code = &PnB03262;
+  const DesignCode* code = &PnB03264;
   std::vector<std::string> heights, widths, covers, stirrups, bars, concretes, steels, moments,
       counts, scales;
   std::vector<std::string> shearForces, legs, cotMaxima, serviceMoments, shares, creep, exposures;
-  static SweepSpace Listed(const DesignCode& code = PnB03262);
+  static SweepSpace Listed(const DesignCode& code = PnB03264);
 };
 
 // Each dimension visits all of its n values once in every block of n cases, in an order shuffled

@@ -49,7 +49,7 @@ class InvariantSweep : public ::testing::Test {
     ResetDrawingState();
   }
 
-  void Sweep(Task task, uint64_t cases, uint64_t seed, const DesignCode& code = PnB03262) {
+  void Sweep(Task task, uint64_t cases, uint64_t seed, const DesignCode& code = PnB03264) {
     const SweepSpace space = SweepSpace::Listed(code);
     Sampler sampler(seed);
     for (uint64_t i = 0; i < cases; ++i) RunCase(sampler.Case(task, space, i));
@@ -118,6 +118,7 @@ class InvariantSweep : public ::testing::Test {
   // Two bars of each side must fit side by side inside the stirrups, and the rows of both sides
   // one above the other with the minimum clear spacing between them.
   static bool LayoutErrorJustified() {
+    if (CompressionBarsShortOfYield()) return true;
     const double width = double(S.b) - 2.0 * S.cnom - 2.0 * S.fiS;
     const double height = double(S.h) - 2.0 * S.cnom - 2.0 * S.fiS;
     auto fits = [width](double fi, double s) { return width - fi >= fi + s; };
@@ -128,6 +129,12 @@ class InvariantSweep : public ::testing::Test {
     const double needed = (std::max(S.rows1, 1) - 1) * pitch1 + S.fi1 + std::max(S.sMin1, S.sMin2) +
                           (rows2 - 1) * pitch2 + S.fi2;
     return needed > height;
+  }
+
+  // Compression bars in use that do not reach fyd by the rule of the active code and pass.
+  static bool CompressionBarsShortOfYield() {
+    const CompressionYieldRule& rule = S.SimplifiedPass ? ActiveCode->simplifiedYield : ActiveCode->generalYield;
+    return !S.SingleReinforced && !rule.reached(S.xeff, S.a2, S.fyd);
   }
 
   // The sheet plane around both sheets, widened by the drawn section's size at its scale and by

@@ -30,9 +30,9 @@ TEST(CheckRulesTest, PnBConcreteStrengths) {
 TEST(CheckRulesTest, SteelCharacteristicStrengthsAndTheFallbacks) {
   const std::pair<const char*, float> pnb[] = {{"A-0", 220}, {"A-I", 240}, {"A-II", 355}, {"A-III", 410}, {"A-IIIN", 490}};
   for (const auto& [name, fyk] : pnb) EXPECT_EQ(FindGrade(SteelStrengthTable, name)->characteristic, fyk) << name;
-  EXPECT_EQ(CharacteristicStrength(SteelStrengthTable, "X", 300, PnB03262.shear->stirrupSteelFactor), 300);
+  EXPECT_EQ(CharacteristicStrength(SteelStrengthTable, "X", 300, PnB03264.shear->stirrupSteelFactor), 300);
   EXPECT_NEAR(CharacteristicStrength(EnSteelStrengthTable, "X", 300, PnEn1992.shear->stirrupSteelFactor), 345, 1e-9);
-  EXPECT_NEAR(CharacteristicStrength(ConcreteStrengthTable, "B99", 20, PnB03262.concreteFactor), 30, 1e-9);
+  EXPECT_NEAR(CharacteristicStrength(ConcreteStrengthTable, "B99", 20, PnB03264.concreteFactor), 30, 1e-9);
 }
 
 TEST(CheckRulesTest, CrackLimitsAndChloridesByExposureClass) {
@@ -42,7 +42,7 @@ TEST(CheckRulesTest, CrackLimitsAndChloridesByExposureClass) {
     EXPECT_EQ(e.chlorides, name[1] == 'D' || name[1] == 'S') << name;
   }
   EXPECT_EQ(FindExposureClass("XC5"), nullptr);
-  EXPECT_EQ(PnB03262.service, nullptr);  // no crack rules under PN-B
+  EXPECT_EQ(PnB03264.service, nullptr);  // no crack rules under PN-B
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(DesignCodeTest, EnStrengthLabelsAreTheDesignValuesWithTwoDecimals) {
 TEST_F(DesignCodeTest, ListsAndStartGradesFollowTheActiveCode) {
   struct Case { const DesignCode* code; std::vector<std::string> concrete, steel; const char* start[3]; };
   const Case cases[] = {
-      {&PnB03262,
+      {&PnB03264,
        {"B15", "B20", "B25", "B30", "B37", "B45", "B50", "B55", "B60"},
        {"A-0", "A-I", "A-II", "A-III", "A-IIIN"},
        {"B37", "A-III", "A-0"}},
@@ -74,14 +74,38 @@ TEST_F(DesignCodeTest, KsiLimitsOfBothCodes) {
       {&PnEn1992, "B500C", 43.478f, 0.4935, 0.6169},
       {&PnEn1992, "B400A", 34.783f, 0.5344, 0.6680},
       {&PnEn1992, "any", 40.0f, 0.8 * 3.5 / 5.5, 3.5 / 5.5},  // from the fyd in use, not the name
-      {&PnB03262, "A-0", 19.0f, 0.63, 0.787},
-      {&PnB03262, "A-IIIN", 42.0f, 0.50, 0.625},
-      {&PnB03262, "B500SP", 43.478f, 0.50, 0.625},
+      {&PnB03264, "A-0", 19.0f, 0.63, 0.787},
+      {&PnB03264, "A-IIIN", 42.0f, 0.50, 0.625},
+      {&PnB03264, "B500SP", 43.478f, 0.50, 0.625},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(c.code->simplifiedKsiLimit(c.steel, c.fydKNcm2), c.simplified, 5e-5) << c.steel;
     EXPECT_NEAR(c.code->generalKsiLimit(c.steel, c.fydKNcm2), c.general, 5e-5) << c.steel;
   }
+}
+
+// Compression bars at a2 = 4.9 cm reach fyd: under PN-B the block needs xeff >= 2 a2; otherwise
+// 3.5 per mille at the face gives fyd / Es at the bars, x = xeff / 0.8 for PN-EN's block.
+TEST_F(DesignCodeTest, CompressionBarsReachTheYieldStrengthByEachCodesRule) {
+  struct Case { const CompressionYieldRule* rule; double x, fyd; bool reached; };
+  const Case cases[] = {
+      {&PnB03264.simplifiedYield, 9.80, 35.0, true},
+      {&PnB03264.simplifiedYield, 9.79, 35.0, false},
+      {&PnB03264.simplifiedYield, 9.80, 43.478, true},  // the strength plays no part in PN-B's block
+      // 3.5 (x - 4.9) / x = 2.1739: x = 12.93 cm
+      {&PnB03264.generalYield, 12.94, 43.478, true},
+      {&PnB03264.generalYield, 12.92, 43.478, false},
+      {&PnB03264.generalYield, 9.81, 35.0, true},  // fyd / Es = 1.75 per mille: x = 2 a2
+      {&PnEn1992.generalYield, 12.94, 43.478, true},
+      {&PnEn1992.generalYield, 12.92, 43.478, false},
+      {&PnEn1992.simplifiedYield, 0.8 * 12.94, 43.478, true},  // xeff about 2.11 a2 for B500
+      {&PnEn1992.simplifiedYield, 0.8 * 12.92, 43.478, false},
+      {&PnEn1992.simplifiedYield, 0.8 * 9.76, 34.783, true},  // B400: x = 9.74 cm
+      {&PnEn1992.simplifiedYield, 0.8 * 9.72, 34.783, false},
+      {&PnEn1992.generalYield, 0, 43.478, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.rule->reached(c.x, 4.9, c.fyd), c.reached) << c.x << " " << c.fyd;
+  EXPECT_STREQ(PnB03264.simplifiedYield.failure, "xeff < 2\u00B7a2");
 }
 
 TEST_F(DesignCodeTest, EnCoefficientLawIsTheUltimateFaceRangeForEveryKsi) {
@@ -92,8 +116,8 @@ TEST_F(DesignCodeTest, EnCoefficientLawIsTheUltimateFaceRangeForEveryKsi) {
     EXPECT_NEAR(PnEn1992.law->mu(ksi), 17 * x / 21 * (1 - 99 * x / 238), 1e-6) << ksi;
   }
   // Below 0.259 PN-B's law pivots on the steel strain and differs.
-  EXPECT_GT(std::fabs(PnB03262.law->omega(0.1f) - PnEn1992.law->omega(0.1f)), 0.01);
-  EXPECT_FLOAT_EQ(PnB03262.law->omega(0.4f), PnEn1992.law->omega(0.4f));
+  EXPECT_GT(std::fabs(PnB03264.law->omega(0.1f) - PnEn1992.law->omega(0.1f)), 0.01);
+  EXPECT_FLOAT_EQ(PnB03264.law->omega(0.4f), PnEn1992.law->omega(0.4f));
 }
 
 TEST(EnCoverTest, MinimumCoverForDurabilityByStructuralClass) {

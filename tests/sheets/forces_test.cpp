@@ -91,7 +91,7 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
        },
        ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
        Arrow(kRed, xA + 2.4, Y(46.1f), 2.4), Arrow(kGreen, xA, Y(3.9f), -12.3456),
-       ForceText("Msd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
+       ForceText("Mrd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
        [&] {
          DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
                         float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);

@@ -32,7 +32,7 @@ TEST_F(HeaderTest, DesignHeaderWritesTheFiveLinesInOrderAtTheirPlaces) {
                                    Label("Moment zginający Msd =123,45[kNm]", 4.0, 3.6, 0.5),
                                    Label("h =50[cm]; b =30[cm]; cnom =2,5[cm]", 4.0, 4.4, 0.5),
                                    Label("fcd =20[MPa];  fyd =350[MPa]", 4.0, 5.2, 0.5),
-                                   Label("METODA UPROSZCZONA wg PN-B-03262", 4.0, 6.3, 0.6)}));
+                                   Label("METODA UPROSZCZONA wg PN-B-03264", 4.0, 6.3, 0.6)}));
   EXPECT_EQ(screen.Count(CallKind::LineTo), 0u);  // no stroke text in the design header
 }
 
@@ -44,10 +44,10 @@ struct HeaderCase {
 
 TEST_F(HeaderTest, EachOperationHasItsSecondLineAndTitle) {
   const HeaderCase cases[] = {
-      {DrawHeaderDesignSimplified, false, "METODA UPROSZCZONA wg PN-B-03262"},
-      {DrawHeaderCapacitySimplified, true, "METODA UPROSZCZONA wg PN-B-03262"},
-      {DrawHeaderDesignGeneral, false, "METODA OGÓLNA wg PN-B-03262"},
-      {DrawHeaderCapacityGeneral, true, "METODA OGÓLNA wg PN-B-03262"},
+      {DrawHeaderDesignSimplified, false, "METODA UPROSZCZONA wg PN-B-03264"},
+      {DrawHeaderCapacitySimplified, true, "METODA UPROSZCZONA wg PN-B-03264"},
+      {DrawHeaderDesignGeneral, false, "METODA OGÓLNA wg PN-B-03264"},
+      {DrawHeaderCapacityGeneral, true, "METODA OGÓLNA wg PN-B-03264"},
   };
   for (const HeaderCase& c : cases) {
     screen.Clear();

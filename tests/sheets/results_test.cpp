@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "materials/design_code.h"
 #include "tests/sheets/sheet_fixture.h"
 
 namespace korvante::testing {
@@ -31,7 +32,52 @@ TEST_F(ResultsTest, SinglyReinforcedDesignListsBarsVolumeAndRatio) {
                                    Label("Pole powierzchni As1=8,04cm2", 4.0, kYB + 4.2),
                                    Label("Objętość 1mb elementu 0,15m3", 4.0, kYB + 6.7),
                                    Label("Stopień zbrojenia 0,54%", 4.0, kYB + 7.6)}));
-  EXPECT_EQ(LabelTexts(screen).size(), 4u);
+  EXPECT_EQ(LabelTexts(screen).size(), 5u);  // and the verdict (no utilisation without strengths)
+}
+
+// The first sheet ends with Msd against the capacity of the bars as laid out (4 bars of 16 mm in
+// 30 x 46.1 cm): singly reinforced the block of those bars up to xeff_lim, doubly the smaller
+// of MrdC and MrdY; red where the section falls short, the symbols of the code.
+TEST_F(ResultsTest, FirstSheetEndsWithTheVerdictAndTheUtilisation) {
+  struct Case {
+    const DesignCode* code;
+    bool single;
+    float msd, mrdC, mrdY, xeffLim;
+    const char *verdict, *utilisation;
+    Colour colour;
+  };
+  const Case cases[] = {
+      // xeff = 8.04 x 35 / (2 x 30) = 4.69 cm: Mrd = 60 x 4.69 x (46.1 - 2.35) = 12316 kNcm.
+      {&PnB03264, true, 10000, 10000, 12000, 24.4f,
+       "Msd = 100,00 \u2264 Mrd = 123,16 kNm \u2013 spe\u0142niony", "Wykorzystanie Msd/Mrd = 81,2 %", kBlack},
+      {&PnEn1992, true, 10000, 10000, 12000, 24.4f,
+       "MEd = 100,00 \u2264 MRd = 123,16 kNm \u2013 spe\u0142niony", "Wykorzystanie MEd/MRd = 81,2 %", kBlack},
+      // Held at xeff_lim = 3 cm: 60 x 3 x 44.6 = 8028 kNcm.
+      {&PnB03264, true, 8000, 8000, 9000, 3.0f,
+       "Msd = 80,00 \u2264 Mrd = 80,28 kNm \u2013 spe\u0142niony", "Wykorzystanie Msd/Mrd = 99,7 %", kBlack},
+      {&PnB03264, false, 14500, 15000, 14000, 24.4f,
+       "Msd = 145,00 > Mrd = 140,00 kNm \u2013 niespe\u0142niony", "Wykorzystanie Msd/Mrd = 103,6 %", kRed},
+      {&PnEn1992, false, 14000.3f, 15000, 14000, 24.4f,
+       "MEd = 140,00 \u2264 MRd = 140,00 kNm \u2013 spe\u0142niony", "Wykorzystanie MEd/MRd = 100,0 %", kBlack},
+  };
+  for (const Case& c : cases) {
+    screen.Clear();
+    ActiveCode = c.code;
+    S.fcd = 2.0f, S.fyd = 35.0f;
+    S.SingleReinforced = c.single;
+    S.Msd = c.msd, S.MrdC = c.mrdC, S.MrdY = c.mrdY, S.xeff_lim = c.xeffLim;
+    DrawDesignResults(true, false, 2.0f, 1.5f);
+    const auto line = [&](const char* text, double y) {
+      return [=] { DrawLabel(text, c.colour, 4.0, y, 0.5, true, false); };
+    };
+    EXPECT_TRUE(DrewInOrder(screen, {line(c.verdict, kYB + 8.6), line(c.utilisation, kYB + 9.4)}))
+        << c.verdict << "\n" << LabelTexts(screen).back();
+  }
+  ResetActiveCode();
+  screen.Clear();
+  S.SimplifiedPass = false;
+  DrawDesignResults(true, false, 2.0f, 1.5f);
+  for (const std::string& text : LabelTexts(screen)) EXPECT_EQ(text.find("spe\u0142niony"), std::string::npos) << text;
 }
 
 TEST_F(ResultsTest, DoublyReinforcedDesignAddsTheCompressionBars) {

@@ -86,7 +86,7 @@ TEST(CalcTest, GradesAndAreaFollowTheHandlersThenTheGivenLabels) {
   struct Case { std::vector<std::string> args; const char* field; double value; };
   const Case cases[] = {
       {{"ComboBeton=b65"}, "fcd", 3.67},
-      {{"ComboBeton=B40"}, "fcd", 2.0},
+      {{"ComboBeton=B40", "wyt_bet=20"}, "fcd", 2.0},
       {{"ComboStal=a-iiin"}, "fyd", 42.0},
       {{"ComboStal=A-IIIN", "Wyt_stal=400"}, "fyd", 40.0},
       {{"wyt_bet=25.5"}, "fcd", 2.55},
@@ -106,7 +106,7 @@ TEST(CalcTest, ShortfallAt300Knm) {
 }
 
 TEST(CalcTest, StringsAreEscaped) {
-  const CalcRun r = Calc({"ComboBeton=B\"\\7"});
+  const CalcRun r = Calc({"ComboBeton=B\"\\7", "wyt_bet=20"});
   EXPECT_EQ(Field(r.out, "simplified", "ConcreteClass"), "\"B\\\"\\\\7\"");
 }
 

@@ -86,7 +86,7 @@ TEST(CalcCliTest, FileNamesTakeTheCaseLineNumber) {
   EXPECT_EQ(renderer.calls, (std::vector<std::string>{"png b1.png Msd=100", "png b4.png Msd=200"}));
 
   renderer.calls.clear();
-  const CliRun csv = Calc({"--csv", "-", "--pdf", "c{n}.pdf"}, "Moment_Msd,ComboBeton\n100,\"B\n30\"\n200,B30\n", {&renderer});
+  const CliRun csv = Calc({"--csv", "-", "--pdf", "c{n}.pdf"}, "Moment_Msd,ComboBeton,wyt_bet\n100,\"B\n30\",20\n200,B30,\n", {&renderer});
   EXPECT_EQ(csv.status, 0) << csv.out;
   EXPECT_EQ(renderer.calls, (std::vector<std::string>{"pdf c2.pdf Msd=100", "pdf c4.pdf Msd=200"}));
 }

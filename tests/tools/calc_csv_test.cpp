@@ -123,7 +123,8 @@ TEST(CsvRunTest, InputsThenResultsOfBothMethodsThenShortfallAndError) {
   EXPECT_EQ(failed[0], "4a0");
   EXPECT_EQ(failed[1], "B,1");
   for (size_t i = 4; i < 21; ++i) EXPECT_EQ(failed[i], "") << i;
-  EXPECT_EQ(failed[21], "Moment zginaj\u0105cy [kNm]: \u201E4a0\u201D nie jest liczb\u0105");
+  // The grade name is judged before the numbers are read.
+  EXPECT_EQ(failed[21].rfind("ComboBeton: \u201EB,1\u201D nie ma w tabeli PN-B-03264 (B15, ", 0), 0u) << failed[21];
   EXPECT_EQ(r.rows[5][21], "Nieznane zadanie \u201Einne\u201D (zbrojenie albo nosnosc)");
   EXPECT_EQ(r.rows[6][21], "Liczba p\u00F3l w wierszu (5) wi\u0119ksza ni\u017C w nag\u0142\u00F3wku (4)");
   EXPECT_NE(r.out.find(",\"B,1\","), std::string::npos);

@@ -70,6 +70,24 @@ TEST_F(CalcProgramTest, PnEnSheetsInThePdf) {
     EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
 }
 
+// A design that falls short says so on its printed first page, as text; a sound one does not.
+TEST_F(CalcProgramTest, TheShortfallWarningIsOnThePdfsFirstPage) {
+  const struct {
+    const char* args;
+    bool warns;
+  } cases[] = {{"norma=PN-EN Moment_Msd=310", true}, {"Moment_Msd=300", true},
+               {"Wysokosc=50 Szerokosc=30 Moment_Msd=250", false}};
+  for (const auto& c : cases) {
+    const CommandRun r = Calc(std::string(c.args) + " --pdf short.pdf");
+    ASSERT_EQ(r.status, 0) << Err();
+    const std::string pdf = (dir_ / "short.pdf").string();
+    const CommandRun first = RunCommand("pdftotext -f 1 -l 1 '" + pdf + "' -");
+    const CommandRun second = RunCommand("pdftotext -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_EQ(first.out.find("Zbyt ma\u0142e no\u015Bno\u015Bci") != std::string::npos, c.warns) << c.args;
+    EXPECT_EQ(second.out.find("Zbyt ma\u0142e no\u015Bno\u015Bci"), std::string::npos) << c.args;
+  }
+}
+
 TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
   const CommandRun r = Calc("--batch --png 'arkusz {n}.png'", "Moment_Msd=250\n\nWysokosc=x\nzadanie=nosnosc E_IloscPretow=8\n");
   EXPECT_EQ(r.status, 1) << Err();

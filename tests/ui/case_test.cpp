@@ -73,7 +73,7 @@ class CaseTest : public FormTest {
     std::replace(text.begin(), text.end(), 'S', DecimalSeparator);
     if (name == "zadanie") return (text == "nosnosc" ? form->RB_ObliczNosnosc : form->RB_ObliczZbrojenie)->click();
     if (name == "CB_Kratki") return form->CB_Kratki->setChecked(text == "true");
-    if (name == "norma") return form->ComboNorma->setCurrentText(text == "PN-EN" ? "PN-EN 1992-1-1" : "PN-B-03262");
+    if (name == "norma") return form->ComboNorma->setCurrentText(text == "PN-EN" ? "PN-EN 1992-1-1" : "PN-B-03264");
     QWidget* w = form->findChild<QWidget*>(QString::fromStdString(name));
     ASSERT_NE(w, nullptr) << name;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(QString::fromStdString(text));

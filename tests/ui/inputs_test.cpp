@@ -234,6 +234,27 @@ TEST_F(InputsTest, ABadInputShowsItsMessageAndTheProgramGoesOn) {
   EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
 }
 
+// The window refuses a section below the smallest size; no position of a size bar gives one.
+TEST_F(InputsTest, ASectionBelowTheSmallestSizeIsRefusedByName) {
+  EXPECT_EQ(form->ScrollWysokosc->minimum(), 15);
+  EXPECT_EQ(form->ScrollSzerokosc->minimum(), 12);
+  const struct {
+    QLineEdit* edit;
+    const char *text, *message;
+  } cases[] = {
+      {form->Wysokosc, "12", "Wysoko\u015B\u0107 przekroju 12 cm jest mniejsza ni\u017C 15 cm"},
+      {form->Szerokosc, "10", "Szeroko\u015B\u0107 przekroju 10 cm jest mniejsza ni\u017C 12 cm"},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    c.edit->setText(c.text);
+    form->Button1->click();
+    ASSERT_EQ(messages.size(), 1u) << c.text;
+    EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
+    c.edit->setText("40");
+  }
+}
+
 TEST_F(InputsTest, AScaleOfZeroIsReportedNotDrawn) {
   form->ComboSkala->setEditText("0");
   ASSERT_EQ(messages.size(), 1u);

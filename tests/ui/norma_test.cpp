@@ -1,4 +1,4 @@
-// The design-code list: PN-EN 1992-1-1 grades and labels, the way back to PN-B-03262 pixel for
+// The design-code list: PN-EN 1992-1-1 grades and labels, the way back to PN-B-03264 pixel for
 // pixel, the keyboard, and the PN-EN cover dialog behind "z tabeli ...".
 #include <QComboBox>
 #include <QLabel>
@@ -59,12 +59,12 @@ class NormaTest : public FormTest {
 };
 
 TEST_F(NormaTest, StartsAtPnBWithBothCodesListed) {
-  EXPECT_EQ(form->ComboNorma->currentText(), "PN-B-03262");
+  EXPECT_EQ(form->ComboNorma->currentText(), "PN-B-03264");
   ASSERT_EQ(form->ComboNorma->count(), 2);
   EXPECT_EQ(form->ComboNorma->itemText(1), "PN-EN 1992-1-1");
   EXPECT_FALSE(form->ComboNorma->isEditable());
   EXPECT_FALSE(form->ComboNorma->toolTip().isEmpty());
-  EXPECT_EQ(form->Text(Control::ComboNorma), "PN-B-03262");
+  EXPECT_EQ(form->Text(Control::ComboNorma), "PN-B-03264");
 }
 
 // There and back gives the program-start window and the very same preview, for both tasks.
@@ -80,7 +80,7 @@ TEST_F(NormaTest, SwitchingToPnEnAndBackGivesTodaysWindowAndPreview) {
     EXPECT_NE(form->Panel1->grab().toImage(), panel);
     EXPECT_NE(form->BuforImage(), before);
     ChoosePnB();
-    EXPECT_EQ(ActiveCode, &PnB03262);
+    EXPECT_EQ(ActiveCode, &PnB03264);
     EXPECT_EQ(GradeState(), state);
     EXPECT_TRUE(form->Panel1->grab().toImage() == panel) << task->text().toStdString();
     EXPECT_TRUE(form->BuforImage() == before) << task->text().toStdString();
