@@ -140,6 +140,8 @@ void RequireKnownGrades(const CalcCase& c) {
                     "wyt_bet");
   RequireKnownGrade(c, *code.steel, Control::ComboStal, "ComboStal", code.startSteel, c.wytStal.has_value(),
                     "Wyt_stal");
+  RequireKnownGrade(c, *code.steel, Control::ComboStalStrzemiona, "ComboStalStrzemiona", code.startStirrupSteel,
+                    c.wytStalStrzemiona.has_value(), "Wyt_StalStrzemiona");
 }
 
 const std::vector<std::string_view>& CaseNames() {

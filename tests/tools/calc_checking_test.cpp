@@ -113,6 +113,9 @@ TEST(CalcCheckingTest, AGradeNameOutsideTheCodesTableNeedsItsStrength) {
       {{"norma=PN-EN", "ComboStal=B400", "Wyt_stal=348"}, nullptr},
       {{"ComboBeton=B99", "wyt_bet=40"}, nullptr},
       {{"norma=PN-EN", "ComboStal=b400a", "ComboBeton=c30/37"}, nullptr},
+      {{"norma=PN-EN", "ComboStalStrzemiona=A-0"},
+       "ComboStalStrzemiona: \u201EA-0\u201D nie ma w tabeli PN-EN 1992-1-1 (B500SP, "},
+      {{"norma=PN-EN", "ComboStalStrzemiona=A-0", "Wyt_StalStrzemiona=190"}, nullptr},
   };
   for (const auto& c : cases) {
     const CalcRun r = Calc(c.args);
@@ -123,7 +126,7 @@ TEST(CalcCheckingTest, AGradeNameOutsideTheCodesTableNeedsItsStrength) {
     EXPECT_EQ(r.status, 64) << c.args[1];
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(r.err.rfind("korvante-calc: " + std::string(c.error), 0), 0u) << r.err;
-    EXPECT_TRUE(Has(r.err, "Wyt_stal") || Has(r.err, "wyt_bet")) << r.err;
+    EXPECT_TRUE(Has(r.err, "Wyt_stal") || Has(r.err, "wyt_bet") || Has(r.err, "Wyt_StalStrzemiona")) << r.err;
   }
   // In a batch the case fails on its own line and the next one is computed.
   std::istringstream in("norma=PN-EN ComboStal=B400\nnorma=PN-EN ComboStal=B400A\n");
