@@ -1,4 +1,4 @@
-// Drives the real window on a real X server (xvfb-run) and saves screenshots of the whole screen,
+// Drives the real window on a real X server (scripts/on-virtual-x.sh) and saves screenshots of the whole screen,
 // for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> (or
 // --readme-pn-en <file>) it saves only a README picture: both sheets after "Oblicz" at 250 kNm.
 #include <QApplication>
