@@ -117,8 +117,17 @@ TEST_F(SmallScreenTest, TheFirstDrawingShowsTheWholeSheets) {
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
+// "Druk" redraws the preview after printing: that too can be the first drawing.
+TEST_F(SmallScreenTest, AFirstPrintShowsTheWholeSheetsAsWell) {
+  ShowNormal();
+  form->Druk->click();  // no printer: a message, then the preview
+  ASSERT_EQ(messages.size(), 1u);
+  ExpectTheViewOfWszystko();
+  ExpectBothSheetsShown();
+}
+
 TEST(SmallScreenRun, TheSmallScreenTestsPassOnA1366x768Screen) {
-  ExpectChildTestsPass("SmallScreenTest.*", "KORVANTE_TEST_SCREEN", "1366x768", 3);
+  ExpectChildTestsPass("SmallScreenTest.*", "KORVANTE_TEST_SCREEN", "1366x768", 4);
 }
 
 }  // namespace
