@@ -183,7 +183,6 @@ void Recalculate(bool screen, bool printer) {
     throw;
   }
   if (Bufor != nullptr) Bufor->SetPenWidth(1);
-  Window->FocusButton3();
   Window->ShowBitmap();
 }
 
