@@ -51,4 +51,13 @@ void ReadInputs() {
   S.SingleReinforced = true;
 }
 
+bool ChecksSheetAsked() { return Window != nullptr && Window->Checked(Control::CB_Arkusz3); }
+
+CheckTexts CaptureCheckTexts() {
+  CheckTexts texts;
+  texts.scinanie = texts.sgu = ChecksSheetAsked();
+  for (const auto& [control, member] : kCheckControls) texts.*member = Window->Text(control);
+  return texts;
+}
+
 }  // namespace korvante

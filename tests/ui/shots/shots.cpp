@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,51 @@ void ReadmeShot(TForm1& form, const QString& path, bool pnEn) {
   QApplication::quit();
 }
 
+// The third sheet of each corner case, the view on that sheet alone: ui_shots --checks <folder>.
+void ChecksShots(TForm1& form, const QString& out) {
+  struct Case {
+    const char* name;
+    int norma;
+    std::vector<std::pair<QLineEdit*, const char*>> edits;
+    std::vector<std::pair<QComboBox*, const char*>> combos;
+  };
+  const std::vector<Case> cases = {
+      {"start-pn-en", 1, {}, {}},
+      {"start-pn-b", 0, {}, {}},
+      {"slab-b100", 1, {{form.Szerokosc, "100"}, {form.Wysokosc, "20"}, {form.Moment_Msd, "40"}, {form.E_VEd, "40"}}, {{form.ComboSkala, "10"}}},
+      {"beam-h100", 1, {{form.Wysokosc, "100"}, {form.Szerokosc, "30"}, {form.Moment_Msd, "400"}, {form.E_VEd, "300"}},
+       {{form.ComboSkala, "10"}}},
+      {"six-legs", 1, {{form.Szerokosc, "50"}, {form.E_VEd, "250"}}, {{form.ComboRamiona, "6"}}},
+      {"too-small", 1, {{form.E_VEd, "900"}}, {}},
+      {"uncracked", 1, {{form.E_MEk, "5"}, {form.E_MEqp, "3"}}, {}},
+      {"crack-fails", 1, {{form.Moment_Msd, "150"}, {form.E_MEk, "140"}, {form.E_MEqp, "130"}, {form.E_Phi, "3"}},
+       {{form.ComboEkspozycja, "XD1"}, {form.ComboSrednicaD, "32"}}},
+      {"pn-b-too-small", 0, {{form.E_VEd, "900"}}, {}},
+      {"pn-b-b100", 0, {{form.Szerokosc, "100"}, {form.Wysokosc, "20"}, {form.Moment_Msd, "40"}, {form.E_VEd, "40"}}, {{form.ComboSkala, "10"}}},
+  };
+  const std::vector<std::pair<QLineEdit*, QString>> startEdits = {
+      {form.Szerokosc, "20"}, {form.Wysokosc, "40"}, {form.Moment_Msd, "50"}, {form.E_VEd, "60"},
+      {form.E_MEk, "36"},     {form.E_MEqp, "28"},   {form.E_Phi, "2,0"}};
+  const std::vector<std::pair<QComboBox*, QString>> startCombos = {
+      {form.ComboRamiona, "2"}, {form.ComboEkspozycja, "XC1"}, {form.ComboSrednicaD, "20"}, {form.ComboSkala, "5"}};
+  form.CB_Arkusz3->setChecked(true);
+  for (const Case& c : cases) {
+    for (const auto& [edit, text] : startEdits) edit->setText(text);
+    for (const auto& [combo, text] : startCombos) combo->setCurrentText(text);
+    form.ComboNorma->setCurrentIndex(c.norma);
+    for (const auto& [edit, text] : c.edits) edit->setText(text);
+    for (const auto& [combo, text] : c.combos) combo->setCurrentText(text);
+    ViewCenterX = Sheets[2].x + SheetW / 2;
+    ViewCenterY = -SheetH / 2;
+    ViewZoom = std::max(SheetH * 1000 / (form.PreviewHeight() - 10), SheetW * 1000 / (form.PreviewWidth() - 10));
+    form.Button1->click();
+    form.BuforImage().copy(0, 0, form.PreviewWidth(), form.PreviewHeight()).save(out + "/" + c.name + ".png");
+  }
+  form.Wszystko1->trigger();
+  form.BuforImage().copy(0, 0, form.PreviewWidth(), form.PreviewHeight()).save(out + "/all.png");
+  form.grab().save(out + "/window.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +110,14 @@ int main(int argc, char** argv) {
   form.Otulenie = &otulenie;
   form.setGeometry(QApplication::primaryScreen()->availableGeometry());
   form.show();
+  if (args.size() > 2 && args[1] == "--checks") {
+    form.setGeometry(0, 0, 1600, 1200);
+    QTimer::singleShot(500, &form, [&] {
+      ChecksShots(form, args[2]);
+      QApplication::quit();
+    });
+    return app.exec();
+  }
   if (readme) {
     QTimer::singleShot(500, &form, [&] { ReadmeShot(form, args[2], args[1] == "--readme-pn-en"); });
     return app.exec();
