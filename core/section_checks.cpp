@@ -28,15 +28,17 @@ constexpr int kLegCounts[] = {2, 3, 4, 6};
   throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D poza zakresem " + allowed);
 }
 
-// A finite number from `low` to `high`; `allowed` says the range in the message.
-double Number(const std::string& text, const char* field, double low, double high, const std::string& allowed) {
+// A finite number from `low` to `high`; the message writes the range as "low–high", or "≥ low"
+// without an upper end.
+double Number(const std::string& text, const char* field, double low, double high) {
   const double v = StrToFloat(text, field);
-  if (!(v >= low && v <= high)) ThrowRange(field, text, allowed);
+  if (!(v >= low && v <= high) || !std::isfinite(v))
+    ThrowRange(field, text, std::isfinite(high) ? FloatToStr(low) + "\u2013" + FloatToStr(high) : "\u2265 " + FloatToStr(low));
   return v;
 }
 
 double NonNegative(const std::string& text, const char* field) {
-  return Number(text, field, 0, std::numeric_limits<double>::max(), "\u2265 0");
+  return Number(text, field, 0, std::numeric_limits<double>::infinity());
 }
 
 ShearInput ReadShear(const CheckTexts& t) {
@@ -46,7 +48,7 @@ ShearInput ReadShear(const CheckTexts& t) {
   if (std::find(std::begin(kLegCounts), std::end(kLegCounts), in.ramiona) == std::end(kLegCounts))
     ThrowRange("ramiona", t.ramiona, "(2, 3, 4 lub 6)");
   const double top = ActiveCode->shear->ctgThetaMax;
-  in.ctgThetaMax = Number(t.ctgThetaMax, "ctg \u03B8 max", 1, top, FloatToStr(1) + "\u2013" + FloatToStr(top));
+  in.ctgThetaMax = Number(t.ctgThetaMax, "ctg \u03B8 max", 1, top);
   return in;
 }
 
@@ -56,7 +58,7 @@ ServiceInput ReadService(const CheckTexts& t) {
   in.MEqp = NonNegative(t.MEqp, "MEqp [kNm]");
   if (in.MEqp > in.MEk)
     throw ConversionError("MEqp [kNm]: \u201E" + t.MEqp + "\u201D wi\u0119kszy ni\u017C MEk (" + t.MEk + ")");
-  in.phi = Number(t.phiPelzania, "\u03C6 pe\u0142zania", 0, kCreepMax, "0\u2013" + FloatToStr(kCreepMax));
+  in.phi = Number(t.phiPelzania, "\u03C6 pe\u0142zania", 0, kCreepMax);
   if (!FindExposureClass(t.ekspozycja))
     throw ConversionError("klasa ekspozycji: \u201E" + t.ekspozycja +
                           "\u201D nieznana (X0, XC1\u2013XC4, XD1\u2013XD3, XS1\u2013XS3)");
@@ -180,8 +182,9 @@ void CrackWidth(const CheckedSection& s, ServiceCheck& r) {
 
 CheckTexts StartCheckTexts() {
   CheckTexts t;
-  t.VEd = "60", t.ramiona = "2", t.ctgThetaMax = FloatToStrFixed(2, 1);
-  t.MEk = "36", t.MEqp = "28", t.phiPelzania = FloatToStrFixed(2, 1), t.ekspozycja = "XC1";
+  const std::string two = std::string("2") + DecimalSeparator + "0";
+  t.VEd = "60", t.ramiona = "2", t.ctgThetaMax = two;
+  t.MEk = "36", t.MEqp = "28", t.phiPelzania = two, t.ekspozycja = "XC1";
   return t;
 }
 

@@ -33,3 +33,5 @@ printf 'pan event: %.2f ms median\n' "$(field bench_preview pan_event median_ms)
 printf 'start-up: %.0f ms, %.1f MB resident\n' "$(field bench_preview start_up median_ms)" \
   "$(field bench_preview start_up rss_mb)"
 printf 'batch: %.0f cases/s\n' "$(field bench_calc BM_Batch100k items_per_second)"
+printf 'batch with the shear and serviceability checks: %.0f cases/s\n' \
+  "$(field bench_calc BM_Batch100kChecks items_per_second)"

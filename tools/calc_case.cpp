@@ -11,6 +11,8 @@
 #include "core/text_window.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
+#include "tools/calc_checks.h"
+#include "tools/json_object.h"
 #include "tools/json_text.h"
 
 namespace korvante {
@@ -40,73 +42,6 @@ constexpr NamedControl kInputs[] = {
 };
 
 std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201D"; }
-
-// Writes "name": value pairs of one record through a small buffer; names are plain identifiers.
-class JsonObject {
- public:
-  explicit JsonObject(std::string& out) : out_(out) {}
-  template <size_t N>
-  void Add(const char (&name)[N], float v) {
-    Name(name);
-    if (std::isfinite(v))
-      p_ = WriteGeneral9(p_, v);
-    else
-      Put("null");
-  }
-  template <size_t N>
-  void Add(const char (&name)[N], int32_t v) {
-    Name(name);
-    p_ = std::to_chars(p_, p_ + 16, v).ptr;
-  }
-  template <size_t N>
-  void Add(const char (&name)[N], bool v) {
-    Name(name);
-    if (v)
-      Put("true");
-    else
-      Put("false");
-  }
-  template <size_t N>
-  void Add(const char (&name)[N], const std::string& v) {
-    Name(name);
-    Flush();
-    AppendJsonString(out_, v);
-  }
-  void Close() {
-    if (first_) Put("{");
-    Put("}");
-    Flush();
-  }
-
- private:
-  static constexpr size_t kRoom = 64;  // a name and a value
-  template <size_t N>
-  void Name(const char (&name)[N]) {
-    static_assert(N + 8 < kRoom / 2);
-    if (size_t(buf_ + sizeof buf_ - p_) < kRoom) Flush();
-    if (first_)
-      Put("{\"");
-    else
-      Put(", \"");
-    first_ = false;
-    std::memcpy(p_, name, N - 1);
-    p_ += N - 1;
-    Put("\": ");
-  }
-  template <size_t N>
-  void Put(const char (&text)[N]) {
-    std::memcpy(p_, text, N - 1);
-    p_ += N - 1;
-  }
-  void Flush() {
-    out_.append(buf_, p_);
-    p_ = buf_;
-  }
-  std::string& out_;
-  char buf_[1024];
-  char* p_ = buf_;
-  bool first_ = true;
-};
 
 void AppendStateJson(std::string& out, const TSectionState& s) {
   JsonObject o(out);
@@ -170,6 +105,9 @@ void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   if (c.wytBet) w.SetText(Control::wyt_bet, *c.wytBet);
   if (c.wytStal) w.SetText(Control::Wyt_stal, *c.wytStal);
   if (c.area) w.SetText(Control::L_PolePowierzchni, *c.area);
+  if (!AsksForChecks(c)) return;
+  if (auto fywd = SteelStrengthText(w.Text(Control::ComboStalStrzemiona))) w.SetText(Control::Wyt_StalStrzemiona, *fywd);
+  if (c.wytStalStrzemiona) w.SetText(Control::Wyt_StalStrzemiona, *c.wytStalStrzemiona);
 }
 
 }  // namespace
@@ -218,6 +156,7 @@ void AddItem(CalcCase& c, std::string_view name, std::string value) {
       c.texts.emplace_back(input.control, std::move(value));
       return;
     }
+    if (AddCheckItem(c, name, value)) return;
     throw CalcUsageError("Nieznana nazwa " + Quoted(name));
   }
 }
@@ -240,6 +179,9 @@ bool ParseLine(std::string_view line, CalcCase& c) {
   c.grid = false;
   c.texts.clear();
   c.wytBet.reset(), c.wytStal.reset(), c.area.reset();
+  c.scinanie = c.sgu = false;
+  c.checkTexts.clear();
+  c.wytStalStrzemiona.reset();
   auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };
   bool any = false;
   for (size_t i = 0, end; i < line.size(); i = end) {
@@ -293,6 +235,7 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   CalculateGeneral(task);
   result_.general = S;
   result_.checks = CheckReinforcementLimits(S);
+  RunCaseChecks(c, window_, result_);
   return result_;
 }
 
@@ -310,6 +253,7 @@ void AppendCaseJson(std::string& out, const CaseResult& r) {
     o.Add("min_ok", r.checks->min_ok), o.Add("max_ok", r.checks->max_ok);
     o.Close();
   }
+  AppendCheckJson(out, r);
   out += '}';
 }
 

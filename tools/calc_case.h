@@ -10,6 +10,7 @@
 
 #include "core/calculation.h"
 #include "core/reinforcement_checks.h"
+#include "core/section_checks.h"
 #include "core/errors.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -35,10 +36,17 @@ struct CalcCase {
   bool grid = false;
   std::vector<std::pair<Control, std::string>> texts;  // input controls, in the given order
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups
+  // The checks of the laid-out section: asked for by `scinanie` and `sgu`, their inputs in the given order.
+  bool scinanie = false, sgu = false;
+  std::vector<std::pair<std::string CheckTexts::*, std::string>> checkTexts;
+  std::optional<std::string> wytStalStrzemiona;  // the stirrup steel's label, set after its lookup
 };
 
 // The names a case accepts, in the order of the help text.
 const std::vector<std::string_view>& CaseNames();
+
+// The names of the shear and serviceability checks' inputs, in the order of the help text.
+const std::vector<std::string_view>& CheckNames();
 
 // The control that an input NAME sets; none for the task, the grid and the labels.
 std::optional<Control> InputControl(std::string_view name);
@@ -80,6 +88,8 @@ struct CaseResult {
   TSectionState simplified, general;  // the state after each method's calculation
   bool shortfall = false;             // the cycle's warning "Zbyt małe nośności"
   std::optional<ReinforcementChecks> checks;  // where the case's code sets reinforcement limits
+  std::optional<ShearCheck> shear;            // scinanie=1
+  std::optional<ServiceCheck> service;        // sgu=1 where the case's code has the rules
 };
 
 // Runs cases one after another, each from program start, reusing its window.
@@ -96,7 +106,8 @@ class CaseRunner {
   CaseResult result_;
 };
 
-// {"simplified":...,"general":...,"shortfall":B} and, where the code has them, "checks":{...}
+// {"simplified":...,"general":...,"shortfall":B} and, where the code has them, "checks":{...};
+// then, when asked for, "shear":{...}, "delta_Ftd" and "sls":{...}
 void AppendCaseJson(std::string& out, const CaseResult& r);
 // {"error": "MESSAGE"}
 void AppendErrorJson(std::string& out, const std::string& message);

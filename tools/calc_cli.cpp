@@ -12,6 +12,7 @@
 
 #include "core/scoped_value.h"
 #include "tools/calc_case.h"
+#include "tools/calc_checks.h"
 #include "tools/calc_csv.h"
 #include "tools/case_file.h"
 #include "tools/json_text.h"
@@ -232,13 +233,29 @@ void AppendCheckFields(std::string& out, const std::optional<ReinforcementChecks
   out += checks->max_ok ? ",true" : ",false";
 }
 
-std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs, bool withChecks) {
+// Which result columns a CSV file gets: those of the checks whose input its header names.
+struct CsvColumns {
+  bool limits = false, shear = false, service = false;
+  explicit CsvColumns(const std::vector<std::string>& header) {
+    auto names = [&](const char* name) { return std::find(header.begin(), header.end(), name) != header.end(); };
+    limits = names("norma"), shear = names("scinanie"), service = names("sgu");
+  }
+  size_t Count() const {
+    return kResultFields + (limits ? std::size(kCheckNames) : 0) + (shear ? ShearColumns().size() : 0) +
+           (service ? ServiceColumns().size() : 0);
+  }
+};
+
+std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs, const CsvColumns& columns) {
   std::vector<std::string> names = inputs;
   for (const char* pass : {"simplified.", "general."}) {
     for (const char* name : kResultNames) names.push_back(std::string(pass) + name);
   }
   names.push_back("shortfall");
-  if (withChecks) names.insert(names.end(), std::begin(kCheckNames), std::end(kCheckNames));
+  if (columns.limits) names.insert(names.end(), std::begin(kCheckNames), std::end(kCheckNames));
+  for (const auto& [wanted, checkColumns] : {std::pair(columns.shear, ShearColumns()),
+                                            std::pair(columns.service, ServiceColumns())})
+    if (wanted) names.insert(names.end(), checkColumns.begin(), checkColumns.end());
   names.push_back("error");
   return names;
 }
@@ -248,10 +265,12 @@ std::vector<std::string> ReadCsvHeader(CsvReader& reader) {
   std::vector<std::string> header;
   if (!reader.Next(header)) throw CalcUsageError("plik CSV nie ma wiersza nag\u0142\u00F3wka");
   const auto& known = CaseNames();
+  const auto& checks = CheckNames();
   for (std::string& name : header) {
     const size_t from = name.find_first_not_of(" \t"), to = name.find_last_not_of(" \t");
     name = from == std::string::npos ? std::string() : name.substr(from, to - from + 1);
-    if (std::find(known.begin(), known.end(), name) == known.end())
+    if (std::find(known.begin(), known.end(), name) == known.end() &&
+        std::find(checks.begin(), checks.end(), name) == checks.end())
       throw CalcUsageError("nieznana nazwa \u201E" + name + "\u201D w nag\u0142\u00F3wku CSV");
   }
   return header;
@@ -280,10 +299,10 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
     err << "korvante-calc: " << e.what() << "\n";
     return 65;
   }
-  const bool withChecks = std::find(header.begin(), header.end(), "norma") != header.end();
+  const CsvColumns columns(header);
   CaseRunner runner;
   std::string text, results;
-  AppendCsvRecord(text, CsvHeader(header, withChecks));
+  AppendCsvRecord(text, CsvHeader(header, columns));
   bool failed = false;
   while (reader.Next(fields)) {
     if (fields.size() == 1 && fields[0].empty() && !reader.Unterminated()) continue;
@@ -298,11 +317,13 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
       AppendPassFields(results, r.simplified);
       AppendPassFields(results, r.general);
       results += r.shortfall ? ",true" : ",false";
-      if (withChecks) AppendCheckFields(results, r.checks);
+      if (columns.limits) AppendCheckFields(results, r.checks);
+      if (columns.shear) AppendShearFields(results, r.shear);
+      if (columns.service) AppendServiceFields(results, r.service);
       files.Write(runner, reader.Line());
     } catch (const Error& e) {
       error = e.what();
-      if (results.empty()) results.assign(kResultFields + (withChecks ? std::size(kCheckNames) : 0), ',');
+      if (results.empty()) results.assign(columns.Count(), ',');
     }
     text += results;
     text += ',';

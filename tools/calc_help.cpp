@@ -65,12 +65,32 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   norma              PN-B (PN-B-03262, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
                      krajowym: beton C12/15 ... C50/60 (C30/37), stal B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
+  ComboStalStrzemiona  gatunek stali strzemion (A-0; PN-EN: B500SP)
+  Wyt_StalStrzemiona   fywd [MPa] (z tabeli dla ComboStalStrzemiona)
+  scinanie           1: sprawdzenie ścinania ze strzemionami (0)
+  sgu                1: naprężenia i szerokość rys, tylko PN-EN (0)
+  VEd                siła poprzeczna VEd [kN] (60; co najmniej 0)
+  ramiona            liczba ramion strzemion: 2, 3, 4 albo 6 (2)
+  ctg_theta_max      największy dopuszczony ctg θ (2.0; PN-EN 1 do 2.5, PN-B 1 do 2)
+  MEk                moment charakterystyczny [kNm] (36; co najmniej 0)
+  MEqp               moment quasi-stały [kNm] (28; od 0 do MEk)
+  phi_pelzania       współczynnik pełzania φ(∞,t0) (2.0; od 0 do 6)
+  ekspozycja         klasa ekspozycji: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
 
 Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, a przy
 norma=PN-EN także "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok",
 "max_ok"} (zbrojenie minimalne i maksymalne, cm2); pola
 przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kNcm,
 wytrzymałości w kN/cm2, odkształcenia jako ułamki.
+Przy scinanie=1 także "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", "s_req",
+"s_max", "s", "rho_w", "rho_w_min", "VRd_s", "legs_ok", "ok", "reason"} i "delta_Ftd"
+(siły w kN, s_req, s_max i s w cm, Asw w cm2; przy PN-B VRd_c, VRd_max i VRd_s to VRd1,
+VRd2 i VRd3), a przy sgu=1 i norma=PN-EN "sls": {"alpha_e", "alpha_e_eff", "x_qp", "I_qp",
+"sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k", "Mcr", "cracked", "hc_eff",
+"rho_p_eff", "eps_diff", "sr_max", "wk", "wmax", "stress_ok", "crack_ok"} (naprężenia
+w MPa, Mcr w kNm, x_qp, hc_eff i sr_max w cm, I_qp w cm4, wk i wmax w mm); null tam,
+gdzie wartości nie ma. Kolumny CSV shear.*, delta_Ftd i sls.* są dodawane, gdy nagłówek
+zawiera scinanie lub sgu.
 
 Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z błędem;
 2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można
@@ -134,12 +154,32 @@ NAMEs (start values in brackets; the decimal separator is a point):
   norma              PN-B (PN-B-03262, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
                      annex: concrete C12/15 ... C50/60 (C30/37), steel B500SP, B500A, B500B,
                      B500C, B400A, B400B, B400C (B500SP))
+  ComboStalStrzemiona  stirrup steel grade (A-0; PN-EN: B500SP)
+  Wyt_StalStrzemiona   fywd [MPa] (from the table for ComboStalStrzemiona)
+  scinanie           1: the shear check with stirrups (0)
+  sgu                1: the service stresses and crack width, PN-EN only (0)
+  VEd                design shear force VEd [kN] (60; at least 0)
+  ramiona            number of stirrup legs: 2, 3, 4 or 6 (2)
+  ctg_theta_max      the largest cot θ allowed (2.0; PN-EN 1 to 2.5, PN-B 1 to 2)
+  MEk                characteristic moment [kNm] (36; at least 0)
+  MEqp               quasi-permanent moment [kNm] (28; from 0 to MEk)
+  phi_pelzania       creep coefficient φ(∞,t0) (2.0; from 0 to 6)
+  ekspozycja         exposure class: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
 
 JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, with
 norma=PN-EN also "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok",
 "max_ok"} (minimum and maximum reinforcement, cm2); the section's
 fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strengths in
 kN/cm2, strains as fractions.
+With scinanie=1 also "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", "s_req",
+"s_max", "s", "rho_w", "rho_w_min", "VRd_s", "legs_ok", "ok", "reason"} and "delta_Ftd"
+(forces in kN, s_req, s_max and s in cm, Asw in cm2; under PN-B VRd_c, VRd_max and VRd_s
+hold VRd1, VRd2 and VRd3), and with sgu=1 and norma=PN-EN "sls": {"alpha_e",
+"alpha_e_eff", "x_qp", "I_qp", "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k", "Mcr",
+"cracked", "hc_eff", "rho_p_eff", "eps_diff", "sr_max", "wk", "wmax", "stress_ok",
+"crack_ok"} (stresses in MPa, Mcr in kNm, x_qp, hc_eff and sr_max in cm, I_qp in cm4, wk
+and wmax in mm); null where a value does not exist. The CSV columns shear.*, delta_Ftd
+and sls.* are added when the header names scinanie or sgu.
 
 Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case failed;
 64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read or the --case file is bad.

@@ -120,6 +120,15 @@ void AppendGeneral9(std::string& out, float v) {
   out.append(buf, WriteGeneral9(buf, v));
 }
 
+char* WriteGeneral9(char* p, double v) {
+  return std::to_chars(p, p + kGeneral9Chars, v, std::chars_format::general, 9).ptr;
+}
+
+void AppendGeneral9(std::string& out, double v) {
+  char buf[kGeneral9Chars];
+  out.append(buf, WriteGeneral9(buf, v));
+}
+
 void AppendJsonString(std::string& out, const std::string& s) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';

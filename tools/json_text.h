@@ -11,6 +11,9 @@ constexpr int kGeneral9Chars = 24;
 // a value that is not finite is the caller's concern. Returns the end of the text.
 char* WriteGeneral9(char* p, float v);
 void AppendGeneral9(std::string& out, float v);
+// The same nine digits of a double (0.4 stays 0.4).
+char* WriteGeneral9(char* p, double v);
+void AppendGeneral9(std::string& out, double v);
 
 // s as a JSON string with its quotes; UTF-8 passes through, control characters become \u00XX.
 void AppendJsonString(std::string& out, const std::string& s);

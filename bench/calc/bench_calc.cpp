@@ -48,8 +48,9 @@ void BM_RunCase(benchmark::State& state) {
 }
 BENCHMARK(BM_RunCase);
 
-// 100,000 generated cases of both tasks over a spread of moments, heights, widths and bars.
-std::string GeneratedCases(int count) {
+// 100,000 generated cases of both tasks over a spread of moments, heights, widths and bars; with
+// `checks`, under both codes with the shear and serviceability checks over a spread of their inputs.
+std::string GeneratedCases(int count, bool checks = false) {
   static const char* const kBars[] = {"12", "16", "20", "25"};
   std::string text;
   for (int i = 0; i < count; ++i) {
@@ -59,6 +60,11 @@ std::string GeneratedCases(int count) {
       text += " zadanie=nosnosc E_IloscPretow=" + std::to_string(2 + i % 8);
     else
       text += " Moment_Msd=" + std::to_string(20 + i % 280);
+    if (checks) {
+      text += i % 2 ? " norma=PN-EN sgu=1" : " norma=PN-B";
+      text += " scinanie=1 VEd=" + std::to_string(i % 400) + " ramiona=" + std::to_string(2 + i % 3);
+      text += " MEk=" + std::to_string(10 + i % 200) + " MEqp=" + std::to_string(5 + i % 5);
+    }
     text += '\n';
   }
   return text;
@@ -80,9 +86,9 @@ class CountingSink : public std::streambuf {
   }
 };
 
-void BM_Batch100k(benchmark::State& state) {
+void Batch100k(benchmark::State& state, bool checks) {
   constexpr int kCases = 100000;
-  const std::string input = GeneratedCases(kCases);
+  const std::string input = GeneratedCases(kCases, checks);
   for (auto _ : state) {
     std::istringstream in(input);
     CountingSink sink;
@@ -93,7 +99,10 @@ void BM_Batch100k(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kCases);
 }
+void BM_Batch100k(benchmark::State& state) { Batch100k(state, false); }
+void BM_Batch100kChecks(benchmark::State& state) { Batch100k(state, true); }
 BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Batch100kChecks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace korvante

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "drawing/Rysowanie.h"
 
@@ -187,6 +189,56 @@ void CheckGeneral(const TSectionState& s, const std::string& where, Findings& f)
   if (!Near(s.mx, double(s.wx) * s.zx, 1e-6, 1e-9))
     f.Add("general: mx != wx zx",
           where + " mx=" + Num(s.mx) + " wx=" + Num(s.wx) + " zx=" + Num(s.zx));
+}
+
+namespace {
+
+// Every number of a record, by name; none counts as a number.
+bool AllFinite(std::initializer_list<std::pair<const char*, std::optional<double>>> values, const std::string& where,
+               const char* record, Findings& f) {
+  for (const auto& [name, v] : values) {
+    if (v && !std::isfinite(*v)) {
+      f.Add(std::string(record) + ": " + name + " is no number", where + " " + name + "=" + Num(*v));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void CheckShearResult(const ShearCheck& r, const std::string& where, Findings& f) {
+  if (!AllFinite({{"VRd_c", r.VRd_c}, {"k", r.k}, {"rho_l", r.rho_l}, {"v_min", r.v_min}, {"fctd", r.fctd},
+                  {"nu", r.nu}, {"cot_theta", r.cot_theta}, {"VRd_max", r.VRd_max}, {"Asw", r.Asw},
+                  {"s_req", r.s_req}, {"rho_w_min", r.rho_w_min}, {"s_max", r.s_max}, {"s", r.s},
+                  {"rho_w", r.rho_w}, {"VRd_s", r.VRd_s}, {"delta_Ftd", r.delta_Ftd}, {"a_l", r.a_l},
+                  {"legs_spacing", r.legs_spacing}, {"legs_limit", r.legs_limit}},
+                 where, "shear", f))
+    return;
+  if (std::isnan(r.c) || (std::isinf(r.c) && r.VEd > 0)) f.Add("shear: c is no number", where + " c=" + Num(r.c));
+  if (r.s) {
+    for (const auto& [name, limit] : {std::pair<const char*, std::optional<double>>{"s_max", r.s_max},
+                                      {"s_req", r.s_req}, {"Asw / (rho_w,min b)", r.s_max_rho},
+                                      {"0.75 d", r.s_max_depth}, {"the cap", r.s_max_code}})
+      if (limit && *r.s > *limit + 1e-9) f.Add(std::string("shear: s above ") + name, where + " s=" + Num(*r.s) + " limit=" + Num(*limit));
+    if (*r.s < 5 || *r.s != std::floor(*r.s)) f.Add("shear: s not a whole cm from 5 up", where + " s=" + Num(*r.s));
+  }
+  if (r.ok && r.s && !r.concrete_only && !(*r.VRd_s >= r.VEd * (1 - 1e-9)))
+    f.Add("shear: holds with VRd,s < VEd", where + " VRd_s=" + Num(*r.VRd_s) + " VEd=" + Num(r.VEd));
+  if (r.ok != r.reason.empty()) f.Add("shear: verdict and reason disagree", where + " reason=" + r.reason);
+}
+
+void CheckServiceResult(const ServiceCheck& r, const ServiceCheck& more, const std::string& where, Findings& f) {
+  if (!AllFinite({{"Ecm", r.Ecm}, {"alpha_e_eff", r.alpha_e_eff}, {"x_qp", r.x_qp}, {"I_qp", r.I_qp},
+                  {"sigma_c_qp", r.sigma_c_qp}, {"sigma_s_qp", r.sigma_s_qp}, {"x_k", r.x_k}, {"I_k", r.I_k},
+                  {"sigma_c_k", r.sigma_c_k}, {"sigma_s_k", r.sigma_s_k}, {"Mcr", r.Mcr}, {"hc_eff", r.hc_eff},
+                  {"rho_p_eff", r.rho_p_eff}, {"eps_diff", r.eps_diff}, {"sr_max", r.sr_max}, {"wk", r.wk}},
+                 where, "service", f))
+    return;
+  if (!(r.x_qp > 0 && r.I_qp > 0)) f.Add("service: no cracked section", where + " x=" + Num(r.x_qp));
+  if (!(r.wk >= 0)) f.Add("service: wk < 0", where + " wk=" + Num(r.wk));
+  if (more.wk < r.wk * (1 - 1e-12))
+    f.Add("service: wk falls as MEqp grows", where + " wk=" + Num(r.wk) + " then " + Num(more.wk));
 }
 
 void CheckDrawing(const RecordingCanvas& preview, const DeviceBox& bounds,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/section_checks.h"
 #include "core/zmienne.h"
 #include "drawing/RecordingCanvas.h"
 
@@ -33,6 +34,13 @@ void CheckSimplified(const TSectionState& s, Task task, bool warningDrawn, const
                      Findings& f);
 // After the general pass: xeff = ksi_eff d within the general limits, mx = wx zx.
 void CheckGeneral(const TSectionState& s, const std::string& where, Findings& f);
+
+// The shear check: every value a number (c is infinite without a force), the spacing within each
+// of its limits, and a check that holds with stirrups carries VEd.
+void CheckShearResult(const ShearCheck& r, const std::string& where, Findings& f);
+// The service check: every value a number; `more` is the same section under a larger MEqp, whose
+// crack width is not smaller.
+void CheckServiceResult(const ServiceCheck& r, const ServiceCheck& more, const std::string& where, Findings& f);
 
 // What the preview cycle drew: every coordinate inside `bounds` (device pixels), sane pens and
 // font heights, and on each of the two sheets every bar inside its stirrups, as many bars as the

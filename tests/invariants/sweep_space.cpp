@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/bar_area.h"
+#include "core/numtext.h"
+#include "materials/cover_en.h"
 #include "materials/grades.h"
 
 namespace korvante::testing {
@@ -33,7 +35,18 @@ std::vector<std::string> Names(const std::vector<GradeStrength>& table) {
 std::string SweepCase::Describe() const {
   return std::string(code->calcName) + " " + (task == Task::Design ? "zbrojenie" : "nosnosc") + " h=" + h + " b=" + b +
          " cnom=" + cnom + " fiS=" + fiS + " fi1=" + fi1 + " fi2=" + fi2 + " " + concrete + " " +
-         steel + (task == Task::Design ? " M=" + moment : " n=" + count) + " skala=1/" + scale;
+         steel + (task == Task::Design ? " M=" + moment : " n=" + count) + " skala=1/" + scale + " strzemiona=" +
+         stirrupSteel + " VEd=" + VEd + " ramiona=" + legs + " ctg=" + ctgThetaMax + " MEk=" + MEk +
+         " MEqp=" + MEqpShare + "*MEk phi=" + phi + " " + exposure;
+}
+
+CheckTexts SweepCase::Checks() const {
+  CheckTexts t;
+  t.scinanie = t.sgu = true;
+  t.VEd = VEd, t.ramiona = legs, t.ctgThetaMax = ctgThetaMax;
+  t.MEk = MEk, t.MEqp = FloatToStr(StrToFloat(MEk) * StrToFloat(MEqpShare)), t.phiPelzania = phi;
+  t.ekspozycja = exposure;
+  return t;
 }
 
 SweepSpace SweepSpace::Listed(const DesignCode& code) {
@@ -50,6 +63,13 @@ SweepSpace SweepSpace::Listed(const DesignCode& code) {
   s.counts = Steps(2, 15, 1);
   s.scales = Steps(1, 10, 1);
   s.scales.insert(s.scales.end(), {"15", "20"});
+  s.shearForces = Steps(0, 1000, 20);
+  s.legs = {"2", "3", "4", "6"};
+  for (double cot = 1; cot <= code.shear->ctgThetaMax + 1e-9; cot += 0.25) s.cotMaxima.push_back(FloatToStr(cot));
+  s.serviceMoments = Steps(0, 600, 15);
+  for (double share : {0.0, 0.3, 0.6, 0.85, 1.0}) s.shares.push_back(FloatToStr(share));
+  s.creep = {"0", FloatToStr(0.5), "1", "2", FloatToStr(3.5), "6"};
+  for (const EnExposureClass& e : EnExposureClasses()) s.exposures.emplace_back(e.name);
   return s;
 }
 
@@ -83,6 +103,14 @@ SweepCase Sampler::Case(Task task, const SweepSpace& s, uint64_t index) {
   c.moment = Pick(8, s.moments, index);
   c.count = Pick(9, s.counts, index);
   c.scale = Pick(10, s.scales, index);
+  c.stirrupSteel = Pick(11, s.steels, index);
+  c.VEd = Pick(12, s.shearForces, index);
+  c.legs = Pick(13, s.legs, index);
+  c.ctgThetaMax = Pick(14, s.cotMaxima, index);
+  c.MEk = Pick(15, s.serviceMoments, index);
+  c.MEqpShare = Pick(16, s.shares, index);
+  c.phi = Pick(17, s.creep, index);
+  c.exposure = Pick(18, s.exposures, index);
   return c;
 }
 
@@ -105,6 +133,8 @@ void ApplyCase(const SweepCase& c, TextWindow& w) {
   w.SetText(Control::E_IloscPretow, c.count);
   w.SetText(Control::L_PolePowierzchni, TensionBarAreaText(c.fi1, c.count));
   w.SetText(Control::ComboSkala, c.scale);
+  w.SetText(Control::ComboStalStrzemiona, c.stirrupSteel);
+  w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(c.stirrupSteel).value());
   w.SetChecked(c.task == Task::Design ? Control::RB_ObliczZbrojenie : Control::RB_ObliczNosnosc,
                true);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/section_checks.h"
 #include "core/text_window.h"
 #include "materials/design_code.h"
 
@@ -16,7 +17,11 @@ struct SweepCase {
   Task task = Task::Design;
   const DesignCode* code = &PnB03262;
   std::string h, b, cnom, fiS, fi1, fi2, concrete, steel, moment, count, scale;
+  // The checks of the laid-out section; MEqp as a share of MEk.
+  std::string stirrupSteel, VEd, legs, ctgThetaMax, MEk, MEqpShare, phi, exposure;
   std::string Describe() const;
+  // The check inputs as the window would hold them, both checks asked for.
+  CheckTexts Checks() const;
 };
 
 // Every dimension's listed values (design moments 0-1000 kNm, capacity counts 2-15, ...), the
@@ -25,6 +30,7 @@ struct SweepSpace {
   const DesignCode* code = &PnB03262;
   std::vector<std::string> heights, widths, covers, stirrups, bars, concretes, steels, moments,
       counts, scales;
+  std::vector<std::string> shearForces, legs, cotMaxima, serviceMoments, shares, creep, exposures;
   static SweepSpace Listed(const DesignCode& code = PnB03262);
 };
 

@@ -94,6 +94,25 @@ class InvariantSweep : public ::testing::Test {
     CheckSimplified(simplified, c.task, warning, where, findings);
     CheckGeneral(general, where, findings);
     CheckDrawing(preview, Bounds(simplified, general), simplified, general, where, findings);
+    CheckSectionChecks(c, simplified, where);
+  }
+
+  // Both checks on the laid-out section; the service check again at MEqp = MEk.
+  void CheckSectionChecks(const SweepCase& c, const TSectionState& simplified, const std::string& where) {
+    try {
+      CheckTexts texts = c.Checks();
+      const CheckInputs in = ReadCheckInputs(texts);
+      const CheckedSection section =
+          SectionOfState(simplified, window.Text(Control::ComboStalStrzemiona), window.Text(Control::Wyt_StalStrzemiona));
+      const SectionChecks r = RunSectionChecks(section, in);
+      CheckShearResult(*r.shear, where, findings);
+      if (!r.service) return;
+      texts.MEqp = texts.MEk;
+      const SectionChecks more = RunSectionChecks(section, ReadCheckInputs(texts));
+      CheckServiceResult(*r.service, *more.service, where, findings);
+    } catch (const std::exception& e) {
+      findings.Add(std::string("checks failed: ") + typeid(e).name(), where + " " + e.what());
+    }
   }
 
   // Two bars of each side must fit side by side inside the stirrups, and the rows of both sides

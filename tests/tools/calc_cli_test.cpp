@@ -51,7 +51,8 @@ TEST(CalcCliTest, HelpInPolishAndEnglishNamesEveryOptionAndName) {
   const std::string polish = r.out.substr(0, english), rest = r.out.substr(english);
   EXPECT_NE(polish.find("U\u017Cycie:"), std::string::npos);
   for (const std::string& half : {polish, rest}) {
-    for (std::string_view name : CaseNames()) EXPECT_NE(half.find("  " + std::string(name) + " "), std::string::npos) << name;
+    for (const auto* names : {&CaseNames(), &CheckNames()})
+      for (std::string_view name : *names) EXPECT_NE(half.find("  " + std::string(name) + " "), std::string::npos) << name;
     for (const char* option : {"--batch", "--csv", "--png", "--pdf", "--help", "--version", "{n}", "[kNm]", "[mm]", "[cm2]", "[MPa]"})
       EXPECT_NE(half.find(option), std::string::npos) << option;
     EXPECT_EQ(half.find("Qt"), std::string::npos);

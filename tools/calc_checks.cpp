@@ -1,0 +1,178 @@
+#include "tools/calc_checks.h"
+
+#include "core/numtext.h"
+#include "tools/calc_csv.h"
+#include "tools/json_object.h"
+#include "tools/json_text.h"
+
+namespace korvante {
+
+namespace {
+
+struct CheckField {
+  std::string_view name;
+  std::string CheckTexts::*text;
+};
+
+constexpr CheckField kCheckFields[] = {
+    {"VEd", &CheckTexts::VEd},       {"ramiona", &CheckTexts::ramiona}, {"ctg_theta_max", &CheckTexts::ctgThetaMax},
+    {"MEk", &CheckTexts::MEk},       {"MEqp", &CheckTexts::MEqp},       {"phi_pelzania", &CheckTexts::phiPelzania},
+    {"ekspozycja", &CheckTexts::ekspozycja},
+};
+
+bool Switch(std::string_view name, const std::string& value) {
+  if (value != "0" && value != "1")
+    throw CalcUsageError(std::string(name) + " przyjmuje 0 albo 1, nie \u201E" + value + "\u201D");
+  return value == "1";
+}
+
+// The JSON and CSV fields of each record, in the order of the output.
+template <typename F>
+void ShearFields(const ShearCheck& r, F&& f) {
+  f("VEd", r.VEd), f("VRd_c", r.VRd_c), f("cot_theta", r.cot_theta), f("VRd_max", r.VRd_max), f("Asw", r.Asw);
+  f("s_req", r.s_req), f("s_max", r.s_max), f("s", r.s), f("rho_w", r.rho_w), f("rho_w_min", r.rho_w_min);
+  f("VRd_s", r.VRd_s), f("legs_ok", r.legs_ok), f("ok", r.ok), f("reason", r.reason);
+}
+
+template <typename F>
+void ServiceFields(const ServiceCheck& r, F&& f) {
+  f("alpha_e", r.alpha_e), f("alpha_e_eff", r.alpha_e_eff), f("x_qp", r.x_qp), f("I_qp", r.I_qp);
+  f("sigma_c_qp", r.sigma_c_qp), f("sigma_s_qp", r.sigma_s_qp), f("sigma_c_k", r.sigma_c_k);
+  f("sigma_s_k", r.sigma_s_k), f("Mcr", r.Mcr), f("cracked", r.cracked), f("hc_eff", r.hc_eff);
+  f("rho_p_eff", r.rho_p_eff), f("eps_diff", r.eps_diff), f("sr_max", r.sr_max), f("wk", r.wk);
+  f("wmax", r.wmax), f("stress_ok", r.stress_ok), f("crack_ok", r.crack_ok);
+}
+
+// One CSV field after its ','; none is an empty field.
+class CsvFields {
+ public:
+  explicit CsvFields(std::string& out) : out_(out) {}
+  template <typename Name>
+  void operator()(const Name&, double v) {
+    out_ += ',';
+    if (std::isfinite(v)) AppendGeneral9(out_, v);
+  }
+  template <typename Name>
+  void operator()(const Name& name, const std::optional<double>& v) {
+    if (v) return (*this)(name, *v);
+    out_ += ',';
+  }
+  template <typename Name>
+  void operator()(const Name&, bool v) {
+    out_ += v ? ",true" : ",false";
+  }
+  template <typename Name>
+  void operator()(const Name&, const std::string& v) {
+    out_ += ',';
+    AppendCsvField(out_, v);
+  }
+
+ private:
+  std::string& out_;
+};
+
+template <typename Record, typename Fields>
+std::vector<std::string> Columns(const char* prefix, Fields fields) {
+  std::vector<std::string> names;
+  fields(Record{}, [&](const auto& name, const auto&) { names.push_back(prefix + std::string(name)); });
+  return names;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& CheckNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all = {"scinanie", "sgu"};
+    for (const CheckField& field : kCheckFields) all.push_back(field.name);
+    all.insert(all.end(), {"ComboStalStrzemiona", "Wyt_StalStrzemiona"});
+    return all;
+  }();
+  return names;
+}
+
+bool AddCheckItem(CalcCase& c, std::string_view name, std::string& value) {
+  if (name == "scinanie") {
+    c.scinanie = Switch(name, value);
+  } else if (name == "sgu") {
+    c.sgu = Switch(name, value);
+  } else if (name == "ComboStalStrzemiona") {
+    c.texts.emplace_back(Control::ComboStalStrzemiona, std::move(value));
+  } else if (name == "Wyt_StalStrzemiona") {
+    c.wytStalStrzemiona = std::move(value);
+  } else {
+    for (const CheckField& field : kCheckFields) {
+      if (name != field.name) continue;
+      c.checkTexts.emplace_back(field.text, std::move(value));
+      return true;
+    }
+    return false;
+  }
+  return true;
+}
+
+void RunCaseChecks(const CalcCase& c, const WindowPort& w, CaseResult& r) {
+  r.shear.reset(), r.service.reset();
+  if (!AsksForChecks(c)) return;
+  CheckTexts texts = StartCheckTexts();
+  texts.scinanie = c.scinanie, texts.sgu = c.sgu;
+  for (const auto& [field, text] : c.checkTexts) texts.*field = text;
+  const CheckInputs in = ReadCheckInputs(texts);
+  if (!in.shear && !in.service) return;
+  const CheckedSection section =
+      SectionOfState(r.simplified, w.Text(Control::ComboStalStrzemiona), w.Text(Control::Wyt_StalStrzemiona));
+  SectionChecks checks = RunSectionChecks(section, in);
+  r.shear = std::move(checks.shear);
+  r.service = std::move(checks.service);
+}
+
+void AppendCheckJson(std::string& out, const CaseResult& r) {
+  if (r.shear) {
+    out += ", \"shear\": ";
+    JsonObject o(out);
+    ShearFields(*r.shear, [&](const auto& name, const auto& v) { o.Add(name, v); });
+    o.Close();
+    out += ", \"delta_Ftd\": ";
+    if (r.shear->delta_Ftd)
+      AppendGeneral9(out, *r.shear->delta_Ftd);
+    else
+      out += "null";
+  }
+  if (r.service) {
+    out += ", \"sls\": ";
+    JsonObject o(out);
+    ServiceFields(*r.service, [&](const auto& name, const auto& v) { o.Add(name, v); });
+    o.Close();
+  }
+}
+
+std::vector<std::string> ShearColumns() {
+  std::vector<std::string> names =
+      Columns<ShearCheck>("shear.", [](const ShearCheck& r, auto&& f) { ShearFields(r, f); });
+  names.push_back("delta_Ftd");
+  return names;
+}
+
+std::vector<std::string> ServiceColumns() {
+  return Columns<ServiceCheck>("sls.", [](const ServiceCheck& r, auto&& f) { ServiceFields(r, f); });
+}
+
+void AppendShearFields(std::string& out, const std::optional<ShearCheck>& r) {
+  if (!r) {
+    out.append(ShearColumns().size(), ',');
+    return;
+  }
+  CsvFields csv(out);
+  ShearFields(*r, csv);
+  csv("delta_Ftd", r->delta_Ftd);
+}
+
+void AppendServiceFields(std::string& out, const std::optional<ServiceCheck>& r) {
+  if (!r) {
+    out.append(ServiceColumns().size(), ',');
+    return;
+  }
+  CsvFields csv(out);
+  ServiceFields(*r, csv);
+}
+
+}  // namespace korvante
