@@ -19,6 +19,9 @@ inline constexpr std::pair<Control, std::string CheckTexts::*> kCheckControls[] 
     {Control::ComboEkspozycja, &CheckTexts::ekspozycja},
 };
 
+// The control of a check text.
+Control CheckControl(std::string CheckTexts::*member);
+
 // Whether the third sheet, of the checks, is asked for (the box "Arkusz 3").
 bool ChecksSheetAsked();
 

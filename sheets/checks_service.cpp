@@ -21,7 +21,7 @@ void Cracks(const ServiceCheck& r, WorkingColumn& c) {
   c.Line("Mcr = " + Fixed(r.Mcr, 2) + " kNm \u2013 przekr\u00F3j zarysowany");
   c.Line("hc,ef = " + Fixed(*r.hc_eff, 2) + " cm;  \u03C1p,eff = " + Fixed(*r.rho_p_eff, 4));
   const std::string branch = r.close_bars && *r.close_bars ? " (rozstaw pr\u0119t\u00F3w \u2264 5(c + \u00D8/2))"
-                                                          : " = 1,3\u00B7(h \u2212 xqp)";
+                                                          : " = " + Fixed(1.3, 1) + "\u00B7(h \u2212 xqp)";
   c.Line("sr,max = " + Fixed(*r.sr_max, 2) + " cm" + branch);
   c.Line("\u03B5sm \u2212 \u03B5cm = " + Fixed(*r.eps_diff, 6));
 }
@@ -33,15 +33,15 @@ void DrawServiceWorking(const ServiceCheck& r, const ServiceInput&, WorkingColum
   c.Line("Ecm = " + Fixed(r.Ecm, 2) + " GPa;  fctm = " + Mpa(r.fctm));
   c.Line("\u03B1e = " + Fixed(r.alpha_e, 3) + ";  \u03B1e,eff = " + Fixed(r.alpha_e_eff, 3));
   c.Line("xqp = " + Fixed(r.x_qp, 2) + " cm;  Iqp = " + Fixed(r.I_qp, 0) + " cm4");
-  c.Verdict("\u03C3c,qp = " + Fixed(r.sigma_c_qp, 2) + " \u2264 0,45\u00B7fck = " + Mpa(r.sigma_c_qp_max),
+  c.Verdict("\u03C3c,qp = " + Fixed(r.sigma_c_qp, 2) + " \u2264 " + Fixed(0.45, 2) + "\u00B7fck = " + Mpa(r.sigma_c_qp_max),
             r.sigma_c_qp_ok);
   c.Line("\u03C3s,qp = " + Mpa(r.sigma_s_qp));
   if (r.sigma_c_k_max)
-    c.Verdict("\u03C3c,k = " + Fixed(r.sigma_c_k, 2) + " \u2264 0,6\u00B7fck = " + Mpa(*r.sigma_c_k_max),
+    c.Verdict("\u03C3c,k = " + Fixed(r.sigma_c_k, 2) + " \u2264 " + Fixed(0.6, 1) + "\u00B7fck = " + Mpa(*r.sigma_c_k_max),
               r.sigma_c_k_ok.value_or(false));
   else
     c.Line("\u03C3c,k = " + Mpa(r.sigma_c_k));
-  c.Verdict("\u03C3s,k = " + Fixed(r.sigma_s_k, 2) + " \u2264 0,8\u00B7fyk = " + Mpa(r.sigma_s_k_max), r.sigma_s_k_ok);
+  c.Verdict("\u03C3s,k = " + Fixed(r.sigma_s_k, 2) + " \u2264 " + Fixed(0.8, 1) + "\u00B7fyk = " + Mpa(r.sigma_s_k_max), r.sigma_s_k_ok);
   Cracks(r, c);
   c.Verdict("wk = " + Fixed(r.wk, 3) + " \u2264 wmax = " + Fixed(r.wmax, 1) + " mm", r.crack_ok);
 }

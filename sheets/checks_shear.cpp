@@ -34,7 +34,7 @@ void Spacing(const ShearCheck& r, const ChecksWords& w, WorkingColumn& c) {
   else
     c.Line(std::string(w.VEd) + " \u2264 " + w.VRd_c + ": rozstaw z warunk\u00F3w minimalnych");
   c.Line("\u03C1w,min = " + Fixed(r.rho_w_min, 5) + ";  s \u2264 Asw/(\u03C1w,min\u00B7b) = " + Cm(r.s_max_rho));
-  std::string caps = "s \u2264 0,75\u00B7d = " + Cm(r.s_max_depth);
+  std::string caps = "s \u2264 " + Fixed(0.75, 2) + "\u00B7d = " + Cm(r.s_max_depth);
   if (r.s_max_code) caps += ";  s \u2264 " + Cm(*r.s_max_code);
   c.Line(caps);
   if (!r.s) {
@@ -50,7 +50,7 @@ void Spacing(const ShearCheck& r, const ChecksWords& w, WorkingColumn& c) {
 void DrawShearWorking(const ShearCheck& r, const CheckedSection&, WorkingColumn& c) {
   const ChecksWords& w = ActiveChecksWords();
   c.Heading("\u015ACINANIE");
-  c.Line("z = 0,9\u00B7d = " + Cm(r.z) + ";  Asw = " + Fixed(r.Asw, 3) + " cm2");
+  c.Line("z = " + Fixed(0.9, 1) + "\u00B7d = " + Cm(r.z) + ";  Asw = " + Fixed(r.Asw, 3) + " cm2");
   Resistances(r, w, c);
   if (r.too_small) {
     c.Line("przekr\u00F3j za ma\u0142y na \u015Bcinanie: strzemion nie dobrano", kRed);
@@ -62,7 +62,7 @@ void DrawShearWorking(const ShearCheck& r, const CheckedSection&, WorkingColumn&
   if (r.legs_spacing)
     c.Verdict("rozstaw ramion " + Fixed(*r.legs_spacing, 2) + " \u2264 " + Cm(*r.legs_limit), r.legs_ok);
   if (r.delta_Ftd)
-    c.Line("\u0394Ftd = 0,5\u00B7" + std::string(w.VEd) + "\u00B7ctg \u03B8 = " + Kn(*r.delta_Ftd) + ";  al = " + Cm(*r.a_l));
+    c.Line("\u0394Ftd = " + Fixed(0.5, 1) + "\u00B7" + std::string(w.VEd) + "\u00B7ctg \u03B8 = " + Kn(*r.delta_Ftd) + ";  al = " + Cm(*r.a_l));
   c.Gap();
   c.Verdict("No\u015Bno\u015B\u0107 na \u015Bcinanie", r.ok);
   if (!r.ok && r.s) c.Line(r.reason, kRed);
