@@ -1,6 +1,7 @@
 // Drives the real window on a real X server (xvfb-run) and saves screenshots of the whole screen,
 // for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> (or
-// --readme-pn-en <file>) it saves only a README picture: both sheets after "Oblicz" at 250 kNm.
+// --readme-pn-en <file>, --readme-arkusz3 <file>) it saves only a README picture: the sheets after
+// "Oblicz" at 250 kNm. With --checks <folder> it saves the third sheet of each corner case.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -37,9 +38,10 @@ bool SaveScreen(const QString& path) {
 void Shot(const QString& name) { SaveScreen(folder + "/" + name + ".png"); }
 
 // The design task at 250 kNm (the moment bar at 80 between 50 and 300) needs As2 as well;
-// under PN-EN 1992-1-1 when asked.
-void ReadmeShot(TForm1& form, const QString& path, bool pnEn) {
+// under PN-EN 1992-1-1 when asked, and with the checks' sheet too.
+void ReadmeShot(TForm1& form, const QString& path, bool pnEn, bool checksSheet) {
   if (pnEn) form.ComboNorma->setCurrentIndex(1);
+  if (checksSheet) form.CB_Arkusz3->click();
   form.Button1->click();
   form.SB_Msd->setValue(80);
   if (!SaveScreen(path)) {
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   PrepareApplication(app);
   const QStringList args = QApplication::arguments();
-  const bool readme = args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en");
+  const bool readme =
+      args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en" || args[1] == "--readme-arkusz3");
   folder = args.size() > 1 ? args[1] : QDir::currentPath();
   DecimalSeparator = ',';
   SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
@@ -119,7 +122,9 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   if (readme) {
-    QTimer::singleShot(500, &form, [&] { ReadmeShot(form, args[2], args[1] == "--readme-pn-en"); });
+    QTimer::singleShot(500, &form, [&] {
+      ReadmeShot(form, args[2], args[1] != "--readme", args[1] == "--readme-arkusz3");
+    });
     return app.exec();
   }
   QTimer::singleShot(500, &form, [&] {
