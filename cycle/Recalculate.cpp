@@ -13,6 +13,7 @@
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 
 namespace korvante {
@@ -160,9 +161,12 @@ void DrawChecksSheetOf(const TSectionState& laidOut, const CheckInputs& inputs, 
 
 // Steps 6 to 16: the sheets, each its own print document when printing.
 bool DrawSheets(bool screen, bool printer) {
-  // The checks' inputs fail before anything is drawn, as the other inputs do.
+  // The checks' inputs, under the code the window chooses, fail before anything is drawn.
   std::optional<CheckInputs> checks;
-  if (ChecksSheetAsked()) checks = ReadCheckInputs(CaptureCheckTexts());
+  if (ChecksSheetAsked()) {
+    ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
+    checks = ReadCheckInputs(CaptureCheckTexts());
+  }
   if (printer) StartPrinting();
   DrawGridAndSheetSize(screen, printer);
   SetFirstSheetOrigin();

@@ -6,7 +6,8 @@
 namespace korvante {
 
 void FitZoomAllBox(double availW, double availH) {
-  constexpr double kTwoSheetsW = 42.5, kThirdSheetW = 22.5;
+  // The third sheet's box reaches past its shadow: three sheets fill the width on a wide screen.
+  constexpr double kTwoSheetsW = 42.5, kThirdSheetW = 23.5;
   const double x1 = ChecksSheetAsked() ? kTwoSheetsW + kThirdSheetW : kTwoSheetsW;
   const double x2 = 0, y1 = -28.5, y2 = 0;
   const float zx = float((x1 > x2 ? x1 - x2 : x2 - x1) * 1000 / availW);

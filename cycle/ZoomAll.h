@@ -1,5 +1,5 @@
 #pragma once
-// The view that fits the fixed box of the sheets: 42.5 x 28.5 cm for two, 22.5 cm wider for
+// The view that fits the fixed box of the sheets: 42.5 x 28.5 cm for two, 23.5 cm wider for
 // the third.
 
 namespace korvante {

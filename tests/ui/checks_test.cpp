@@ -24,11 +24,11 @@ class ChecksTest : public FormTest {
 };
 
 TEST_F(ChecksTest, TheBoxAddsTheThirdSheetAndTheViewFitsAllSheets) {
-  form->Button1->click();
+  form->Wszystko1->trigger();
   const double twoSheetsZoom = ViewZoom;
   form->CB_Arkusz3->click();
   EXPECT_EQ(LastSheet, 2);
-  EXPECT_DOUBLE_EQ(ViewCenterX, 32.5);
+  EXPECT_DOUBLE_EQ(ViewCenterX, 33.0);
   EXPECT_GT(ViewZoom, twoSheetsZoom);
   const int y0 = SheetToScreenY(0), y1 = SheetToScreenY(-SheetH);
   EXPECT_GT(InkPixels(SheetToScreenX(Sheets[2].x) + 2, y0 + 2, SheetToScreenX(Sheets[2].x + SheetW) - 2, y1 - 2), 500);
@@ -41,6 +41,10 @@ TEST_F(ChecksTest, TheBoxAddsTheThirdSheetAndTheViewFitsAllSheets) {
 TEST_F(ChecksTest, EachInputOfTheGroupChangesTheSheet) {
   UsePnEn();
   form->CB_Arkusz3->click();
+  // Near enough to the third sheet that its working is text, not grey bars.
+  ViewCenterX = Sheets[2].x + SheetW / 2;
+  ViewCenterY = -SheetH / 2;
+  ViewZoom = 25;
   struct Change { QWidget* widget; const char* text; };
   const Change changes[] = {{form->E_VEd, "120"},  {form->ComboRamiona, "4"}, {form->E_CtgThetaMax, "1,5"},
                             {form->E_MEk, "60"},   {form->E_MEqp, "50"},      {form->E_Phi, "3,0"},

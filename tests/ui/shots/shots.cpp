@@ -95,6 +95,7 @@ void ChecksShots(TForm1& form, const QString& out) {
   form.Wszystko1->trigger();
   form.BuforImage().copy(0, 0, form.PreviewWidth(), form.PreviewHeight()).save(out + "/all.png");
   form.grab().save(out + "/window.png");
+  form.Panel1->grab().save(out + "/panel.png");
 }
 
 }  // namespace
