@@ -154,8 +154,8 @@ void DrawChecksSheetOf(const TSectionState& laidOut, const CheckInputs& inputs, 
   S = laidOut;
   const CheckedSection section = SectionOfState(S, Window->Text(Control::ComboStalStrzemiona),
                                                 Window->Text(Control::Wyt_StalStrzemiona));
-  DrawChecksSheet(section, inputs, RunSectionChecks(section, inputs), screen, printer, Sheets[2].x,
-                  Sheets[2].y);
+  DrawChecksSheet(section, inputs, RunSectionChecks(section, inputs), screen, printer, Sheets[2].x + 0.5f,
+                  Sheets[2].y + 1.5f);
   S = general;
 }
 

@@ -20,7 +20,7 @@ void Cracks(const ServiceCheck& r, WorkingColumn& c) {
   }
   c.Line("Mcr = " + Fixed(r.Mcr, 2) + " kNm \u2013 przekr\u00F3j zarysowany");
   c.Line("hc,ef = " + Fixed(*r.hc_eff, 2) + " cm;  \u03C1p,eff = " + Fixed(*r.rho_p_eff, 4));
-  const std::string branch = r.close_bars && *r.close_bars ? " (rozstaw pr\u0119t\u00F3w \u2264 5(c + \u00D8/2))"
+  const std::string branch = r.close_bars && *r.close_bars ? " (g\u0119sty rozstaw pr\u0119t\u00F3w)"
                                                           : " = " + Fixed(1.3, 1) + "\u00B7(h \u2212 xqp)";
   c.Line("sr,max = " + Fixed(*r.sr_max, 2) + " cm" + branch);
   c.Line("\u03B5sm \u2212 \u03B5cm = " + Fixed(*r.eps_diff, 6));

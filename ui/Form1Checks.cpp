@@ -53,8 +53,8 @@ void TForm1::BuildGroupChecks(QWidget* p) {
   E_CtgThetaMax = EditBox(g, "E_CtgThetaMax", Q(start.ctgThetaMax), 263, 41, 44, 21);
   StaticText(g, "MEk [kNm]", 8, 69);
   E_MEk = EditBox(g, "E_MEk", Q(start.MEk), 62, 66, 36, 21);
-  StaticText(g, "MEqp [kNm]", 104, 69);
-  E_MEqp = EditBox(g, "E_MEqp", Q(start.MEqp), 164, 66, 36, 21);
+  StaticText(g, "MEqp [kNm]", 102, 69);
+  E_MEqp = EditBox(g, "E_MEqp", Q(start.MEqp), 168, 66, 36, 21);
   StaticText(g, "\u03C6(\u221E,t0)", 212, 69);
   E_Phi = EditBox(g, "E_Phi", Q(start.phiPelzania), 263, 66, 44, 21);
 }

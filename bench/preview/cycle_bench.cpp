@@ -106,8 +106,7 @@ Preview::Preview(int width, int height, View view, Task task, Code code, Sheets 
   }
 }
 
-void Cycle(benchmark::State& state, int width, int height, View view, Task task, Code code,
-           Sheets sheets = Sheets::Two) {
+void Cycle(benchmark::State& state, int width, int height, View view, Task task, Code code, Sheets sheets) {
   Preview preview(width, height, view, task, code, sheets);
   IterationTimes times;
   for (auto _ : state) {
@@ -147,7 +146,7 @@ void RegisterCycleBenchmarks() {
       for (Task task : {Task::Design, Task::Capacity}) {
         const std::string name = "preview/" + size + (view == View::All ? "/all" : "/zoom4") +
                                  (task == Task::Design ? "/design" : "/capacity");
-        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task, Code::PnB)
+        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task, Code::PnB, Sheets::Two)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
       }

@@ -195,12 +195,13 @@ TEST_F(RecalculateTest, TheChecksSheetIsAThirdSheetAndAThirdPrintDocument) {
                                                    "end"}));
   ASSERT_EQ(printer.pages.size(), 3u);
   EXPECT_FALSE(Has(LabelTexts(*printer.pages[1]), "ŚCINANIE wg PN-B-03264"));
-  // The third sheet lies at the page corner too: its title at (1.0, 5.6) of the page.
+  // The third sheet lies at the page corner too: its title at (0.5 + 1.0, 1.5 + 5.6) of the page.
   const auto third = printer.pages[2]->CallsOf(CallKind::TextOut);
   const auto title = std::find_if(third.begin(), third.end(),
                                   [](const RecordedCall& c) { return c.text == "ŚCINANIE wg PN-B-03264"; });
   ASSERT_NE(title, third.end());
-  EXPECT_EQ(title->x1, SheetToPrinterX(1.0f));
+  EXPECT_EQ(title->x1, SheetToPrinterX(1.5f));
+  EXPECT_EQ(title->y1, SheetToPrinterY(7.1f) - int(0.6 * 1.25 * 300 / 2.54));
   // The preview: three sheets, 2 cm apart.
   ASSERT_EQ(Sheets.size(), 3u);
   EXPECT_EQ(LastSheet, 2);
