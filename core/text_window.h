@@ -17,7 +17,6 @@ class TextWindow : public WindowPort {
   int PreviewWidth() const override { return previewWidth_; }
   int PreviewHeight() const override { return previewHeight_; }
   void ShowBitmap() override { ++showBitmapCalls_; }
-  void FocusButton3() override { ++focusButton3Calls_; }
 
   void SetText(Control c, const std::string& text) { texts_[c] = text; }
   // Checking one task radio button unchecks the other.
@@ -25,7 +24,6 @@ class TextWindow : public WindowPort {
   void SetPreviewSize(int width, int height);
 
   int ShowBitmapCalls() const { return showBitmapCalls_; }
-  int FocusButton3Calls() const { return focusButton3Calls_; }
 
  private:
   std::map<Control, std::string> texts_;
@@ -33,7 +31,6 @@ class TextWindow : public WindowPort {
   int previewWidth_ = 800;
   int previewHeight_ = 600;
   int showBitmapCalls_ = 0;
-  int focusButton3Calls_ = 0;
 };
 
 }  // namespace korvante

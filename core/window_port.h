@@ -24,7 +24,6 @@ class WindowPort {
   virtual int PreviewWidth() const = 0;           // size of the paint box Podglad in bitmap pixels
   virtual int PreviewHeight() const = 0;
   virtual void ShowBitmap() = 0;                  // copy the visible part of Bufor onto Podglad
-  virtual void FocusButton3() = 0;                // move the keyboard focus to "z tabeli ..."
 };
 
 // The window the cycle works on; set by the program, by korvante-calc and by tests.

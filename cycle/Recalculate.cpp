@@ -230,7 +230,6 @@ void Recalculate(bool screen, bool printer) {
   }
   if (shortfall) DrawShortfallWarning();
   if (Bufor != nullptr) Bufor->SetPenWidth(1);
-  Window->FocusButton3();
   Window->ShowBitmap();
 }
 

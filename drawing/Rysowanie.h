@@ -79,6 +79,8 @@ void DrawText(const std::string& text, Colour colour, double x, double y, double
 void DrawTextGreek(const std::string& text, Colour colour, double x, double y, double heightFactor,
                    double widthFactor, double penMm, double angle, bool screen, bool printer);
 float TextLength(const std::string& text, float sizeFactor);
+// Sheet cm from the start point of a Latin stroke text to the right end of its last stroke.
+double TextInkWidth(const std::string& text, double widthFactor);
 
 // ---- System-font labels ------------------------------------------------------------------
 void DrawLabel(const std::string& text, Colour colour, double x, double y, double size, bool screen,

@@ -1,4 +1,5 @@
 // Stroke-font text on the preview and the printer, and its estimated length.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -171,6 +172,18 @@ void DrawTextGreek(const std::string& text, Colour colour, double x, double y,
                    bool screen, bool printer) {
   DrawStrokeText(GreeksGlyphs, text, colour, x, y, heightFactor, widthFactor, penMm, angle, screen,
                  printer);
+}
+
+double TextInkWidth(const std::string& text, double widthFactor) {
+  constexpr double kFontUnitCm = 0.012;  // one font unit at a factor of 1, as the printer draws it
+  double start = 0, right = 0;
+  for (unsigned char ch : GlyphCodes(text)) {
+    const GlyphRecord& g = RomansGlyphs[ch];
+    for (int k = 0; k < std::min(g.StrokeCount, 150); ++k)
+      right = std::max(right, start + std::max(g.X1[k], g.X2[k]));
+    start += double(g.Advance);
+  }
+  return right * kFontUnitCm * widthFactor;
 }
 
 float TextLength(const std::string& text, float sizeFactor) {

@@ -24,7 +24,6 @@ class FileWindow : public WindowPort {
   int PreviewWidth() const override { return width_; }
   int PreviewHeight() const override { return height_; }
   void ShowBitmap() override {}
-  void FocusButton3() override {}
 
  private:
   WindowPort& inputs_;

@@ -11,7 +11,6 @@ cmake --build build-shot -j "$(nproc)" --target ui_shots
 mkdir -p docs
 for shot in readme:screenshot readme-pn-en:screenshot-pn-en readme-arkusz3:screenshot-arkusz3; do
   out="$PWD/docs/${shot#*:}.png"
-  LANG=pl_PL.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
-      build-shot/bin/ui_shots "--${shot%%:*}" "$out"
+  LANG=pl_PL.UTF-8 scripts/on-virtual-x.sh 1920x1080x24 build-shot/bin/ui_shots "--${shot%%:*}" "$out"
   echo "$out"
 done

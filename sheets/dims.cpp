@@ -1,4 +1,5 @@
 // The dimensions around the drawn section and the relative depths at its left edge.
+#include <algorithm>
 #include <string>
 
 #include "core/numtext.h"
@@ -40,8 +41,18 @@ void Subscript(const char* text, double x, double y, bool screen, bool printer) 
   DrawText(text, kBlack, x, y, 0.3, 0.2, 0.15, 0, screen, printer);
 }
 
-void RatioValue(double ratio, double x, double y, bool screen, bool printer) {
-  DrawText("=" + FormatFloat("0.000", ratio), kBlack, x, y, 0.5, 0.3, 0.15, 0, screen, printer);
+std::string RatioText(double ratio) { return "=" + FormatFloat("0.000", ratio); }
+
+void RatioValue(const std::string& text, double x, double y, bool screen, bool printer) {
+  DrawText(text, kBlack, x, y, 0.5, 0.3, 0.15, 0, screen, printer);
+}
+
+// How far left of their place the relative depths move, together, so that neither value
+// reaches the section's outline.
+double ClearOfOutline(const std::string& limit, const std::string& depth) {
+  constexpr double kValueStart = 1.1, kClearance = 0.1;  // cm left of the outline
+  const double widest = std::max(TextInkWidth(limit, 0.3), TextInkWidth(depth, 0.3));
+  return std::max(0.0, widest + kClearance - kValueStart);
 }
 
 void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
@@ -58,14 +69,16 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
   if (S.rows1 > 1) {
     DimV(Cm("s1=", S.sMin1), x0 - 0.5, f.Y(h - inner - S.sMin1), f.Y(h - inner), screen, printer);
   }
+  const std::string limit = RatioText(S.ksi_eff_lim), depth = RatioText(xeff / double(S.d));
+  const double left = x0 - ClearOfOutline(limit, depth);
   const double yLim = f.Y(S.xeff_lim);
-  SymbolX(x0 - v.symbolX, yLim + 0.5, screen, printer);
-  Subscript(v.limitSub, x0 - v.symbolX + 0.3, yLim + 0.6, screen, printer);
-  RatioValue(S.ksi_eff_lim, x0 - 1.1, yLim + 0.5, screen, printer);
+  SymbolX(left - v.symbolX, yLim + 0.5, screen, printer);
+  Subscript(v.limitSub, left - v.symbolX + 0.3, yLim + 0.6, screen, printer);
+  RatioValue(limit, left - 1.1, yLim + 0.5, screen, printer);
   const double yEff = f.Y(xeff);
-  SymbolX(x0 - v.symbolX, yEff, screen, printer);
-  if (v.xeffSub) Subscript("eff", x0 - v.symbolX + 0.3, yEff + 0.1, screen, printer);
-  RatioValue(xeff / double(S.d), x0 - 1.1, yEff, screen, printer);
+  SymbolX(left - v.symbolX, yEff, screen, printer);
+  if (v.xeffSub) Subscript("eff", left - v.symbolX + 0.3, yEff + 0.1, screen, printer);
+  RatioValue(depth, left - 1.1, yEff, screen, printer);
 }
 
 }  // namespace

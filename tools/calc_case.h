@@ -72,7 +72,6 @@ class CalcWindow : public WindowPort {
   int PreviewWidth() const override { return 800; }
   int PreviewHeight() const override { return 600; }
   void ShowBitmap() override {}
-  void FocusButton3() override {}
   void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
   void SetTask(Task task);
   void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }

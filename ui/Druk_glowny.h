@@ -28,6 +28,7 @@ namespace korvante {
 class QtCanvas;
 class PrinterDevice;
 class Podglad;
+class PanelScrollArea;
 class TOtulenie;
 class TOtulenieEn;
 
@@ -44,7 +45,6 @@ class TForm1 : public QMainWindow, public WindowPort {
   int PreviewWidth() const override;   // device pixels
   int PreviewHeight() const override;  // device pixels
   void ShowBitmap() override;
-  void FocusButton3() override;
 
   // ---- Life cycle ------------------------------------------------------------------------
   void FormShow();
@@ -125,6 +125,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   // ---- Controls, by the names of the window definition ------------------------------------
   Podglad* PodgladBox = nullptr;
   QWidget* Panel1 = nullptr;
+  PanelScrollArea* PanelScroll = nullptr;  // scrolls Panel1 in a window shorter than it
   QWidget* Panel2 = nullptr;
   QPushButton* Button2 = nullptr;
   QLabel* StatusPanel0 = nullptr;
@@ -202,6 +203,9 @@ class TForm1 : public QMainWindow, public WindowPort {
 
   // The end of every input and view handler.
   void RecalculatePreview();
+  // "Wszystko" for the view, when the sheets are drawn for the first time or for another task
+  // or code, unless the user has set a view since.
+  void FitWholeSheetsIfAsked();
   // Bufor grows to cover the preview before any drawing (never shrinks).
   void EnsureBuforCovers();
   void MakeBufor(int width, int height);
@@ -236,6 +240,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   };
   std::vector<GradeRowPlace> gradeRowPlaces_;
   bool shown_ = false;
+  bool fitWholeSheets_ = true;  // the next drawing shows both sheets whole
   int wheelRest_ = 0;  // wheel angle not yet turned into notches
   bool loading_ = false;  // the inputs are being set from a file: no recalculation until the end
   std::string filePath_;  // empty for a new document

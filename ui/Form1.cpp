@@ -62,7 +62,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowIcon(ProgramIcon());
   setFont(PanelFont(11));
-  resize(1156, 836);
+  // The designed size, smaller on a small screen with room left for a frame; opened maximised.
+  resize(QSize(1156, 836).boundedTo(screen()->availableSize() - QSize(32, 64)));
   BuildPanel1();
   BuildPanel2();
   BuildStatusBar();
@@ -218,7 +219,15 @@ void TForm1::EnsureBuforCovers() {
 void TForm1::RecalculatePreview() {
   if (loading_) return;
   EnsureBuforCovers();
+  FitWholeSheetsIfAsked();
   Recalculate(true, false);
+}
+
+void TForm1::FitWholeSheetsIfAsked() {
+  if (!fitWholeSheets_) return;
+  fitWholeSheets_ = false;
+  FitZoomAllBox(PreviewWidth() - 5, PreviewHeight() - 5);
+  SetZoom(ViewZoom);
 }
 
 void TForm1::FormPaint(QPainter& painter) {
@@ -310,8 +319,6 @@ int TForm1::PreviewHeight() const {
 
 void TForm1::ShowBitmap() { PodgladBox->update(); }
 
-void TForm1::FocusButton3() { Button3->setFocus(Qt::OtherFocusReason); }
-
 // ---- Mouse wheel and dropped files anywhere on the window ------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -320,6 +327,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::Wheel && !drag) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
+  // The wheel on the panel's own bar scrolls the panel.
+  if (widget == PanelScroll->verticalScrollBar()) return false;
   // A case file dropped on an edit box opens; other drops are the widgets' own.
   if (drag) return DropCaseFile(event);
   const auto* wheel = static_cast<QWheelEvent*>(event);

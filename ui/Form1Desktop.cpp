@@ -23,8 +23,8 @@ QString WithKeys(const char* tip, const QKeySequence& keys) {
 
 }  // namespace
 
-// Window-wide, because every recalculation moves the focus to "z tabeli ..."; a key does what
-// a click on its button or menu item does, through the same guarded handler.
+// Window-wide, so that a key works wherever the focus is; a key does what a click on its button
+// or menu item does, through the same guarded handler.
 void TForm1::BuildShortcuts() {
   const struct {
     QPushButton* button;

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -137,6 +138,7 @@ void TForm1::ComboSkalaChange() { RecalculatePreview(); }
 
 void TForm1::ComboNormaChange() {
   ActiveCode = &CodeOfListText(U(ComboNorma->currentText()));
+  fitWholeSheets_ = true;
   FillGrades(ComboBeton, SB_beton, ConcreteComboItems(), ActiveCode->startConcrete);
   FillGrades(ComboStal, SB_Stal, SteelComboItems(), ActiveCode->startSteel);
   FillGrades(ComboStalStrzemiona, SB_StalStrzemiona, SteelComboItems(),
@@ -216,17 +218,23 @@ void TForm1::SB_StalStrzemionaChange() {
   RecalculatePreview();
 }
 
-void TForm1::Button1Click() { RecalculatePreview(); }
+// Only "Oblicz" moves the focus: to "z tabeli ...", the next thing a user on the panel may want.
+void TForm1::Button1Click() {
+  RecalculatePreview();
+  Button3->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::RB_ObliczZbrojenieClick() {
   GB_Zbrojenie->show();
   GB_Nosnosc->hide();
+  fitWholeSheets_ = true;
   RecalculatePreview();
 }
 
 void TForm1::RB_ObliczNosnoscClick() {
   GB_Zbrojenie->hide();
   GB_Nosnosc->show();
+  fitWholeSheets_ = true;
   RecalculatePreview();
 }
 

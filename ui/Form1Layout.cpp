@@ -54,11 +54,12 @@ void TForm1::BuildPanel1() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   PodgladBox = new Podglad(this, central);
-  Panel1 = new QWidget(central);
+  Panel1 = new QWidget;
   Panel1->setObjectName("Panel1");
   Panel1->setFixedWidth(328);
+  PanelScroll = new PanelScrollArea(Panel1, central);
   row->addWidget(PodgladBox, 1);
-  row->addWidget(Panel1);
+  row->addWidget(PanelScroll);
   setCentralWidget(central);
 
   QWidget* p = Panel1;
@@ -88,6 +89,7 @@ void TForm1::BuildPanel1() {
   CB_Kratki->setObjectName("CB_Kratki");
   CB_Kratki->setGeometry(17, 696, 135, 17);
   BuildGroupChecks(p);
+  PanelScroll->FitPanelToControls();
 }
 
 // The design code, beside the materials heading; made before the grade lists, so that the

@@ -24,6 +24,7 @@ void WritePdf(const std::string& path) {
 
 void TForm1::DrukClick() {
   EnsureBuforCovers();
+  FitWholeSheetsIfAsked();  // the preview after the print may be the sheets' first drawing
   PrintSheets();
 }
 
@@ -33,6 +34,7 @@ void TForm1::PdfClick() {
                                                     "Pliki PDF (*.pdf);;Wszystkie pliki (*)", "pdf");
   if (path.empty()) return;
   EnsureBuforCovers();
+  FitWholeSheetsIfAsked();  // the preview after the print may be the sheets' first drawing
   // The print cycle leaves only empty frames in the preview: it is redrawn whatever happens.
   PrintThenRedraw([&] { WritePdf(path); });
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/numtext.h"
-#include "cycle/ZoomAll.h"
 #include "drawing/Rysowanie.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Podglad.h"
@@ -36,17 +35,19 @@ void TForm1::Okno1Click() {
 }
 
 void TForm1::Wszystko1Click() {
-  FitZoomAllBox(PreviewWidth() - 5, PreviewHeight() - 5);
-  SetZoom(ViewZoom);
+  fitWholeSheets_ = true;
   RecalculatePreview();
 }
 
+// A view the user sets is kept, also when the sheets have not been drawn yet.
 void TForm1::Powiksz1Click() {
+  fitWholeSheets_ = false;
   SetZoom(double(ViewZoom * kZoomIn));
   RecalculatePreview();
 }
 
 void TForm1::Pomniejsz1Click() {
+  fitWholeSheets_ = false;
   SetZoom(double(ViewZoom * kZoomOut));
   RecalculatePreview();
 }
@@ -63,6 +64,7 @@ void TForm1::PodgladMouseDown(Qt::MouseButton button, int x, int y) {
     Panning = true;
     PressCenterX = ViewCenterX;
     PressCenterY = ViewCenterY;
+    fitWholeSheets_ = false;
   };
   if (button == Qt::MiddleButton) {
     PanMode = true;
@@ -126,6 +128,7 @@ void TForm1::PodgladMouseUp(Qt::MouseButton, int x, int y) {
   const float zx = float((x - PressX) * ViewZoom / 1000);
   const float zy = float((yu - PressY) * ViewZoom / 1000);
   SetZoom(zx > zy ? double(zx) : zy * (double(w) / h));
+  fitWholeSheets_ = false;
   ZoomWindowMode = false;
   RubberBand = false;
   PodgladBox->setCursor(Qt::CrossCursor);

@@ -1,12 +1,14 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace korvante {
 
@@ -91,6 +93,35 @@ QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
   combo->setEditText(text);
   combo->setGeometry(x, y, w, h);
   return combo;
+}
+
+PanelScrollArea::PanelScrollArea(QWidget* panel, QWidget* parent) : QScrollArea(parent) {
+  setObjectName(panel->objectName() + "Scroll");
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidget(panel);
+  // The bar shows and hides inside a holder of its own.
+  verticalScrollBar()->parentWidget()->installEventFilter(this);
+  setFixedWidth(panel->width());
+}
+
+void PanelScrollArea::FitPanelToControls() {
+  constexpr int kBottomMargin = 8;
+  QWidget* panel = widget();
+  int bottom = 0;
+  for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    bottom = std::max(bottom, w->geometry().bottom() + 1);
+  panel->setFixedHeight(bottom + kBottomMargin);
+}
+
+bool PanelScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == verticalScrollBar()->parentWidget()) {
+    if (event->type() == QEvent::ShowToParent)
+      setFixedWidth(widget()->width() + verticalScrollBar()->sizeHint().width());
+    else if (event->type() == QEvent::HideToParent)
+      setFixedWidth(widget()->width());
+  }
+  return QScrollArea::eventFilter(watched, event);
 }
 
 }  // namespace korvante

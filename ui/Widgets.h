@@ -1,6 +1,7 @@
 #pragma once
 // Small makers for controls placed at absolute pixel positions, as the window definitions give them.
 #include <QFont>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +33,18 @@ QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int p
 // item follows the shown text wherever that text is an item.
 QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int x, int y, int w, int h);
+
+// Holds a panel of fixed size and scrolls it up and down when the window is shorter than the
+// panel; as wide as the panel, and wider by its bar while the bar is shown, so that the panel's
+// controls stay where they are.
+class PanelScrollArea : public QScrollArea {
+ public:
+  PanelScrollArea(QWidget* panel, QWidget* parent);
+  // The panel as tall as its controls reach, whatever they are, plus a margin.
+  void FitPanelToControls();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 }  // namespace korvante

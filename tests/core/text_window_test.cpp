@@ -32,10 +32,8 @@ TEST(TextWindowTest, TaskButtonsExcludeEachOtherAndCallsAreCounted) {
   w.SetPreviewSize(300, 200);
   EXPECT_EQ(w.PreviewWidth(), 300);
   w.ShowBitmap();
-  w.FocusButton3();
-  w.FocusButton3();
-  EXPECT_EQ(w.ShowBitmapCalls(), 1);
-  EXPECT_EQ(w.FocusButton3Calls(), 2);
+  w.ShowBitmap();
+  EXPECT_EQ(w.ShowBitmapCalls(), 2);
 }
 
 }  // namespace

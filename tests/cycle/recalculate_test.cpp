@@ -101,9 +101,8 @@ TEST_F(RecalculateTest, ScaleComesFromTheCombo) {
   }
 }
 
-TEST_F(RecalculateTest, PreviewCycleEndsWithFocusAndCopy) {
+TEST_F(RecalculateTest, PreviewCycleEndsWithACopy) {
   Recalculate(true, false);
-  EXPECT_EQ(window->FocusButton3Calls(), 1);
   EXPECT_EQ(window->ShowBitmapCalls(), 1);
   EXPECT_EQ(preview.State().penWidth, 1);
   const std::vector<std::string> texts = LabelTexts(preview);

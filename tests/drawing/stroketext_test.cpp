@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/drawing/fixture.h"
@@ -143,6 +144,23 @@ TEST_F(StrokeTextTest, TextLengthSumsLatinAdvancesWhateverTheFont) {
   DrawText("A", kBlack, TextLength("ABBA", 0.3f), 2, 0.3, 0.25, 0.1, 0, true, false);
   auto lines = screen.RecordedLines();
   EXPECT_NEAR(lines.back().x1 - lines.front().x1, 1000 * TextLength("ABBA", 0.3f), 4);
+}
+
+// To the right end of the last stroke, not of the last advance: 'B' ends at 40 past its start
+// though it advances 30, 'A' at 10 though it advances 50.
+TEST_F(StrokeTextTest, InkWidthEndsAtTheLastStroke) {
+  const struct {
+    const char* text;
+    double units;
+  } cases[] = {{"", 0}, {"A", 10}, {"B", 40}, {"AB", 50 + 40}, {"BA", 30 + 10}, {"BB", 30 + 40}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextInkWidth(c.text, 0.5), c.units * 0.012 * 0.5) << c.text;
+  // As drawn on the preview, at 1000 pixels per cm.
+  ViewZoom = 1;
+  ViewCenterX = 0.4;
+  DrawText("AB", kBlack, 0, 2, 1, 1, 0.1, 0, true, false);
+  int right = 0;
+  for (const RecordedLine& l : screen.RecordedLines()) right = std::max({right, l.x1, l.x2});
+  EXPECT_NEAR(right - screen.RecordedLines().front().x1, 1000 * TextInkWidth("AB", 1), 2);
 }
 
 }  // namespace

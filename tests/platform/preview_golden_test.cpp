@@ -86,10 +86,10 @@ TEST_F(PreviewGoldenTest, RedrawAfterAPanIsTheSameBitmap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewGoldenTest,
     ::testing::Values(
-        GoldenCase{"design", false, "50", false, 1, 1280, 800, "79a0aacbc9e252a6"},
-        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "58e4f541cf14f994"},
-        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "cbdb901dd220c53a"},
-        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "593a56fdad963899"},
+        GoldenCase{"design", false, "50", false, 1, 1280, 800, "36f942269364987d"},
+        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "ff68e01040cf343a"},
+        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "e9e457582cf41ef7"},
+        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "0e3b4eaea02e9c52"},
         GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "tests/sheets/sheet_fixture.h"
@@ -15,6 +16,11 @@ auto DimH(const std::string& text, double x1, double x2, double y) {
     DrawDimensionH(text, kBlack, float(x1), float(x2), float(y), 0.1f, 0.25f, true, false);
   };
 }
+// The test glyphs make "=0,530" 5 x 100 + 125 font units wide, 2.25 cm at a width of 0.3: from
+// its place 1.1 cm left of the outline the relative depths move 1.25 cm further left, to end
+// 0.1 cm clear of it.
+constexpr double kMove = 1.25;
+
 auto Text(const std::string& text, double x, double y, double hf, double wf, bool greek = false) {
   return
       [=] { (greek ? DrawTextGreek : DrawText)(text, kBlack, x, y, hf, wf, 0.15, 0, true, false); };
@@ -45,11 +51,51 @@ TEST_F(DimsTest, SimplifiedDimensionsAndRelativeDepths) {
        DimV("xeff=9,09cm", xR + 2.0, 7.5, Y(S.xeff)), DimV("d=45,45cm", xR + 1.5, 7.5, Y(S.d)),
        DimV("a1=4,55cm", xR + 0.5, Y(S.d), Y(50)), DimV("a2=3,9cm", xR + 0.5, 7.5, Y(S.a2)),
        DimH("s1=4,5cm", 5.0 + Inner() * 0.2, 5.0 + (Inner() + S.gap1) * 0.2, Y(50) + 0.4),
-       Text("x", 3.1, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
-       Text("eff.lim", 3.1 + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
-       Text("=0,530", 3.9, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
-       Text("x", 3.1, Y(S.xeff), 0.5, 0.5, true), Text("eff", 3.1 + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2),
-       Text("=0,200", 3.9, Y(S.xeff), 0.5, 0.3)}));
+       Text("x", 3.1 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
+       Text("eff.lim", 3.1 - kMove + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
+       Text("=0,530", 3.9 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
+       Text("x", 3.1 - kMove, Y(S.xeff), 0.5, 0.5, true),
+       Text("eff", 3.1 - kMove + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2),
+       Text("=0,200", 3.9 - kMove, Y(S.xeff), 0.5, 0.3)}));
+}
+
+// Values that end clear of the outline by themselves leave the labels at their places.
+TEST_F(DimsTest, NarrowValuesKeepTheirPlaces) {
+  for (GlyphRecord& g : RomansGlyphs) g.Advance = 15, g.X1[0] = 0, g.X2[0] = 10;
+  DrawSectionDimsSimplified(true, false);
+  EXPECT_TRUE(DrewInOrder(screen, {Text("x", 3.1, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
+                                   Text("=0,530", 3.9, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
+                                   Text("x", 3.1, Y(S.xeff), 0.5, 0.5, true),
+                                   Text("=0,200", 3.9, Y(S.xeff), 0.5, 0.3)}));
+}
+
+// With the program's own font, over values of both codes and both sheets: the strokes left of
+// the section, above its bottom face (below it lie the dimension marks), end before the outline.
+TEST_F(DimsTest, TheRelativeDepthsEndClearOfTheOutline) {
+  ResetGlyphTables();
+  LoadStrokeFonts();
+  const struct {
+    float limit, xeff;
+  } cases[] = {{0.53f, 4.5f}, {0.53f, 24.0885f}, {0.493f, 22.4f}, {0.617f, 11.1f}, {0.787f, 45.45f}};
+  const int outline = SheetToScreenX(5.0), right = SheetToScreenX(XR());
+  const int top = SheetToScreenY(-Y(-3)), bottom = SheetToScreenY(-Y(50));
+  for (const auto& c : cases) {
+    for (auto draw : {DrawSectionDimsSimplified, DrawSectionDimsGeneral}) {
+      S.ksi_eff_lim = c.limit;
+      S.xeff_lim = c.limit * S.d;
+      S.xeff = c.xeff;
+      screen.Clear();
+      draw(true, false);
+      int labelsEnd = 0, strokes = 0;
+      for (const RecordedLine& l : screen.RecordedLines()) {
+        if (std::max(l.x1, l.x2) >= right || std::max(l.y1, l.y2) >= bottom || std::min(l.y1, l.y2) <= top) continue;
+        labelsEnd = std::max({labelsEnd, l.x1, l.x2});
+        ++strokes;
+      }
+      EXPECT_GT(strokes, 20) << c.limit << " " << c.xeff;
+      EXPECT_LT(labelsEnd, outline - 10) << c.limit << " " << c.xeff;  // 10 pixels: 0.05 cm
+    }
+  }
 }
 
 TEST_F(DimsTest, RowSpacingOnlyFromTwoRows) {
@@ -72,13 +118,13 @@ TEST_F(DimsTest, ZeroGapStillDrawsItsDimension) {
 TEST_F(DimsTest, GeneralVersionLabelsAndSymbols) {
   DrawSectionDimsGeneral(true, false);
   EXPECT_TRUE(DrewInOrder(screen, {DimV("x=9,09cm", XR() + 2.0, 7.5, Y(S.xeff)),
-                                   Text("x", 3.3, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
-                                   Text("lim", 3.3 + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
-                                   Text("=0,530", 3.9, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
-                                   Text("x", 3.3, Y(S.xeff), 0.5, 0.5, true),
-                                   Text("=0,200", 3.9, Y(S.xeff), 0.5, 0.3)}));
-  EXPECT_FALSE(Drew(screen, Text("eff", 3.3 + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2)));
-  EXPECT_FALSE(Drew(screen, Text("eff.lim", 3.3 + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2)));
+                                   Text("x", 3.3 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
+                                   Text("lim", 3.3 - kMove + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
+                                   Text("=0,530", 3.9 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
+                                   Text("x", 3.3 - kMove, Y(S.xeff), 0.5, 0.5, true),
+                                   Text("=0,200", 3.9 - kMove, Y(S.xeff), 0.5, 0.3)}));
+  EXPECT_FALSE(Drew(screen, Text("eff", 3.3 - kMove + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2)));
+  EXPECT_FALSE(Drew(screen, Text("eff.lim", 3.3 - kMove + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2)));
 }
 
 }  // namespace

@@ -310,7 +310,7 @@ TEST(ProgramTest, KorvanteFileOpensTheFileAtStart) {
       << "{\"format\": \"korvante-case\", \"version\": 1, \"inputs\": {\"Wysokosc\": \"60\"}}";
   std::ofstream(dir.filePath("zly.korvante").toStdString()) << "{";
   auto windows = [&](const std::string& file, const std::string& awaited) {
-    return RunCommand("cd '" + dir.path().toStdString() + "' && QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" +
+    return RunCommand("cd '" + dir.path().toStdString() + "' && '" KORVANTE_VIRTUAL_X "' 1280x1024x24 sh -c '" +
                       KORVANTE_PROGRAM + " " + file + " & pid=$!; for i in $(seq 150); do xwininfo -root -tree > okna.txt; " +
                       "grep -q \"" + awaited + "\" okna.txt && break; sleep 0.2; done; kill $pid; cat okna.txt' 2>/dev/null")
         .out;

@@ -55,7 +55,7 @@ TEST_F(DesktopTest, ZoomKeysRunTheViewMenu) {
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
-// After a recalculation the focus is on "z tabeli ...", and an edit box may hold it too.
+// "Oblicz" leaves the focus on "z tabeli ...", and an edit box may hold it too.
 TEST_F(DesktopTest, KeysWorkWhereverTheFocusIs) {
   Press(Qt::Key_F5, Qt::NoModifier);
   EXPECT_EQ(FocusWidget(), form->Button3);
@@ -69,10 +69,11 @@ TEST_F(DesktopTest, KeysWorkWhereverTheFocusIs) {
 }
 
 TEST_F(DesktopTest, PrintKeyRunsDrukInsideTheGuard) {
+  form->Moment_Msd->setFocus();
   Press(Qt::Key_P);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Brak drukarki", 0), 0u) << messages[0];
-  EXPECT_EQ(FocusWidget(), form->Button3);
+  EXPECT_EQ(FocusWidget(), form->Moment_Msd);
 }
 
 TEST_F(DesktopTest, FileKeysAskForTheirFiles) {

@@ -1,9 +1,9 @@
 // At a device-pixel ratio of 2 the preview works in device pixels: bitmap, view, mouse.
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 
+#include "child_run.h"
 #include "form_fixture.h"
 #include "ui/Podglad.h"
 
@@ -37,16 +37,7 @@ TEST_F(HiDpiTest, PreviewBitmapViewAndMouseAreInDevicePixels) {
 
 // Runs the test above in a child process whose screen has a device-pixel ratio of 2.
 TEST(HiDpiRun, TheHiDpiTestsPassAtDoubleResolution) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KORVANTE_TEST_DPR", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=HiDpiTest.*"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = child.readAllStandardOutput();
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
-  EXPECT_FALSE(out.contains("SKIPPED")) << out.toStdString();
+  ExpectChildTestsPass("HiDpiTest.*", "KORVANTE_TEST_DPR", "2", 1);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "form_fixture.h"
 
@@ -189,29 +193,43 @@ TEST_F(InputsTest, TaskButtonsSwapTheGroupBoxes) {
   form->RB_ObliczNosnosc->click();
   EXPECT_TRUE(form->GB_Nosnosc->isVisibleTo(form.get()));
   EXPECT_FALSE(form->GB_Zbrojenie->isVisibleTo(form.get()));
-  EXPECT_EQ(FocusWidget(), form->Button3);
   form->RB_ObliczZbrojenie->click();
   EXPECT_FALSE(form->GB_Nosnosc->isVisibleTo(form.get()));
   EXPECT_TRUE(form->GB_Zbrojenie->isVisibleTo(form.get()));
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(InputsTest, EveryRecalculationEndsWithTheFocusOnTheCoverButton) {
-  const std::function<void()> actions[] = {
-      [&] { form->Button1->click(); },
-      [&] { form->ScrollWysokosc->setValue(30); },
-      [&] { form->ComboBeton->setEditText("B"); },
-      [&] { form->ComboSkala->setCurrentIndex(9); },
-      [&] { form->ComboStrzemiona->setCurrentIndex(1); },
-      [&] { form->SB_Msd->setValue(10); },
-      [&] { form->Wszystko1->trigger(); },
+// Each key goes to the widget that has the focus after the key before: a recalculation that
+// took the focus away would send the second step or letter elsewhere.
+TEST_F(InputsTest, TheFocusStaysWhereTheUserStepsOrTypes) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const struct {
+    QWidget* widget;
+    std::vector<int> keys;
+    std::function<bool()> done;
+  } cases[] = {
+      {form->ComboSrednicaD, {Qt::Key_Down, Qt::Key_Down}, [] { return S.fi1 == 3.2f; }},
+      {form->ComboBeton, {Qt::Key_Up, Qt::Key_Up}, [&] { return S.ConcreteClass.str() == form->ComboBeton->itemText(2).toStdString(); }},
+      {form->ScrollWysokosc, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+       [&] { return std::abs(form->ScrollWysokosc->value() - 40) == 3 && S.h == float(form->ScrollWysokosc->value()); }},
+      {form->ComboSkala, {Qt::Key_1, Qt::Key_0}, [] { return S.Skala == 0.1f; }},
+      {form->RB_ObliczZbrojenie, {Qt::Key_Down}, [&] { return form->GB_Nosnosc->isVisible(); }},
   };
-  for (const auto& act : actions) {
-    form->Wysokosc->setFocus();
-    act();
-    EXPECT_EQ(FocusWidget(), form->Button3);
+  for (const auto& c : cases) {
+    c.widget->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget); combo && combo->lineEdit())
+      combo->lineEdit()->selectAll();
+    QWidget* const user = c.widget == form->RB_ObliczZbrojenie ? form->RB_ObliczNosnosc : c.widget;
+    for (int key : c.keys) QTest::keyClick(FocusWidget(), Qt::Key(key));
+    EXPECT_EQ(FocusWidget(), user) << c.widget->objectName().toStdString();
+    EXPECT_TRUE(c.done()) << c.widget->objectName().toStdString();
   }
-  EXPECT_TRUE(messages.empty());
+  // Only "Oblicz" moves the focus, to "z tabeli ...".
+  form->Button1->setFocus();
+  QTest::keyClick(form->Button1, Qt::Key_Space);
+  EXPECT_EQ(FocusWidget(), form->Button3);
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(InputsTest, ABadInputShowsItsMessageAndTheProgramGoesOn) {

@@ -79,7 +79,6 @@ class CountingPort : public WindowPort {
     ++shown;
     window_.ShowBitmap();
   }
-  void FocusButton3() override { window_.FocusButton3(); }
   long shown = 0;
 
  private:

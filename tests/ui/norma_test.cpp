@@ -49,6 +49,7 @@ class NormaTest : public FormTest {
 
   // Opens "z tabeli ...", does `inside` while the PN-EN dialog is up, then `close` ends it.
   void UseEnDialog(const std::function<void()>& inside, const std::function<void()>& close) {
+    form->Button3->setFocus();
     QTimer::singleShot(0, form->OtulenieEn, [this, inside, close] {
       EXPECT_TRUE(form->OtulenieEn->isVisible());
       inside();
@@ -95,6 +96,7 @@ TEST_F(NormaTest, PnEnFillsItsListsStartGradesLabelsAndRecalculatesOnce) {
     spies.push_back(std::make_unique<QSignalSpy>(combo, &QComboBox::currentTextChanged));
   for (QScrollBar* bar : {form->SB_beton, form->SB_Stal, form->SB_StalStrzemiona})
     spies.push_back(std::make_unique<QSignalSpy>(bar, &QScrollBar::valueChanged));
+  form->ComboNorma->setFocus();
   ChooseEn();
   for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
   const struct {
@@ -130,7 +132,7 @@ TEST_F(NormaTest, PnEnFillsItsListsStartGradesLabelsAndRecalculatesOnce) {
   EXPECT_EQ(S.ConcreteClass.str(), "C30/37");
   EXPECT_EQ(S.SteelClass.str(), "B500SP");
   EXPECT_GT(InkPixels(0, 120, form->PreviewWidth(), form->PreviewHeight()), 1000);
-  EXPECT_EQ(FocusWidget(), form->Button3);
+  EXPECT_EQ(FocusWidget(), form->ComboNorma);
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The window tests' screen: the offscreen platform with one fixed screen of 1280 x 1024 pixels.
+// The window tests' screen: the offscreen platform with one fixed screen of 1280 x 1024 pixels
+// (KORVANTE_TEST_SCREEN=WIDTHxHEIGHT gives it another size, for the small-screen tests).
 #include <QByteArray>
+#include <QList>
 #include <QDir>
 #include <QTemporaryFile>
 
@@ -13,9 +15,11 @@ class OffscreenScreen {
     if (!config_.open()) return false;
     // KORVANTE_TEST_DPR=2 runs the same screen at double resolution (the HiDPI tests).
     const QByteArray dpr = qEnvironmentVariable("KORVANTE_TEST_DPR", "1").toLatin1();
+    const QList<QByteArray> size = qEnvironmentVariable("KORVANTE_TEST_SCREEN", "1280x1024").toLatin1().split('x');
+    if (size.size() != 2) return false;
     config_.write(R"({"windowFrameMargins": false, "screens": [{"name": "ekran", "x": 0, "y": 0,
-                   "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" +
-                  dpr + "}]}");
+                   "width": )" + size[0] + R"(, "height": )" + size[1] +
+                  R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" + dpr + "}]}");
     config_.flush();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config_.fileName()).toLocal8Bit());
     return true;

@@ -12,8 +12,10 @@ namespace {
 
 class OtulenieTest : public FormTest {
  protected:
-  // Opens the dialog by "z tabeli ...", does `inside` while it is up, closes it by "Wprowadź".
+  // Opens the dialog by "z tabeli ...", does `inside` while it is up, closes it by "Wprowadź";
+  // the focus is on the button, as after a click of the mouse.
   void UseDialog(const std::function<void()>& inside) {
+    form->Button3->setFocus();
     QTimer::singleShot(0, otulenie.get(), [this, inside] {
       EXPECT_TRUE(otulenie->isVisible());
       inside();

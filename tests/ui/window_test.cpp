@@ -57,12 +57,13 @@ TEST_F(WindowTest, RepaintOnlyCopiesTheBitmap) {
 }
 
 TEST_F(WindowTest, PrintWithoutAPrinterSaysSoAndRedrawsThePreview) {
+  form->Druk->setFocus();
   form->Druk->click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Brak drukarki", 0), 0u) << messages[0];
   const int x0 = SheetToScreenX(0), x1 = SheetToScreenX(SheetW);
   EXPECT_GT(InkPixels(x0 + 2, SheetToScreenY(0) + 2, x1 - 2, SheetToScreenY(-SheetH) - 2), 1000);
-  EXPECT_EQ(FocusWidget(), form->Button3);
+  EXPECT_EQ(FocusWidget(), form->Druk);
 }
 
 TEST_F(WindowTest, PdfWritesBothSheetsIntoOneFileOfTwoPages) {

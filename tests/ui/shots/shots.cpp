@@ -1,7 +1,9 @@
-// Drives the real window on a real X server (xvfb-run) and saves screenshots of the whole screen,
+// Drives the real window on a real X server (scripts/on-virtual-x.sh) and saves screenshots of the whole screen,
 // for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> (or
 // --readme-pn-en <file>, --readme-arkusz3 <file>) it saves only a README picture: the sheets after
 // "Oblicz" at 250 kNm. With --checks <folder> it saves the third sheet of each corner case.
+// With --laptop <folder> the window keeps the size it opens with (run it on a 1366 x 768 screen):
+// the first drawing after a change of the moment, then the panel scrolled to its end.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include "ui/OtulenieEn.h"
 #include "ui/Podglad.h"
 #include "ui/Startup.h"
+#include "ui/Widgets.h"
 
 using namespace korvante;
 
@@ -106,12 +109,25 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   const bool readme =
       args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en" || args[1] == "--readme-arkusz3");
-  folder = args.size() > 1 ? args[1] : QDir::currentPath();
+  const bool laptop = args.size() > 2 && args[1] == "--laptop";
+  folder = laptop ? args[2] : args.size() > 1 ? args[1] : QDir::currentPath();
   DecimalSeparator = ',';
   SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
   TForm1 form;
   TOtulenie otulenie(&form);
   form.Otulenie = &otulenie;
+  if (laptop) {
+    form.show();
+    QTimer::singleShot(500, &form, [&] {
+      form.SB_Msd->setValue(80);
+      Shot("laptop-first");
+      form.PanelScroll->verticalScrollBar()->setValue(form.PanelScroll->verticalScrollBar()->maximum());
+      Shot("laptop-panel-end");
+      qWarning("window %dx%d", form.width(), form.height());
+      QApplication::exit(0);  // quit() would ask about the changed inputs
+    });
+    return app.exec();
+  }
   form.setGeometry(QApplication::primaryScreen()->availableGeometry());
   form.show();
   if (args.size() > 2 && args[1] == "--checks") {
