@@ -35,7 +35,7 @@ void TForm1::BuildGroupChecks(QWidget* p) {
   const CheckTexts start = StartCheckTexts();
   GB_Sprawdzenia = new QGroupBox("\u015ACINANIE I SGU", p);
   GB_Sprawdzenia->setObjectName("GB_Sprawdzenia");
-  GB_Sprawdzenia->setGeometry(6, 716, 315, 94);
+  GB_Sprawdzenia->setGeometry(6, 716, 315, 92);
   GB_Sprawdzenia->setStyleSheet(
       "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
