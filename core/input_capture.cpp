@@ -59,4 +59,19 @@ void ReadInputs() {
   S.SingleReinforced = true;
 }
 
+Control CheckControl(std::string CheckTexts::*member) {
+  for (const auto& [control, m] : kCheckControls)
+    if (m == member) return control;
+  return Control::E_VEd;  // every member has its control
+}
+
+bool ChecksSheetAsked() { return Window != nullptr && Window->Checked(Control::CB_Arkusz3); }
+
+CheckTexts CaptureCheckTexts() {
+  CheckTexts texts;
+  texts.scinanie = texts.sgu = ChecksSheetAsked();
+  for (const auto& [control, member] : kCheckControls) texts.*member = Window->Text(control);
+  return texts;
+}
+
 }  // namespace korvante

@@ -1,5 +1,10 @@
 #pragma once
 // Reading the main window's inputs into the section state.
+#include <string>
+#include <utility>
+
+#include "core/section_checks.h"
+#include "core/window_port.h"
 
 namespace korvante {
 
@@ -9,5 +14,22 @@ inline constexpr float kLeastHeight = 15, kLeastWidth = 12;
 // Every input control afresh into S, in internal units (cm, kNcm, kN/cm2); throws ConversionError,
 // and InputError for a section below the smallest size.
 void ReadInputs();
+
+// The controls of the checks' inputs and the texts they hold.
+inline constexpr std::pair<Control, std::string CheckTexts::*> kCheckControls[] = {
+    {Control::E_VEd, &CheckTexts::VEd},       {Control::ComboRamiona, &CheckTexts::ramiona},
+    {Control::E_CtgThetaMax, &CheckTexts::ctgThetaMax}, {Control::E_MEk, &CheckTexts::MEk},
+    {Control::E_MEqp, &CheckTexts::MEqp},     {Control::E_Phi, &CheckTexts::phiPelzania},
+    {Control::ComboEkspozycja, &CheckTexts::ekspozycja},
+};
+
+// The control of a check text.
+Control CheckControl(std::string CheckTexts::*member);
+
+// Whether the third sheet, of the checks, is asked for (the box "Arkusz 3").
+bool ChecksSheetAsked();
+
+// The checks' texts as the window holds them; the box asks for shear and serviceability both.
+CheckTexts CaptureCheckTexts();
 
 }  // namespace korvante

@@ -1,5 +1,6 @@
 #include "core/text_window.h"
 
+#include "core/input_capture.h"
 #include "text/numtext.h"
 
 namespace korvante {
@@ -30,6 +31,8 @@ TextWindow::TextWindow() {
       {Control::ComboSkala, "5"},
       {Control::ComboNorma, "PN-B-03264"},
   };
+  const CheckTexts checks = StartCheckTexts();
+  for (const auto& [control, member] : kCheckControls) texts_[control] = checks.*member;
   checked_ = {
       {Control::CB_Kratki, false},
       {Control::RB_ObliczZbrojenie, true},

@@ -12,7 +12,8 @@ enum class Control {
   Moment_Msd, MsdMin, MsdMax,
   E_IloscPretow, L_PolePowierzchni, L_Fi_Sciskane, L_Fi_rozciagane,
   ComboSkala, ComboNorma,
-  CB_Kratki, RB_ObliczZbrojenie, RB_ObliczNosnosc,
+  E_VEd, ComboRamiona, E_CtgThetaMax, E_MEk, E_MEqp, E_Phi, ComboEkspozycja,
+  CB_Kratki, CB_Arkusz3, RB_ObliczZbrojenie, RB_ObliczNosnosc,
 };
 
 class WindowPort {

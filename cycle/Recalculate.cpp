@@ -1,12 +1,17 @@
-// The recalculation cycle: sheet layout, both methods with their sheets, printing, the preview.
+// The recalculation cycle: sheet layout, both methods with their sheets, the checks' sheet when
+// asked for, printing, the preview.
 #include "cycle/Recalculate.h"
 
+#include <optional>
 #include <string>
 
 #include "core/calculation.h"
+#include "core/input_capture.h"
+#include "core/section_checks.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "text/errors.h"
 #include "text/numtext.h"
@@ -124,30 +129,59 @@ void DrawGeneralSheet(Task task, bool screen, bool printer) {
   }
 }
 
-// Steps 6 to 16: both sheets, each its own print document when printing.
-void DrawBothSheets(bool screen, bool printer) {
+// Ends the print document of one sheet and begins the next, whose origin is the page's.
+void NextPrintDocument(bool printer, size_t sheet) {
+  if (!printer) return;
+  EndPrintDocument();
+  Sheets[sheet] = TSheetOrigin{};
+  BeginPrintDocument();
+}
+
+// The checks of the section that the first sheet laid out, on the third sheet; S is the
+// general method's again afterwards.
+void DrawChecksSheetOf(const TSectionState& laidOut, const CheckInputs& inputs, bool screen, bool printer) {
+  const TSectionState general = S;
+  S = laidOut;
+  const CheckedSection section = SectionOfState(S, Window->Text(Control::ComboStalStrzemiona),
+                                                Window->Text(Control::Wyt_StalStrzemiona));
+  DrawChecksSheet(section, inputs, RunSectionChecks(section, inputs), screen, printer, Sheets[2].x + 0.5f,
+                  Sheets[2].y + 1.5f);
+  S = general;
+}
+
+// Steps 6 to 16: the sheets, each its own print document when printing.
+void DrawSheets(bool screen, bool printer) {
+  // The checks' inputs, under the code the window chooses, fail before anything is drawn.
+  std::optional<CheckInputs> checks;
+  if (ChecksSheetAsked()) {
+    ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
+    checks = ReadCheckInputs(CaptureCheckTexts());
+  }
   if (printer) StartPrinting();
   DrawGridAndSheetSize(screen, printer);
   SetFirstSheetOrigin();
   const Task task = ChosenTask();
   DrawSimplifiedSheet(task, screen, printer);
-  if (printer) {
-    EndPrintDocument();
-    Sheets[1] = TSheetOrigin{};
-    BeginPrintDocument();
-  }
+  std::optional<TSectionState> laidOut;
+  if (checks) laidOut = S;
+  NextPrintDocument(printer, 1);
   SetSecondSheetOrigin();
   PrepareGeneralPass();
   DrawGeneralSheet(task, screen, printer);
+  if (checks) {
+    NextPrintDocument(printer, 2);
+    DrawChecksSheetOf(*laidOut, *checks, screen, printer);
+  }
   if (printer) EndPrintDocument();
 }
 
 }  // namespace
 
 void LayOutBlankSheets() {
-  Sheets.assign(2, TSheetOrigin{});
-  Sheets[1].x = float(SheetW + 2.0);
-  LastSheet = 1;
+  const size_t count = ChecksSheetAsked() ? 3 : 2;
+  Sheets.assign(count, TSheetOrigin{});
+  for (size_t i = 1; i < count; ++i) Sheets[i].x = float(double(i) * (SheetW + 2.0));
+  LastSheet = int32_t(count) - 1;
   if (Bufor == nullptr) return;
   for (int32_t i = 0; i <= LastSheet; ++i) {
     const double x = Sheets[i].x, v = Sheets[i].y;
@@ -173,7 +207,7 @@ void Recalculate(bool screen, bool printer) {
   QuerySheetSize(printer);
   LayOutBlankSheets();
   try {
-    DrawBothSheets(screen, printer);
+    DrawSheets(screen, printer);
   } catch (...) {
     // Nothing half-printed stays queued.
     if (PrinterCanvas != nullptr) {

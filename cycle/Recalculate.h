@@ -1,5 +1,5 @@
 #pragma once
-// The recalculation cycle: computes both methods and draws both sheets.
+// The recalculation cycle: computes both methods and the checks asked for, and draws their sheets.
 #include <exception>
 #include <functional>
 #include <utility>
@@ -13,7 +13,8 @@ extern PrinterDevice* Printer;
 
 void Recalculate(bool screen, bool printer);
 
-// The two sheets side by side, 2 cm apart, and their empty pages with shadows drawn into Bufor.
+// The sheets side by side, 2 cm apart (the third where the Window asks for it), and their empty
+// pages with shadows drawn into Bufor.
 void LayOutBlankSheets();
 
 // A print and the preview cycle after it both failed: the print's error is the first to show.

@@ -48,14 +48,38 @@ EnCoverWorking ComputeEnCover(const EnCoverInput& in) {
   EnCoverWorking w;
   w.cminDur = EnCminDur(in.exposureClass, in.structuralClass);
   if (w.cminDur < 0) throw std::invalid_argument("nieznana klasa ekspozycji " + in.exposureClass);
-  w.cminBStirrup = in.stirrupMm;
-  w.cminBBar = in.largestBarMm + (in.aggregateCm > kLargeAggregateCm ? kLargeAggregateAllowanceMm : 0);
+  // Large aggregate needs room around every bar, the stirrups included.
+  const double aggregate = in.aggregateCm > kLargeAggregateCm ? kLargeAggregateAllowanceMm : 0;
+  w.cminBStirrup = in.stirrupMm + aggregate;
+  w.cminBBar = in.largestBarMm + aggregate;
   w.cminStirrup = std::max({w.cminBStirrup, double(w.cminDur), double(kLowestCover)});
   w.cminBar = std::max({w.cminBBar, double(w.cminDur), double(kLowestCover)});
   w.cnomStirrup = w.cminStirrup + in.deltaCdevMm;
   w.cnomBar = w.cminBar + in.deltaCdevMm;
   // Rounded up, but a value a rounding error above a whole mm stays that mm.
   w.cnom = int(std::ceil(std::max(w.cnomStirrup, w.cnomBar - in.stirrupMm) - 1e-9));
+  return w;
+}
+
+double StrengthClassLimitFck(const std::string& exposureClass) {
+  const struct {
+    const char* names[4];
+    double fck;
+  } limits[] = {{{"X0", "XC1"}, 30}, {{"XC2", "XC3"}, 35}, {{"XC4", "XD1", "XD2", "XS1"}, 40}, {{"XD3", "XS2", "XS3"}, 45}};
+  for (const auto& limit : limits)
+    for (const char* name : limit.names)
+      if (name != nullptr && exposureClass == name) return limit.fck;
+  return 0;
+}
+
+StructuralClassWorking RecommendStructuralClass(const StructuralClassInput& in) {
+  StructuralClassWorking w;
+  w.limitFck = StrengthClassLimitFck(in.exposureClass);
+  w.life = in.life100Years ? 2 : 0;
+  w.strength = w.limitFck > 0 && in.fck >= w.limitFck ? -1 : 0;
+  w.slab = in.slab ? -1 : 0;
+  w.quality = in.qualityControl ? -1 : 0;
+  w.result = std::max(1, kStartStructuralClass + w.life + w.strength + w.slab + w.quality);
   return w;
 }
 

@@ -48,4 +48,24 @@ int EnCminDur(const std::string& exposureClass, int structuralClass);
 // Throws std::invalid_argument for an unknown class or a structural class outside 1..6.
 EnCoverWorking ComputeEnCover(const EnCoverInput& in);
 
+// The structural class from S4: +2 for a design working life of 100 years; -1 each for a
+// concrete class at the exposure class's limit, slab geometry and special quality control;
+// never below S1.
+struct StructuralClassInput {
+  std::string exposureClass = "X0";
+  double fck = 0;  // of the concrete in use, MPa
+  bool life100Years = false, slab = false, qualityControl = false;
+};
+
+struct StructuralClassWorking {
+  double limitFck = 0;  // the concrete class that earns the reduction: fck 30 for X0 and XC1, ...
+  int life = 0, strength = 0, slab = 0, quality = 0;  // the steps, signed
+  int result = kStartStructuralClass;
+};
+
+// fck of the lowest concrete class that earns the reduction under an exposure class; 0 for a
+// name that is not a class.
+double StrengthClassLimitFck(const std::string& exposureClass);
+StructuralClassWorking RecommendStructuralClass(const StructuralClassInput& in);
+
 }  // namespace korvante

@@ -1,7 +1,9 @@
 #pragma once
-// The contents of the two calculation sheets, drawn from the section state through the drawing
+// The contents of the calculation sheets, drawn from the section state through the drawing
 // engine. Each operation passes its screen and printer flags unchanged to every drawing call it
 // makes.
+
+#include "core/section_checks.h"
 
 namespace korvante {
 
@@ -29,5 +31,10 @@ void DrawSectionDimsGeneral(bool screen, bool printer);
 // ---- Strain diagram of the general method ------------------------------------------------
 // Stores eps_c, eps_s1 and y_eps2 in the section state, then draws them.
 void DrawStressDiagram(bool screen, bool printer);
+
+// ---- The third sheet: the checks of the section as the first sheet lays it out -----------
+// Reads the first sheet's final state from S and sets its X0, Y0 and Skala for the drawing.
+void DrawChecksSheet(const CheckedSection& section, const CheckInputs& inputs, const SectionChecks& checks,
+                     bool screen, bool printer, float originX, float originY);
 
 }  // namespace korvante

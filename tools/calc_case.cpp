@@ -7,6 +7,7 @@
 
 #include "core/bar_area.h"
 #include "core/scoped_value.h"
+#include "core/input_capture.h"
 #include "core/text_window.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
@@ -130,6 +131,9 @@ void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   if (!AsksForChecks(c)) return;
   if (auto fywd = SteelStrengthText(w.Text(Control::ComboStalStrzemiona))) w.SetText(Control::Wyt_StalStrzemiona, *fywd);
   if (c.wytStalStrzemiona) w.SetText(Control::Wyt_StalStrzemiona, *c.wytStalStrzemiona);
+  // The sheets drawn for the case show the checks' inputs as the window would.
+  w.SetChecksSheet(c.scinanie);
+  for (const auto& [member, text] : c.checkTexts) w.SetText(CheckControl(member), text);
 }
 
 }  // namespace

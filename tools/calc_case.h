@@ -79,6 +79,7 @@ class CalcWindow : public WindowPort {
   void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
   void SetTask(Task task);
   void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }
+  void SetChecksSheet(bool on) { checked_[Index(Control::CB_Arkusz3)] = on; }
 
  private:
   static constexpr size_t kControls = size_t(Control::RB_ObliczNosnosc) + 1;

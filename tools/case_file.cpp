@@ -140,7 +140,10 @@ CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char s
   const auto& names = CaseNames();
   CaseInputs out;
   for (const auto& [name, value] : inputs->items()) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) FailRead(path, "nieznana nazwa " + Quoted(name));
+    const auto& checks = CheckNames();
+    if (std::find(names.begin(), names.end(), name) == names.end() &&
+        std::find(checks.begin(), checks.end(), name) == checks.end())
+      FailRead(path, "nieznana nazwa " + Quoted(name));
     if (name == kGridName) {
       if (!value.is_boolean()) FailRead(path, "warto\u015B\u0107 CB_Kratki musi by\u0107 true albo false");
       out.emplace_back(name, value.get<bool>() ? "true" : "false");

@@ -81,6 +81,11 @@ class TForm1 : public QMainWindow, public WindowPort {
   void PdfClick();
   void Button2Click();
   void ShowConcreteProperties(const std::string& className);
+  // The box adds or removes the third sheet; the view then fits all sheets.
+  void CB_Arkusz3Click();
+  void CheckComboChange();
+  // The cover dialog's exposure class into the checks' group (one class for cover and cracks).
+  void SetExposureClass(const std::string& name);
 
   // ---- Preview navigation (pixel positions in device pixels of Podglad) ------------------
   void Przesu1Click();
@@ -151,6 +156,10 @@ class TForm1 : public QMainWindow, public WindowPort {
   QComboBox* ComboSkala = nullptr;
   QComboBox* ComboNorma = nullptr;
   QCheckBox* CB_Kratki = nullptr;
+  QGroupBox* GB_Sprawdzenia = nullptr;
+  QCheckBox* CB_Arkusz3 = nullptr;
+  QLineEdit *E_VEd = nullptr, *E_CtgThetaMax = nullptr, *E_MEk = nullptr, *E_MEqp = nullptr, *E_Phi = nullptr;
+  QComboBox *ComboRamiona = nullptr, *ComboEkspozycja = nullptr;
   QLineEdit *E_Fccube = nullptr, *E_Fck = nullptr, *E_Fctk = nullptr, *E_Fctm = nullptr,
             *E_Fcd = nullptr, *E_Fctd = nullptr, *E_Fcd_Bet = nullptr, *E_Ecm = nullptr;
 
@@ -176,6 +185,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   void BuildTask(QWidget* p);
   void BuildGroupNosnosc();
   void BuildGroupZbrojenie();
+  void BuildGroupChecks(QWidget* p);
   void BuildPanel2();
   void BuildStatusBar();
   void BuildMenu();
@@ -185,6 +195,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   void SetToolTips();
   // The tips that name the active code's grades and cover rule.
   void SetCodeToolTips();
+  // The checks' tips; the serviceability inputs are disabled where the code has no such rules.
+  void SetCheckToolTips();
   // Runs one handler inside the error guard.
   void Run(void (TForm1::*handler)());
   QWidget* ControlWidget(Control c) const;

@@ -118,6 +118,9 @@ void TForm1::Connect() {
   on(ComboStal, &QComboBox::currentTextChanged, &TForm1::ComboStalChange);
   on(ComboStalStrzemiona, &QComboBox::currentTextChanged, &TForm1::ComboStalStrzemionaChange);
   on(ComboNorma, &QComboBox::currentTextChanged, &TForm1::ComboNormaChange);
+  on(ComboRamiona, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
+  on(ComboEkspozycja, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
+  on(CB_Arkusz3, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
   on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
@@ -274,7 +277,15 @@ QWidget* TForm1::ControlWidget(Control c) const {
     case Control::L_Fi_rozciagane: return L_Fi_rozciagane;
     case Control::ComboSkala: return ComboSkala;
     case Control::ComboNorma: return ComboNorma;
+    case Control::E_VEd: return E_VEd;
+    case Control::ComboRamiona: return ComboRamiona;
+    case Control::E_CtgThetaMax: return E_CtgThetaMax;
+    case Control::E_MEk: return E_MEk;
+    case Control::E_MEqp: return E_MEqp;
+    case Control::E_Phi: return E_Phi;
+    case Control::ComboEkspozycja: return ComboEkspozycja;
     case Control::CB_Kratki: return CB_Kratki;
+    case Control::CB_Arkusz3: return CB_Arkusz3;
     case Control::RB_ObliczZbrojenie: return RB_ObliczZbrojenie;
     case Control::RB_ObliczNosnosc: return RB_ObliczNosnosc;
   }

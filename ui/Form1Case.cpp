@@ -18,12 +18,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/input_capture.h"
 #include "core/scoped_value.h"
 #include "core/text_window.h"
 #include "materials/design_code.h"
 #include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/FileDialogs.h"
+#include "tools/calc_checks.h"
 #include "ui/Guard.h"
 
 namespace korvante {
@@ -31,6 +33,8 @@ namespace {
 
 const char* const kCaseFilter = "Przekrój KORVANTE (*.korvante)";
 const char* const kTaskName = "zadanie";
+const char* const kScinanieName = "scinanie";
+const char* const kSguName = "sgu";
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -56,6 +60,21 @@ QString DraggedCaseFile(const QMimeData* mime) {
   return url.toLocalFile();
 }
 
+// The control that a check's NAME sets in a case, as korvante-calc files the name; none for the
+// switches and the labels.
+std::optional<Control> CheckNameControl(std::string_view name) {
+  CalcCase c;
+  std::string value = "0";
+  try {
+    if (!AddCheckItem(c, name, value)) return std::nullopt;
+  } catch (const CalcUsageError&) {
+    return std::nullopt;
+  }
+  if (!c.checkTexts.empty()) return CheckControl(c.checkTexts.back().first);
+  if (!c.texts.empty()) return c.texts.back().first;
+  return std::nullopt;
+}
+
 }  // namespace
 
 // ---- The document -----------------------------------------------------------------------
@@ -72,6 +91,13 @@ CaseInputs TForm1::CurrentInputs() const {
     else if (name == kNormaName)
       inputs.emplace_back(name, ActiveCode->calcName);
     // The strength and area labels follow their inputs; a file need not hold them.
+  }
+  // The box asks for both checks; the code decides whether serviceability is computed.
+  for (std::string_view name : CheckNames()) {
+    if (const auto control = CheckNameControl(name))
+      inputs.emplace_back(name, Text(*control));
+    else if (name == kScinanieName || name == kSguName)
+      inputs.emplace_back(name, CB_Arkusz3->isChecked() ? "1" : "0");
   }
   return inputs;
 }
@@ -95,14 +121,15 @@ void TForm1::SetDocument(const std::string& path) {
 
 // Typing changes no handler's state, so the title follows the controls' own signals too.
 void TForm1::WatchInputs() {
-  for (std::string_view name : CaseNames()) {
-    const auto control = InputControl(name);
+  const auto watch = [this](std::optional<Control> control) {
     QWidget* w = control ? ControlWidget(*control) : nullptr;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) connect(edit, &QLineEdit::textChanged, this, &TForm1::UpdateTitle);
     if (auto* combo = qobject_cast<QComboBox*>(w))
       connect(combo, &QComboBox::editTextChanged, this, &TForm1::UpdateTitle);
-  }
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki})
+  };
+  for (std::string_view name : CaseNames()) watch(InputControl(name));
+  for (std::string_view name : CheckNames()) watch(CheckNameControl(name));
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki, CB_Arkusz3})
     connect(button, &QAbstractButton::toggled, this, &TForm1::UpdateTitle);
   SetDocument({});
 }
@@ -131,6 +158,7 @@ void TForm1::SyncBarsToInputs() {
   MoveBarQuietly(SB_IloscPretow, E_IloscPretow->text());
   MoveBarToItem(SB_beton, ComboBeton);
   MoveBarToItem(SB_Stal, ComboStal);
+  MoveBarToItem(SB_StalStrzemiona, ComboStalStrzemiona);
   MoveBarToItem(SB_Sciskane, ComboSrednicaG);
   MoveBarToItem(SB_Rozciagane, ComboSrednicaD);
 }
@@ -143,6 +171,7 @@ void TForm1::ApplyCase(const CalcCase& c) {
     const TextWindow start;
     for (std::string_view name : CaseNames())
       if (const auto control = InputControl(name)) SetInputText(*control, start.Text(*control));
+    for (const auto& [control, member] : kCheckControls) SetInputText(control, start.Text(control));
     // The code first: its lists, start grades and labels are what the case's grades change.
     {
       const QSignalBlocker block(ComboNorma);
@@ -150,15 +179,21 @@ void TForm1::ApplyCase(const CalcCase& c) {
     }
     Run(&TForm1::ComboNormaChange);
     for (const auto& [control, text] : c.texts) SetInputText(control, text);
+    for (const auto& [member, text] : c.checkTexts) SetInputText(CheckControl(member), text);
     SyncBarsToInputs();
     (c.task == Task::Capacity ? RB_ObliczNosnosc : RB_ObliczZbrojenie)->setChecked(true);
     CB_Kratki->setChecked(c.grid);
+    {
+      const QSignalBlocker block(CB_Arkusz3);
+      CB_Arkusz3->setChecked(c.scinanie);
+    }
     // The diameter's handler comes after the count is set, so the area follows both.
-    for (auto handler : {&TForm1::ComboBetonChange, &TForm1::ComboStalChange, &TForm1::ComboSrednicaGChange,
-                         &TForm1::ComboSrednicaDChange})
+    for (auto handler : {&TForm1::ComboBetonChange, &TForm1::ComboStalChange, &TForm1::ComboStalStrzemionaChange,
+                         &TForm1::ComboSrednicaGChange, &TForm1::ComboSrednicaDChange})
       Run(handler);
     const std::pair<const std::optional<std::string>&, QLabel*> labels[] = {
-        {c.wytBet, wyt_bet}, {c.wytStal, Wyt_stal}, {c.area, L_PolePowierzchni}};
+        {c.wytBet, wyt_bet}, {c.wytStal, Wyt_stal}, {c.wytStalStrzemiona, Wyt_StalStrzemiona},
+        {c.area, L_PolePowierzchni}};
     for (const auto& [text, label] : labels) {
       if (!text) continue;
       label->setText(Q(*text));

@@ -127,6 +127,7 @@ void TForm1::SetCodeToolTips() {
               {ComboStalStrzemiona, stirrupSteel}, {SB_StalStrzemiona, stirrupSteel},
               {Button3, cover}};
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
+  SetCheckToolTips();
 }
 
 }  // namespace korvante

@@ -177,10 +177,14 @@ void TForm1::EnCoverClick() {
   const double tension = StrToFloat(U(ComboSrednicaD->currentText()), "Pręty rozciągane [mm]");
   const double aggregate = StrToFloat(U(MaxKruszywo->text()), "dg [cm]");
   OtulenieEn->SetBars(stirrup, std::max(compression, tension), aggregate);
+  const std::string concrete = U(ComboBeton->currentText());
+  const double fcd = StrToFloat(U(wyt_bet->text()), "fcd [MPa]");
+  OtulenieEn->SetConcrete(concrete, CharacteristicStrength(*ActiveCode->concrete, concrete, fcd, ActiveCode->concreteFactor));
   if (OtulenieEn->exec() != QDialog::Accepted) return;
   const std::optional<int> cnom = OtulenieEn->Cnom();
   if (!cnom) return;
   SetText(E_cnom, QString::number(*cnom));
+  SetExposureClass(OtulenieEn->ExposureClass());
   RecalculatePreview();
 }
 

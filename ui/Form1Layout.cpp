@@ -89,6 +89,7 @@ void TForm1::BuildPanel1() {
   CB_Kratki = new QCheckBox("Rysuj kratki", p);
   CB_Kratki->setObjectName("CB_Kratki");
   CB_Kratki->setGeometry(17, 696, 135, 17);
+  BuildGroupChecks(p);
   PanelScroll->FitPanelToControls();
 }
 

@@ -1,11 +1,14 @@
 #include "ui/OtulenieEn.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cmath>
+#include <cstdlib>
 
 #include "materials/cover_en.h"
 #include "text/errors.h"
@@ -17,6 +20,9 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString N(double value) { return Q(FloatToStr(value)); }
+
+// The code's range of the allowance for deviation; beyond it is the engineer's call.
+constexpr double kDeltaCdevCodeMaxMm = 10;
 
 // Beyond this a length is a typing error, and the cover would not fit an int.
 constexpr double kLongestMm = 1000;
@@ -51,6 +57,17 @@ TOtulenieEn::TOtulenieEn(QWidget* parent) : QDialog(parent) {
   ComboKlasaKonstrukcji->setCurrentIndex(kStartStructuralClass - 1);
   ComboKlasaKonstrukcji->setGeometry(150, 48, 70, 24);
 
+  ComboZywotnosc = new QComboBox(this);
+  ComboZywotnosc->setObjectName("ComboZywotnosc");
+  ComboZywotnosc->addItems({"50 lat", "100 lat"});
+  ComboZywotnosc->setGeometry(232, 48, 84, 24);
+  CB_Plyta = new QCheckBox("p\u0142yta", this);
+  CB_Plyta->setObjectName("CB_Plyta");
+  CB_Plyta->setGeometry(328, 50, 70, 20);
+  CB_Kontrola = new QCheckBox("specjalna kontrola jako\u015Bci", this);
+  CB_Kontrola->setObjectName("CB_Kontrola");
+  CB_Kontrola->setGeometry(400, 50, 190, 20);
+
   StaticText(this, "\u0394cdev [mm]", 12, 86);
   E_deltacdev = EditBox(this, "E_deltacdev", N(kStartDeltaCdevMm), 150, 82, 70, 24);
   StaticText(this, "odchyłka wykonawcza", 230, 86);
@@ -71,7 +88,13 @@ TOtulenieEn::TOtulenieEn(QWidget* parent) : QDialog(parent) {
   ComboKlasaKonstrukcji->setToolTip("Klasa konstrukcji S1–S6; S4 dla 50 lat użytkowania");
   E_deltacdev->setToolTip("Dodatek na odchyłkę wykonawczą \u0394cdev [mm], zwykle 10");
   Wprowadz->setToolTip("Wpisz cnom do pola otuliny i przelicz");
-  connect(ComboKlasa, &QComboBox::currentIndexChanged, this, &TOtulenieEn::Recompute);
+  ComboZywotnosc->setToolTip("Projektowy okres u\u017Cytkowania: 100 lat podnosi klas\u0119 konstrukcji o 2");
+  CB_Plyta->setToolTip("Element o geometrii p\u0142yty: klasa konstrukcji o 1 ni\u017Csza");
+  CB_Kontrola->setToolTip("Specjalna kontrola jako\u015Bci produkcji betonu: klasa konstrukcji o 1 ni\u017Csza");
+  connect(ComboKlasa, &QComboBox::currentIndexChanged, this, &TOtulenieEn::ApplyStructuralClass);
+  connect(ComboZywotnosc, &QComboBox::currentIndexChanged, this, &TOtulenieEn::ApplyStructuralClass);
+  connect(CB_Plyta, &QCheckBox::toggled, this, &TOtulenieEn::ApplyStructuralClass);
+  connect(CB_Kontrola, &QCheckBox::toggled, this, &TOtulenieEn::ApplyStructuralClass);
   connect(ComboKlasaKonstrukcji, &QComboBox::currentIndexChanged, this, &TOtulenieEn::Recompute);
   connect(E_deltacdev, &QLineEdit::textChanged, this, &TOtulenieEn::Recompute);
   Recompute();
@@ -84,11 +107,54 @@ void TOtulenieEn::SetBars(double stirrupMm, double largestBarMm, double aggregat
   Recompute();
 }
 
+void TOtulenieEn::SetConcrete(const std::string& name, double fck) {
+  concrete_ = name;
+  fck_ = fck;
+  Recompute();
+}
+
 std::optional<int> TOtulenieEn::Cnom() const { return cnom_; }
+
+StructuralClassInput TOtulenieEn::StructuralClassChoices() const {
+  StructuralClassInput in;
+  in.exposureClass = ExposureClass();
+  in.fck = fck_;
+  in.life100Years = ComboZywotnosc->currentIndex() == 1;
+  in.slab = CB_Plyta->isChecked();
+  in.qualityControl = CB_Kontrola->isChecked();
+  return in;
+}
+
+void TOtulenieEn::ApplyStructuralClass() {
+  const int result = RecommendStructuralClass(StructuralClassChoices()).result;
+  const QSignalBlocker block(ComboKlasaKonstrukcji);
+  ComboKlasaKonstrukcji->setCurrentIndex(result - 1);
+  Recompute();
+}
+
+QStringList TOtulenieEn::StructuralClassLines() const {
+  const StructuralClassInput in = StructuralClassChoices();
+  const StructuralClassWorking w = RecommendStructuralClass(in);
+  QString line = QString("Klasa konstrukcji zalecana: S%1").arg(kStartStructuralClass);
+  const auto step = [&](int value, const QString& why) {
+    if (value != 0) line += (value > 0 ? " + " : " \u2212 ") + QString::number(std::abs(value)) + " (" + why + ")";
+  };
+  step(w.life, "100 lat");
+  step(w.strength, "beton " + Q(concrete_) + ", fck " + N(in.fck) + " \u2265 " + N(w.limitFck) + " MPa dla " +
+                       Q(in.exposureClass));
+  step(w.slab, "p\u0142yta");
+  step(w.quality, "kontrola jako\u015Bci");
+  line += QString(" = S%1").arg(w.result);
+  if (kStartStructuralClass + w.life + w.strength + w.slab + w.quality < 1) line += " (nie ni\u017Cej ni\u017C S1)";
+  return {line};
+}
+
+std::string TOtulenieEn::ExposureClass() const { return ComboKlasa->currentData().toString().toStdString(); }
 
 void TOtulenieEn::Recompute() {
   cnom_.reset();
   QStringList lines;
+  QString outside;  // a value the engineer may choose outside the code's range, named in red
   try {
     RequireLength(stirrupMm_, N(stirrupMm_), "Strzemiona [mm]");
     RequireLength(largestBarMm_, N(largestBarMm_), "Pręty [mm]");
@@ -108,12 +174,14 @@ void TOtulenieEn::Recompute() {
     const QString cdev = N(in.deltaCdevMm);
     lines << "Z okna: strzemiona \u03C6s = " + fs + s + ", największy pręt \u03C6 = " + fmax + s +
                  ", kruszywo dg = " + N(aggregateCm_) + " cm";
+    lines << StructuralClassLines();
     lines << QString("Klasa ekspozycji %1, klasa konstrukcji S%2")
                  .arg(Q(in.exposureClass))
                  .arg(in.structuralClass);
     lines << "";
     lines << "cmin,dur = " + QString::number(w.cminDur) + s;
-    lines << "cmin,b strzemion = \u03C6s = " + N(w.cminBStirrup) + s;
+    lines << (w.cminBStirrup > stirrupMm_ ? "cmin,b strzemion = \u03C6s + 5 mm (dg > 32 mm) = " + N(w.cminBStirrup) + s
+                                          : "cmin,b strzemion = \u03C6s = " + N(w.cminBStirrup) + s);
     lines << (w.cminBBar > largestBarMm_
                   ? "cmin,b pręta = \u03C6 + 5 mm (dg > 32 mm) = " + N(w.cminBBar) + s
                   : "cmin,b pręta = \u03C6 = " + N(w.cminBBar) + s);
@@ -129,11 +197,14 @@ void TOtulenieEn::Recompute() {
                  N(w.cnomBar) + " \u2212 " + fs + ") = " + QString::number(w.cnom) + s +
                  " (do strzemion)";
     cnom_ = w.cnom;
+    if (in.deltaCdevMm > kDeltaCdevCodeMaxMm) outside = "\u0394cdev = " + cdev + " mm poza zakresem normy 0\u2013" +
+                                                    N(kDeltaCdevCodeMaxMm) + " mm (decyzja projektanta)";
   } catch (const std::exception& e) {
     lines = QStringList{Q(e.what())};
   }
   Memo->setStyleSheet(cnom_ ? QString() : QString("color: #c00000"));
   Memo->setPlainText(lines.join('\n'));
+  if (!outside.isEmpty()) Memo->appendHtml("<span style=\"color: #c00000\">" + outside.toHtmlEscaped() + "</span>");
   Wprowadz->setEnabled(cnom_.has_value());
 }
 

@@ -2,9 +2,13 @@
 // The cover dialog of PN-EN 1992-1-1: exposure class, structural class and the allowance for
 // deviation give the nominal cover, with the working shown line by line.
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 #include <string>
 
+#include "materials/cover_en.h"
+
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,11 +25,19 @@ class TOtulenieEn : public QDialog {
 
   // The window's stirrup and largest bar diameters (mm) and aggregate size dg (cm).
   void SetBars(double stirrupMm, double largestBarMm, double aggregateCm);
+  // The window's concrete: its name and fck (MPa), for the structural class's reduction.
+  void SetConcrete(const std::string& name, double fck);
   // The nominal cover of the choices in place (mm); nothing while an entry is not usable.
   std::optional<int> Cnom() const;
+  // The exposure class chosen: "X0", "XC1", ...
+  std::string ExposureClass() const;
 
   QComboBox* ComboKlasa = nullptr;            // exposure class
   QComboBox* ComboKlasaKonstrukcji = nullptr; // S1 to S6
+  // What chooses the structural class: working life, slab geometry, special quality control.
+  QComboBox* ComboZywotnosc = nullptr;        // 50 or 100 years
+  QCheckBox* CB_Plyta = nullptr;
+  QCheckBox* CB_Kontrola = nullptr;
   QLineEdit* E_deltacdev = nullptr;
   QPlainTextEdit* Memo = nullptr;             // the working
   QPushButton* Wprowadz = nullptr;
@@ -34,8 +46,14 @@ class TOtulenieEn : public QDialog {
  private:
   // Recomputes the working from the choices; a bad entry is named in the working instead.
   void Recompute();
+  // The structural class that the helpers give, into its list; then the working.
+  void ApplyStructuralClass();
+  QStringList StructuralClassLines() const;
+  StructuralClassInput StructuralClassChoices() const;
 
   double stirrupMm_ = 0, largestBarMm_ = 0, aggregateCm_ = 0;
+  std::string concrete_;
+  double fck_ = 0;
   std::optional<int> cnom_;
 };
 

@@ -59,10 +59,11 @@ void Floor(benchmark::State& state, int width, int height) {
 
 enum class View { All, Zoom4 };
 enum class Code { PnB, PnEn };
+enum class Sheets { Two, Three };  // the third: the checks' sheet
 
 // A preview of one case, set up for repeated cycles.
 struct Preview {
-  Preview(int width, int height, View view, Task task, Code code = Code::PnB);
+  Preview(int width, int height, View view, Task task, Code code = Code::PnB, Sheets sheets = Sheets::Two);
   ~Preview() {
     Bufor = nullptr;
     Window = nullptr;
@@ -71,7 +72,7 @@ struct Preview {
   ScreenWindow window;
 };
 
-Preview::Preview(int width, int height, View view, Task task, Code code)
+Preview::Preview(int width, int height, View view, Task task, Code code, Sheets sheets)
     : canvas(width, height), window(canvas.Image(), width, height) {
   ResetSectionState();
   ResetDrawingState();
@@ -83,7 +84,10 @@ Preview::Preview(int width, int height, View view, Task task, Code code)
     window.SetText(Control::wyt_bet, ConcreteStrengthText(PnEn1992.startConcrete).value());
     window.SetText(Control::ComboStal, PnEn1992.startSteel);
     window.SetText(Control::Wyt_stal, SteelStrengthText(PnEn1992.startSteel).value());
+    window.SetText(Control::ComboStalStrzemiona, PnEn1992.startStirrupSteel);
+    window.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(PnEn1992.startStirrupSteel).value());
   }
+  window.SetChecked(Control::CB_Arkusz3, sheets == Sheets::Three);
   if (task == Task::Capacity) {
     window.SetChecked(Control::RB_ObliczNosnosc, true);
     window.SetText(Control::E_IloscPretow, "8");
@@ -102,8 +106,8 @@ Preview::Preview(int width, int height, View view, Task task, Code code)
   }
 }
 
-void Cycle(benchmark::State& state, int width, int height, View view, Task task, Code code) {
-  Preview preview(width, height, view, task, code);
+void Cycle(benchmark::State& state, int width, int height, View view, Task task, Code code, Sheets sheets) {
+  Preview preview(width, height, view, task, code, sheets);
   IterationTimes times;
   for (auto _ : state) {
     times.Start();
@@ -142,15 +146,27 @@ void RegisterCycleBenchmarks() {
       for (Task task : {Task::Design, Task::Capacity}) {
         const std::string name = "preview/" + size + (view == View::All ? "/all" : "/zoom4") +
                                  (task == Task::Design ? "/design" : "/capacity");
-        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task, Code::PnB)
+        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, task, Code::PnB, Sheets::Two)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
       }
     }
     benchmark::RegisterBenchmark(("preview/" + size + "/all/design/pn-en").c_str(), Cycle, w, h, View::All,
-                                 Task::Design, Code::PnEn)
+                                 Task::Design, Code::PnEn, Sheets::Two)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
+    // The checks' sheet beside them: under PN-EN, where it holds both checks.
+    for (View view : {View::All, View::Zoom4}) {
+      const std::string name = "preview/" + size + (view == View::All ? "/all" : "/zoom4") + "/design/pn-en";
+      if (view == View::Zoom4)
+        benchmark::RegisterBenchmark(name.c_str(), Cycle, w, h, view, Task::Design, Code::PnEn, Sheets::Two)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
+      benchmark::RegisterBenchmark((name + "/arkusz3").c_str(), Cycle, w, h, view, Task::Design, Code::PnEn,
+                                   Sheets::Three)
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(1.0);
+    }
   }
 }
 

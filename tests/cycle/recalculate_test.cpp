@@ -192,6 +192,48 @@ TEST_F(RecalculateTest, PrintGivesTwoDocumentsThenRedrawsThePreview) {
   EXPECT_EQ(PrinterCanvas, nullptr);
 }
 
+TEST_F(RecalculateTest, TheChecksSheetIsAThirdSheetAndAThirdPrintDocument) {
+  window->SetChecked(Control::CB_Arkusz3, true);
+  Printer = &printer;
+  PrintSheets();
+  EXPECT_EQ(printer.log, (std::vector<std::string>{"refresh", "portrait", "begin", "end", "begin", "end", "begin",
+                                                   "end"}));
+  ASSERT_EQ(printer.pages.size(), 3u);
+  EXPECT_FALSE(Has(LabelTexts(*printer.pages[1]), "ŚCINANIE wg PN-B-03264"));
+  // The third sheet lies at the page corner too: its title at (0.5 + 1.0, 1.5 + 5.6) of the page.
+  const auto third = printer.pages[2]->CallsOf(CallKind::TextOut);
+  const auto title = std::find_if(third.begin(), third.end(),
+                                  [](const RecordedCall& c) { return c.text == "ŚCINANIE wg PN-B-03264"; });
+  ASSERT_NE(title, third.end());
+  EXPECT_EQ(title->x1, SheetToPrinterX(1.5f));
+  EXPECT_EQ(title->y1, SheetToPrinterY(7.1f) - int(0.6 * 1.25 * 300 / 2.54));
+  // The preview: three sheets, 2 cm apart.
+  ASSERT_EQ(Sheets.size(), 3u);
+  EXPECT_EQ(LastSheet, 2);
+  EXPECT_FLOAT_EQ(Sheets[2].x, float(2 * (SheetW + 2.0)));
+  EXPECT_TRUE(Has(LabelTexts(preview), "ŚCINANIE wg PN-B-03264"));
+}
+
+TEST_F(RecalculateTest, TheChecksSheetLeavesTheGeneralMethodsState) {
+  Recalculate(true, false);
+  const TSectionState twoSheets = S;
+  window->SetChecked(Control::CB_Arkusz3, true);
+  Recalculate(true, false);
+  EXPECT_EQ(S.X0, twoSheets.X0);
+  EXPECT_EQ(S.Skala, twoSheets.Skala);
+  EXPECT_EQ(S.xeff, twoSheets.xeff);
+  EXPECT_EQ(S.SimplifiedPass, twoSheets.SimplifiedPass);
+}
+
+TEST_F(RecalculateTest, ABadCheckInputCountsOnlyWithTheBoxAndFailsBeforeDrawing) {
+  window->SetText(Control::E_VEd, "abc");
+  EXPECT_NO_THROW(Recalculate(true, false));
+  window->SetChecked(Control::CB_Arkusz3, true);
+  preview.Clear();
+  EXPECT_THROW(Recalculate(true, false), ConversionError);
+  EXPECT_FALSE(Has(LabelTexts(preview), "METODA UPROSZCZONA wg PN-B-03262"));
+}
+
 TEST_F(RecalculateTest, PrintWithoutPrinterFailsInPolishAndRedrawsThePreview) {
   try {
     PrintSheets();

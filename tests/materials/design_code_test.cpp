@@ -144,6 +144,7 @@ TEST(EnCoverTest, NominalCoverToTheStirrups) {
       {"X0", 1, 12, 10, 1.6, 10, 22},   // the stirrup governs: 12 + 10
       {"X0", 4, 6, 32, 4.0, 10, 41},    // dg over 32 mm adds 5 mm to the bar's: 37 + 10 - 6
       {"X0", 4, 6, 32, 3.2, 10, 36},    // dg of exactly 32 mm adds nothing
+      {"X0", 1, 12, 10, 4.0, 10, 27},   // and 5 mm to the stirrups': 12 + 5 + 10
       {"XS3", 6, 6, 20, 1.6, 5, 60},    // 55 + 5
       {"XC2", 4, 6, 20, 1.6, 7.5, 33},  // 32.5 rounded up
   };
@@ -166,6 +167,27 @@ TEST(EnCoverTest, NominalCoverToTheStirrups) {
   EXPECT_THROW(ComputeEnCover(in), std::invalid_argument);
   in.structuralClass = 4, in.exposureClass = "XA1";
   EXPECT_THROW(ComputeEnCover(in), std::invalid_argument);
+}
+
+TEST(EnCoverTest, StructuralClassFromS4) {
+  struct Case { const char* cls; double fck; bool life100, slab, quality; int result; };
+  const Case cases[] = {
+      {"XC1", 25, false, false, false, 4},  // below C30/37: no step
+      {"XC1", 30, false, false, false, 3},  // C30/37 reaches the limit of XC1
+      {"XC3", 30, false, false, false, 4},  // XC3 asks for C35/45
+      {"XC4", 40, true, false, false, 5},   // 100 years +2, C40/50 -1
+      {"XS3", 45, false, true, true, 1},    // three steps down from S4
+      {"X0", 50, false, true, true, 1},     // never below S1
+      {"XD3", 35, true, false, false, 6},   // 100 years, below C45/55
+  };
+  for (const Case& c : cases) {
+    StructuralClassInput in;
+    in.exposureClass = c.cls, in.fck = c.fck, in.life100Years = c.life100, in.slab = c.slab;
+    in.qualityControl = c.quality;
+    EXPECT_EQ(RecommendStructuralClass(in).result, c.result) << c.cls << " fck " << c.fck;
+  }
+  EXPECT_EQ(StrengthClassLimitFck("XS1"), 40);
+  EXPECT_EQ(StrengthClassLimitFck("XA1"), 0);
 }
 
 }  // namespace

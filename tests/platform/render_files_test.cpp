@@ -1,6 +1,8 @@
 #include "platform/render_files.h"
 
 #include <QImage>
+#include <cstdio>
+#include <string>
 
 #include "tests/platform/render_support.h"
 #include "text/errors.h"
@@ -36,6 +38,36 @@ TEST_F(RenderFilesTest, PdfHasTwoPages) {
   RenderPdf(path);
   EXPECT_EQ(PdfPages(path), 2);
   EXPECT_EQ(Printer, nullptr);
+}
+
+// The text of one page as pdftotext reads it back.
+std::string PdfPageText(const std::string& path, int page) {
+  const std::string n = std::to_string(page);
+  FILE* pipe = popen(("pdftotext -f " + n + " -l " + n + " '" + path + "' - 2>/dev/null").c_str(), "r");
+  std::string text;
+  char chunk[4096];
+  for (size_t got; pipe != nullptr && (got = fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, got);
+  if (pipe != nullptr) pclose(pipe);
+  return text;
+}
+
+TEST_F(RenderFilesTest, PdfWithTheChecksHasAThirdPageWithTheirVerdicts) {
+  window->SetText(Control::ComboNorma, "PN-EN 1992-1-1");
+  window->SetText(Control::ComboBeton, "C30/37");
+  window->SetText(Control::wyt_bet, "21,43");
+  window->SetText(Control::ComboStal, "B500SP");
+  window->SetText(Control::Wyt_stal, "434,78");
+  window->SetText(Control::ComboStalStrzemiona, "B500SP");
+  window->SetText(Control::Wyt_StalStrzemiona, "434,78");
+  window->SetChecked(Control::CB_Arkusz3, true);
+  const std::string path = PathOf("arkusze.pdf");
+  RenderPdf(path);
+  EXPECT_EQ(PdfPages(path), 3);
+  const std::string third = PdfPageText(path, 3);
+  EXPECT_NE(third.find("ŚCINANIE I SGU wg PN-EN 1992-1-1"), std::string::npos) << third;
+  EXPECT_NE(third.find("Nośność na ścinanie – spełniony"), std::string::npos) << third;
+  EXPECT_NE(third.find("≤ wmax = 0,4 mm – spełniony"), std::string::npos) << third;
+  EXPECT_EQ(PdfPageText(path, 2).find("ŚCINANIE"), std::string::npos);
 }
 
 TEST_F(RenderFilesTest, UnwritablePngIsAnInputOutputError) {

@@ -2,6 +2,7 @@
 // printer is a cups-pdf queue.
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -135,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PageCase{"A4", "Wymiary arkusza X = 20,28 ; Y = 29", "595 x 842 pts"},
                       PageCase{"Letter", "Wymiary arkusza X = 20,88 ; Y = 27,23", "612 x 792 pts"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CupsPrintTest, WithTheChecksSheetDrukPrintsThreeOnePageJobs) {
+  AddQueue("A4");
+  form->CB_Arkusz3->click();
+  form->Druk->click();
+  ASSERT_TRUE(messages.empty()) << messages[0];
+  for (const QString& file : PrintedFiles(3)) {
+    const QString info = PdfInfo(file);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+  }
+}
 
 // The print system turns the labels into glyphs no text tool reads back: the pages are compared
 // as pictures with the same sheets written by PdfPrinter on the same printable area.

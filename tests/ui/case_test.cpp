@@ -129,6 +129,8 @@ TEST_F(CaseTest, TheFileHoldsEveryInputOfTheToolsNames) {
   std::vector<std::string> inputs;
   for (std::string_view name : CaseNames())
     if (name != "wyt_bet" && name != "Wyt_stal" && name != "L_PolePowierzchni") inputs.emplace_back(name);
+  for (std::string_view name : CheckNames())
+    if (name != "Wyt_StalStrzemiona") inputs.emplace_back(name);
   EXPECT_EQ(names, inputs);
 }
 

@@ -65,7 +65,8 @@ StartResults Collect(const WindowPort& window) {
   StartResults r;
   for (int c = 0; c <= int(Control::RB_ObliczNosnosc); ++c) {
     const Control control = Control(c);
-    const bool button = control == Control::CB_Kratki || control == Control::RB_ObliczZbrojenie ||
+    const bool button = control == Control::CB_Kratki || control == Control::CB_Arkusz3 ||
+                        control == Control::RB_ObliczZbrojenie ||
                         control == Control::RB_ObliczNosnosc;
     r.texts[c] = button ? (window.Checked(control) ? "1" : "0") : window.Text(control);
   }
@@ -202,16 +203,16 @@ QPoint Monkey::RandomPoint(int spill) {
 }
 
 void Monkey::TypeIntoEdit() {
-  QLineEdit* edit = TextFields()[choices_.Below(8)].first;  // the edit boxes come first
+  QLineEdit* edit = TextFields()[choices_.Below(13)].first;  // the edit boxes come first
   const std::string text = RandomText();
   const bool keyByKey = choices_.Below(2);
   Run("pisanie w polu", [&] { Type(edit, text, keyByKey); });
 }
 
-std::array<QComboBox*, 7> Monkey::Lists() const {
+std::array<QComboBox*, 9> Monkey::Lists() const {
   return {form_.ComboBeton,     form_.ComboStal,      form_.ComboStalStrzemiona,
           form_.ComboSrednicaG, form_.ComboSrednicaD, form_.ComboStrzemiona,
-          form_.ComboSkala};
+          form_.ComboSkala,     form_.ComboRamiona,   form_.ComboEkspozycja};
 }
 
 std::vector<std::pair<QLineEdit*, Control>> Monkey::TextFields() const {
@@ -219,11 +220,15 @@ std::vector<std::pair<QLineEdit*, Control>> Monkey::TextFields() const {
       {form_.Wysokosc, Control::Wysokosc},     {form_.Szerokosc, Control::Szerokosc},
       {form_.E_cnom, Control::E_cnom},         {form_.MaxKruszywo, Control::MaxKruszywo},
       {form_.Moment_Msd, Control::Moment_Msd}, {form_.MsdMin, Control::MsdMin},
-      {form_.MsdMax, Control::MsdMax},         {form_.E_IloscPretow, Control::E_IloscPretow}};
+      {form_.MsdMax, Control::MsdMax},         {form_.E_IloscPretow, Control::E_IloscPretow},
+      {form_.E_VEd, Control::E_VEd},           {form_.E_CtgThetaMax, Control::E_CtgThetaMax},
+      {form_.E_MEk, Control::E_MEk},           {form_.E_MEqp, Control::E_MEqp},
+      {form_.E_Phi, Control::E_Phi}};
   const Control lists[] = {Control::ComboBeton,          Control::ComboStal,
                            Control::ComboStalStrzemiona, Control::ComboSrednicaG,
                            Control::ComboSrednicaD,      Control::ComboStrzemiona,
-                           Control::ComboSkala};
+                           Control::ComboSkala,          Control::ComboRamiona,
+                           Control::ComboEkspozycja};
   for (size_t i = 0; i < Lists().size(); ++i) fields.emplace_back(Lists()[i]->lineEdit(), lists[i]);
   return fields;
 }
@@ -367,7 +372,8 @@ bool Monkey::Step() {
       {3, [&] { Run("zadanie: zbrojenie", [&] { form_.RB_ObliczZbrojenie->click(); }); }},
       {3, [&] { Run("zadanie: nośność", [&] { form_.RB_ObliczNosnosc->click(); }); }},
       {3, [&] { Run("Rysuj kratki", [&] { form_.CB_Kratki->click(); }); }},
-      {8, [&] { Wheel(); }},
+      {6, [&] { Wheel(); }},
+      {2, [&] { Run("Arkusz 3", [&] { form_.CB_Arkusz3->click(); }); }},
       {6, [&] { Drag(Qt::MiddleButton); }},
       {6, [&] { Drag(Qt::LeftButton); }},
       {8, [&] { ViewMenu(); }},
@@ -394,6 +400,7 @@ StartResults Monkey::RecalculateStartInputs() {
     form_.ComboNorma->setCurrentIndex(0);  // first: the grade lists follow the code
     form_.RB_ObliczZbrojenie->click();
     form_.CB_Kratki->setChecked(false);
+    form_.CB_Arkusz3->setChecked(false);
     // The edit boxes first: the lists' handlers read some of them (the bar count).
     for (const auto& [field, control] : TextFields()) field->setText(text(control));
     // The bars write their start texts again; the count bar is moved off and back, since only

@@ -1,7 +1,8 @@
 #pragma once
 // A monkey on the real main window: random but valid user actions (typing any text into the edit
-// boxes and lists, picking items, scroll-bar steps, the tasks, the grid box, wheel, pans, the
-// view menu, window zoom, the cover dialog, "PDF", "Druk"), every message answered and counted.
+// boxes and lists, picking items, scroll-bar steps, the tasks, the grid box, the third sheet's
+// box, wheel, pans, the view menu, window zoom, the cover dialog, "PDF", "Druk"), every message
+// answered and counted.
 // An action that does not return within a bound ends the program with its name.
 #include <QPoint>
 #include <QString>
@@ -109,7 +110,7 @@ class Monkey {
   void Run(const char* name, const std::function<void()>& action);
   std::string RandomText();
   QPoint RandomPoint(int spill);
-  std::array<QComboBox*, 7> Lists() const;
+  std::array<QComboBox*, 9> Lists() const;
   // Every edit box, then every list's edit line, with the control whose text it holds.
   std::vector<std::pair<QLineEdit*, Control>> TextFields() const;
   void TypeIntoEdit();

@@ -182,6 +182,7 @@ TEST_F(NormaTest, TheCoverDialogShowsTheWorking) {
               [&] { form->OtulenieEn->Anuluj->click(); });
   EXPECT_EQ(working,
             "Z okna: strzemiona φs = 6 mm, największy pręt φ = 20 mm, kruszywo dg = 1 cm\n"
+            "Klasa konstrukcji zalecana: S4 − 1 (beton C30/37, fck 30 ≥ 30 MPa dla X0) = S3\n"
             "Klasa ekspozycji X0, klasa konstrukcji S4\n"
             "\n"
             "cmin,dur = 10 mm\n"

@@ -1,11 +1,13 @@
 // Drives the real window on a real X server (scripts/on-virtual-x.sh) and saves screenshots of the whole screen,
 // for looking at the layout and the sheets by eye: ui_shots <folder>. With --readme <file> (or
-// --readme-pn-en <file>) it saves only a README picture: both sheets after "Oblicz" at 250 kNm.
+// --readme-pn-en <file>, --readme-arkusz3 <file>) it saves only a README picture: the sheets after
+// "Oblicz" at 250 kNm. With --checks <folder> it saves the third sheet of each corner case.
 // With --laptop <folder> the window keeps the size it opens with (run it on a 1366 x 768 screen):
 // the first drawing after a change of the moment, then the panel scrolled to its end.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,9 +41,10 @@ bool SaveScreen(const QString& path) {
 void Shot(const QString& name) { SaveScreen(folder + "/" + name + ".png"); }
 
 // The design task at 250 kNm (the moment bar at 80 between 50 and 300) needs As2 as well;
-// under PN-EN 1992-1-1 when asked.
-void ReadmeShot(TForm1& form, const QString& path, bool pnEn) {
+// under PN-EN 1992-1-1 when asked, and with the checks' sheet too.
+void ReadmeShot(TForm1& form, const QString& path, bool pnEn, bool checksSheet) {
   if (pnEn) form.ComboNorma->setCurrentIndex(1);
+  if (checksSheet) form.CB_Arkusz3->click();
   form.Button1->click();
   form.SB_Msd->setValue(80);
   if (!SaveScreen(path)) {
@@ -52,13 +55,60 @@ void ReadmeShot(TForm1& form, const QString& path, bool pnEn) {
   QApplication::quit();
 }
 
+// The third sheet of each corner case, the view on that sheet alone: ui_shots --checks <folder>.
+void ChecksShots(TForm1& form, const QString& out) {
+  struct Case {
+    const char* name;
+    int norma;
+    std::vector<std::pair<QLineEdit*, const char*>> edits;
+    std::vector<std::pair<QComboBox*, const char*>> combos;
+  };
+  const std::vector<Case> cases = {
+      {"start-pn-en", 1, {}, {}},
+      {"start-pn-b", 0, {}, {}},
+      {"slab-b100", 1, {{form.Szerokosc, "100"}, {form.Wysokosc, "20"}, {form.Moment_Msd, "40"}, {form.E_VEd, "40"}}, {{form.ComboSkala, "10"}}},
+      {"beam-h100", 1, {{form.Wysokosc, "100"}, {form.Szerokosc, "30"}, {form.Moment_Msd, "400"}, {form.E_VEd, "300"}},
+       {{form.ComboSkala, "10"}}},
+      {"six-legs", 1, {{form.Szerokosc, "50"}, {form.E_VEd, "250"}}, {{form.ComboRamiona, "6"}}},
+      {"too-small", 1, {{form.E_VEd, "900"}}, {}},
+      {"uncracked", 1, {{form.E_MEk, "5"}, {form.E_MEqp, "3"}}, {}},
+      {"crack-fails", 1, {{form.Moment_Msd, "150"}, {form.E_MEk, "140"}, {form.E_MEqp, "130"}, {form.E_Phi, "3"}},
+       {{form.ComboEkspozycja, "XD1"}, {form.ComboSrednicaD, "32"}}},
+      {"pn-b-too-small", 0, {{form.E_VEd, "900"}}, {}},
+      {"pn-b-b100", 0, {{form.Szerokosc, "100"}, {form.Wysokosc, "20"}, {form.Moment_Msd, "40"}, {form.E_VEd, "40"}}, {{form.ComboSkala, "10"}}},
+  };
+  const std::vector<std::pair<QLineEdit*, QString>> startEdits = {
+      {form.Szerokosc, "20"}, {form.Wysokosc, "40"}, {form.Moment_Msd, "50"}, {form.E_VEd, "60"},
+      {form.E_MEk, "36"},     {form.E_MEqp, "28"},   {form.E_Phi, "2,0"}};
+  const std::vector<std::pair<QComboBox*, QString>> startCombos = {
+      {form.ComboRamiona, "2"}, {form.ComboEkspozycja, "XC1"}, {form.ComboSrednicaD, "20"}, {form.ComboSkala, "5"}};
+  form.CB_Arkusz3->setChecked(true);
+  for (const Case& c : cases) {
+    for (const auto& [edit, text] : startEdits) edit->setText(text);
+    for (const auto& [combo, text] : startCombos) combo->setCurrentText(text);
+    form.ComboNorma->setCurrentIndex(c.norma);
+    for (const auto& [edit, text] : c.edits) edit->setText(text);
+    for (const auto& [combo, text] : c.combos) combo->setCurrentText(text);
+    ViewCenterX = Sheets[2].x + SheetW / 2;
+    ViewCenterY = -SheetH / 2;
+    ViewZoom = std::max(SheetH * 1000 / (form.PreviewHeight() - 10), SheetW * 1000 / (form.PreviewWidth() - 10));
+    form.Button1->click();
+    form.BuforImage().copy(0, 0, form.PreviewWidth(), form.PreviewHeight()).save(out + "/" + c.name + ".png");
+  }
+  form.Wszystko1->trigger();
+  form.BuforImage().copy(0, 0, form.PreviewWidth(), form.PreviewHeight()).save(out + "/all.png");
+  form.grab().save(out + "/window.png");
+  form.Panel1->grab().save(out + "/panel.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   PrepareApplication(app);
   const QStringList args = QApplication::arguments();
-  const bool readme = args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en");
+  const bool readme =
+      args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en" || args[1] == "--readme-arkusz3");
   const bool laptop = args.size() > 2 && args[1] == "--laptop";
   folder = laptop ? args[2] : args.size() > 1 ? args[1] : QDir::currentPath();
   DecimalSeparator = ',';
@@ -80,8 +130,18 @@ int main(int argc, char** argv) {
   }
   form.setGeometry(QApplication::primaryScreen()->availableGeometry());
   form.show();
+  if (args.size() > 2 && args[1] == "--checks") {
+    form.setGeometry(0, 0, 1600, 1200);
+    QTimer::singleShot(500, &form, [&] {
+      ChecksShots(form, args[2]);
+      QApplication::quit();
+    });
+    return app.exec();
+  }
   if (readme) {
-    QTimer::singleShot(500, &form, [&] { ReadmeShot(form, args[2], args[1] == "--readme-pn-en"); });
+    QTimer::singleShot(500, &form, [&] {
+      ReadmeShot(form, args[2], args[1] != "--readme", args[1] == "--readme-arkusz3");
+    });
     return app.exec();
   }
   QTimer::singleShot(500, &form, [&] {

@@ -1,0 +1,106 @@
+// The third sheet: its title and symbols under each code, the verdicts in both states, and the
+// line that stands for serviceability under PN-B, on the fixture's 30 x 50 cm beam.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "materials/design_code.h"
+#include "tests/sheets/sheet_fixture.h"
+
+namespace korvante::testing {
+namespace {
+
+class ChecksSheetTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    S.ConcreteClass.Assign("C30/37");
+    S.SteelClass.Assign("B500SP");
+    section.b = 30, section.h = 50, section.d = 46.1, section.a2 = 3.9;
+    section.As1 = 8.04, section.As2 = 4.02, section.fi1 = 1.6, section.gap1 = 4.6;
+    section.cnom = 2.5, section.fiS = 0.6, section.fck = 30, section.fcd = 21.43, section.fyk = 500;
+    section.fywd = 434.78, section.fywk = 500, section.concreteClass = "C30/37";
+  }
+  // The sheet of the inputs' texts under `code`, drawn at the origin.
+  void Draw(const DesignCode& code, const CheckTexts& texts) {
+    ActiveCode = &code;
+    const CheckInputs in = ReadCheckInputs(texts);
+    DrawChecksSheet(section, in, RunSectionChecks(section, in), true, false, 0, 0);
+  }
+  static CheckTexts Texts() {
+    CheckTexts t = StartCheckTexts();
+    t.scinanie = t.sgu = true;
+    return t;
+  }
+  // The colour of the label that starts with `start`; 1 when there is none.
+  Colour LabelColour(const std::string& start) const {
+    for (const RecordedCall& c : screen.CallsOf(CallKind::TextOut))
+      if (c.text.rfind(start, 0) == 0) return c.state.fontColour;
+    return 1;
+  }
+  bool HasLabelStarting(const std::string& start) const { return LabelColour(start) != 1; }
+
+  CheckedSection section;
+};
+
+TEST_F(ChecksSheetTest, TitleAndSymbolsOfEachCode) {
+  struct Case {
+    const DesignCode* code;
+    const char* title;
+    const char* resistances[3];
+    bool serviceWorking;
+  };
+  const Case cases[] = {
+      {&PnEn1992, "ŚCINANIE I SGU wg PN-EN 1992-1-1", {"VRd,c = ", "VEd = 60,00 ≤ VRd,max = ", "VRd,s = "}, true},
+      {&PnB03264, "ŚCINANIE wg PN-B-03264", {"VRd1 = ", "VSd = 60,00 ≤ VRd2 = ", "VRd3 = "}, false},
+  };
+  for (const Case& c : cases) {
+    screen.Clear();
+    Draw(*c.code, Texts());
+    const std::vector<std::string> texts = LabelTexts(screen);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end()) << c.title;
+    for (const char* r : c.resistances) EXPECT_TRUE(HasLabelStarting(r)) << c.title << ": " << r;
+    EXPECT_EQ(HasLabelStarting("wk = "), c.serviceWorking) << c.title;
+    EXPECT_EQ(HasLabelStarting("jest liczony tylko wg PN-EN 1992-1-1."), !c.serviceWorking) << c.title;
+  }
+}
+
+TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
+  Draw(PnEn1992, Texts());
+  EXPECT_EQ(LabelColour("Nośność na ścinanie – spełniony"), kBlack);
+  EXPECT_EQ(LabelColour("σs,k = "), kBlack);
+  EXPECT_TRUE(HasLabelStarting("przyjęto s = "));
+
+  // 900 kN crushes the struts of this beam; MEqp 150 kNm opens cracks wider than XC1 allows.
+  CheckTexts failing = Texts();
+  failing.VEd = "900", failing.MEk = "160", failing.MEqp = "150";
+  screen.Clear();
+  Draw(PnEn1992, failing);
+  EXPECT_EQ(LabelColour("Nośność na ścinanie – niespełniony"), kRed);
+  EXPECT_EQ(LabelColour("przekrój za mały na ścinanie"), kRed);
+  EXPECT_FALSE(HasLabelStarting("przyjęto s = "));
+  const std::vector<std::string> texts = LabelTexts(screen);
+  const auto wk = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("wk = ", 0) == 0; });
+  ASSERT_NE(wk, texts.end());
+  EXPECT_NE(wk->find("– niespełniony"), std::string::npos) << *wk;
+  EXPECT_EQ(LabelColour(*wk), kRed);
+}
+
+TEST_F(ChecksSheetTest, SlabWithoutShearReinforcementAndUncrackedSection) {
+  section.b = 100, section.h = 20, section.d = 16.4;
+  S.b = 100, S.h = 20;
+  CheckTexts t = Texts();
+  t.VEd = "40", t.MEk = "5", t.MEqp = "3";
+  Draw(PnEn1992, t);
+  EXPECT_TRUE(HasLabelStarting("płyta – zbrojenie na ścinanie niewymagane"));
+  EXPECT_FALSE(HasLabelStarting("przyjęto s = "));
+  const std::vector<std::string> texts = LabelTexts(screen);
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                         [](const std::string& s) { return s.find("bez rys, wk = 0") != std::string::npos; }),
+            texts.end());
+  // The section is drawn within its box of 6 cm whatever its width.
+  EXPECT_FLOAT_EQ(S.Skala, 0.06f);
+}
+
+}  // namespace
+}  // namespace korvante::testing
