@@ -41,16 +41,16 @@ const QImage* TextPixelCache::Find(const std::string& key) {
 }
 
 const QImage& TextPixelCache::Store(std::string key, QImage pixels) {
+  if (auto known = index_.find(key); known != index_.end()) {
+    bytes_ -= size_t(known->second->second.sizeInBytes());
+    used_.erase(known->second);
+    index_.erase(known);
+  }
   const size_t size = size_t(pixels.sizeInBytes());
   while (!used_.empty() && bytes_ + size > kMaxBytes) {
     bytes_ -= size_t(used_.back().second.sizeInBytes());
     index_.erase(used_.back().first);
     used_.pop_back();
-  }
-  if (auto known = index_.find(key); known != index_.end()) {
-    bytes_ -= size_t(known->second->second.sizeInBytes());
-    used_.erase(known->second);
-    index_.erase(known);
   }
   used_.emplace_front(key, std::move(pixels));
   index_.emplace(std::move(key), used_.begin());
