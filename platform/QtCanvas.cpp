@@ -59,6 +59,8 @@ void QtCanvas::End() {
 
 constexpr int kLabelStretch = 80;
 constexpr int kLargestCachedText = 60;  // pixels; Qt caches glyph images below 64
+// A label's image may take a quarter of the text cache; a larger one is drawn each time.
+constexpr qint64 kLargestLabelBytes = qint64(TextPixelCache::kMaxBytes / 4);
 
 QString QtCanvas::FamilyFor(const std::string& face) {
   static const char* const kWindowsFaces[] = {"", "Tahoma", "Arial", "MS Sans Serif", "Verdana",
@@ -89,36 +91,46 @@ void QtCanvas::SetFontHeight(int h) {
 }
 void QtCanvas::SetFontColour(Colour c) { fontColour_ = c; }
 
+bool QtCanvas::PlainPainterOnOwnImage() const {
+  return painter_.device() == &image_ && image_.isDetached() &&
+         image_.format() == QImage::Format_RGB32 &&
+         painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+         !painter_.hasClipping() && painter_.transform().isIdentity();
+}
+
 bool QtCanvas::ThinPenOnOwnImage() const {
   const QPen& pen = painter_.pen();
-  return painter_.device() == &image_ && image_.isDetached() &&
-         image_.format() == QImage::Format_RGB32 && pen.widthF() <= 1 &&
-         pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
-         painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-         !painter_.hasClipping() && painter_.transform().isIdentity() &&
-         !painter_.testRenderHint(QPainter::Antialiasing);
+  return PlainPainterOnOwnImage() && pen.widthF() <= 1 && pen.style() == Qt::SolidLine &&
+         pen.color().alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing);
 }
 
 bool QtCanvas::ThinRectangle(const QRect& r) {
-  // Qt's outline of a rectangle cut by the left, top or right edge of the image has quirks at
-  // its corners: those are left to Qt. One cut by the bottom edge (a sheet below the view) is not.
+  if (r.width() < 1 || r.height() < 1 || !ThinPenOnOwnImage()) return false;
   const int l = r.left(), t = r.top(), rt = l + r.width(), b = t + r.height();
-  const int h = image_.height();
-  if (r.width() < 1 || r.height() < 1 || l < 0 || t < 0 || rt >= image_.width() || t >= h ||
-      !ThinPenOnOwnImage()) {
-    return false;
-  }
-  const QRgb colour = painter_.pen().color().rgba();
+  const int w = image_.width(), h = image_.height();
+  if (rt < 0 || b < 0 || l >= w || t >= h) return true;
+  // Cut to the image, with the outline only on the sides in view. Qt leaves the bottom right
+  // corner of an outline whose left side lies two or more pixels out of view unpainted.
+  BoxPainter::Box box{std::max(l, 0), std::max(t, 0), std::min(rt, w - 1), std::min(b, h - 1),
+                      painter_.pen().color().rgba(), ToQColor(brushColour_).rgba()};
+  box.sides = (l >= 0 ? BoxPainter::kLeft : 0u) | (t >= 0 ? BoxPainter::kTop : 0u) |
+              (rt < w ? BoxPainter::kRight : 0u) | (b < h ? BoxPainter::kBottom : 0u);
+  box.cornerGap = l < -1 && rt < w && b < h;
   if (brushStyle_ == BrushStyle::Solid) {
     // Every pixel of the box is set: it waits, so that boxes drawn over it leave it unpainted.
-    boxes_.Add(BoxPainter::Box{l, t, rt, b, colour, ToQColor(brushColour_).rgba()});
+    boxes_.Add(box);
     return true;
   }
   PaintBoxes();
   const PixelRows rows = RowsOf(image_);
-  FillPixels(rows[t] + l, rt - l + 1, colour);
-  if (b < h) FillPixels(rows[b] + l, rt - l + 1, colour);
-  for (int y = t + 1; y < std::min(b, h); ++y) rows[y][l] = rows[y][rt] = colour;
+  if (box.sides & BoxPainter::kTop) FillPixels(rows[box.t] + box.l, box.r - box.l + 1, box.border);
+  if (box.sides & BoxPainter::kBottom) {
+    FillPixels(rows[box.b] + box.l, box.RightIn(box.b) - box.l + 1, box.border);
+  }
+  for (int y = box.t; y <= box.b; ++y) {
+    if (box.sides & BoxPainter::kLeft) rows[y][box.l] = box.border;
+    if ((box.sides & BoxPainter::kRight) && box.RightIn(y) == box.r) rows[y][box.r] = box.border;
+  }
   return true;
 }
 
@@ -298,24 +310,22 @@ void QtCanvas::TextOut(int x, int y, const std::string& utf8) {
 }
 
 bool QtCanvas::DrawKnownText(int x, int y, const QString& text, const QFontMetrics& m) {
-  // Only the sizes Qt draws from its cache of glyph images: larger text it fills as outlines,
-  // whose pixels change with the place.
-  if (painter_.device() != &image_ || !image_.isDetached() ||
-      image_.format() != QImage::Format_RGB32 || painter_.hasClipping() ||
-      !painter_.transform().isIdentity() || font_->font.pixelSize() >= kLargestCachedText ||
-      painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
-    return false;
-  }
-  // Every pixel the text may touch, with room for antialiasing; the box must lie inside the image
-  // (the edge of the image would cut the text differently at another place).
+  if (!PlainPainterOnOwnImage()) return false;
+  const bool large = font_->font.pixelSize() >= kLargestCachedText;
+  if (large && !labelImages_) return false;
+  // Every pixel the text may touch, with room for antialiasing, around its baseline's start.
   const int margin = 4 + m.height() / 8;
   auto bound = font_->bounds.constFind(text);
   if (bound == font_->bounds.constEnd()) {
     if (font_->bounds.size() > 4096) font_->bounds.clear();
     bound = font_->bounds.insert(text, m.boundingRect(text));
   }
-  const QRect box = bound->translated(x, y + m.ascent())
-                        .adjusted(-margin, -margin, margin, margin);
+  const QRect around = bound->adjusted(-margin, -margin, margin, margin);
+  // Larger text Qt fills as outlines, whose pixels change with the place: it is kept whole.
+  if (large) return DrawLabelImage(QPoint(x, y + m.ascent()), text, around);
+  // The box must lie inside the image (the edge of the image would cut the text differently at
+  // another place).
+  const QRect box = around.translated(x, y + m.ascent());
   if (!image_.rect().contains(box)) return false;
   // Over one plain colour, the text's pixels are drawn once and copied after.
   const PixelRows rows = RowsOf(image_);
@@ -328,6 +338,27 @@ bool QtCanvas::DrawKnownText(int x, int y, const QString& text, const QFontMetri
   }
   painter_.drawText(x, y + m.ascent(), text);
   texts_.Store(std::move(key), image_.copy(box));
+  return true;
+}
+
+bool QtCanvas::DrawLabelImage(QPoint baseline, const QString& text, const QRect& around) {
+  const QRect placed = around.translated(baseline);
+  const QRect visible = placed & image_.rect();
+  if (visible.isEmpty()) return true;  // no pixel of it reaches the image
+  if (qint64(around.width()) * around.height() * 4 > kLargestLabelBytes) return false;
+  std::string key = TextPixelCache::LabelKey(text, font_->font, fontColour_);
+  const QImage* label = texts_.Find(key);
+  if (label == nullptr) {
+    QImage drawn(around.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setFont(font_->font);
+    painter.setPen(ToQColor(fontColour_));
+    painter.drawText(-around.topLeft(), text);
+    painter.end();
+    label = &texts_.Store(std::move(key), std::move(drawn));
+  }
+  painter_.drawImage(visible.topLeft(), *label, visible.translated(-placed.topLeft()));
   return true;
 }
 

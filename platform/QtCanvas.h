@@ -69,6 +69,10 @@ class QtCanvas : public Canvas {
   void DrawFocusRect(int x1, int y1, int x2, int y2) override;
   void Lines(const Segment* segments, size_t count) override;
 
+  // Large labels are kept as images and blended in (the default), or filled by Qt each time they
+  // are drawn (to compare the two).
+  void SetLabelImages(bool on) { labelImages_ = on; }
+
   // The family that a face name stands for here: Windows faces become the system sans font.
   static QString FamilyFor(const std::string& face);
 
@@ -80,6 +84,9 @@ class QtCanvas : public Canvas {
   void PaintBoxes() const;
   // Draws everything that waits.
   void Flush() const;
+  // Whether the painter paints plainly (no clip, transform or blend mode) on the canvas's own
+  // image, so that the canvas may write its pixels.
+  bool PlainPainterOnOwnImage() const;
   // Whether the painter would draw its pen as single pixels on the canvas's own image, so that
   // the canvas may set those pixels itself.
   bool ThinPenOnOwnImage() const;
@@ -89,9 +96,12 @@ class QtCanvas : public Canvas {
   void ApplyBrush();
   void ApplyFont();
   const QFontMetrics& Metrics();
-  // Draws a text over a plain ground from the pixels it had the last time it was drawn so; false
-  // when it is Qt's to draw.
+  // Draws a text from the pixels it had the last time it was drawn so (a small one over a plain
+  // ground); false when it is Qt's to draw.
   bool DrawKnownText(int x, int y, const QString& text, const QFontMetrics& m);
+  // Blends in the part in view of a label's image, around its baseline's start, drawing the
+  // image first if it is not kept; false when the image would be too large to keep.
+  bool DrawLabelImage(QPoint baseline, const QString& text, const QRect& around);
   // A closed shape in the GDI box with the current pen and brush.
   template <typename Draw>
   void DrawShape(int x1, int y1, int x2, int y2, Draw draw);
@@ -119,6 +129,7 @@ class QtCanvas : public Canvas {
   std::map<std::pair<std::string, int>, SizedFont> fonts_;  // by (face, cell height)
   const SizedFont* font_ = nullptr;
   TextPixelCache texts_;
+  bool labelImages_ = true;
   int posX_ = 0, posY_ = 0;
 };
 

@@ -11,10 +11,17 @@ namespace korvante {
 
 class BoxPainter {
  public:
-  // Every pixel from (l, t) to (r, b) is set: the outline in border, the rest in inside.
+  // The outline's sides; a box cut by the image's edge has none where it was cut.
+  enum Side : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kAllSides = 15 };
+  // Every pixel from (l, t) to (r, b) is set: the outline's sides in border, the rest in inside;
+  // with cornerGap, all but (r, b).
   struct Box {
     int l, t, r, b;
     QRgb border, inside;
+    unsigned sides = kAllSides;
+    bool cornerGap = false;
+    // The last column set in row y.
+    int RightIn(int y) const { return cornerGap && y == b ? r - 1 : r; }
   };
 
   void Add(const Box& box) { boxes_.push_back(box); }

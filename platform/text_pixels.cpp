@@ -2,33 +2,60 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace korvante {
 
-std::string TextPixelCache::Key(const QString& text, const QFont& font, Colour colour,
-                                QRgb ground, const QRect& box, int x, int y) {
-  std::string key = text.toStdString();
-  for (int value : {font.pixelSize(), font.stretch(), int(colour), int(ground), box.width(),
-                    box.height(), x - box.left(), y - box.top()}) {
+namespace {
+
+void AppendFont(std::string& key, const QFont& font, std::initializer_list<int> values) {
+  for (int value : {font.pixelSize(), font.stretch()}) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
   }
+  for (int value : values) key.append(reinterpret_cast<const char*>(&value), sizeof value);
   key += font.family().toStdString();
+}
+
+}  // namespace
+
+std::string TextPixelCache::Key(const QString& text, const QFont& font, Colour colour,
+                                QRgb ground, const QRect& box, int x, int y) {
+  std::string key = "t" + text.toStdString();
+  AppendFont(key, font, {int(colour), int(ground), box.width(), box.height(), x - box.left(),
+                         y - box.top()});
   return key;
 }
 
-const QImage* TextPixelCache::Find(const std::string& key) const {
-  auto known = texts_.find(key);
-  return known == texts_.end() ? nullptr : &known->second;
+std::string TextPixelCache::LabelKey(const QString& text, const QFont& font, Colour colour) {
+  std::string key = "L" + text.toStdString();
+  AppendFont(key, font, {int(colour)});
+  return key;
 }
 
-void TextPixelCache::Store(std::string key, QImage pixels) {
-  bytes_ += size_t(pixels.sizeInBytes());
-  if (bytes_ > kMaxBytes) {
-    texts_.clear();
-    bytes_ = size_t(pixels.sizeInBytes());
+const QImage* TextPixelCache::Find(const std::string& key) {
+  auto known = index_.find(key);
+  if (known == index_.end()) return nullptr;
+  used_.splice(used_.begin(), used_, known->second);
+  return &known->second->second;
+}
+
+const QImage& TextPixelCache::Store(std::string key, QImage pixels) {
+  if (auto known = index_.find(key); known != index_.end()) {
+    bytes_ -= size_t(known->second->second.sizeInBytes());
+    used_.erase(known->second);
+    index_.erase(known);
   }
-  texts_.emplace(std::move(key), std::move(pixels));
+  const size_t size = size_t(pixels.sizeInBytes());
+  while (!used_.empty() && bytes_ + size > kMaxBytes) {
+    bytes_ -= size_t(used_.back().second.sizeInBytes());
+    index_.erase(used_.back().first);
+    used_.pop_back();
+  }
+  used_.emplace_front(key, std::move(pixels));
+  index_.emplace(std::move(key), used_.begin());
+  bytes_ += size;
+  return used_.front().second;
 }
 
 bool PlainGround(const PixelRows& rows, const QRect& box, QRgb& ground) {

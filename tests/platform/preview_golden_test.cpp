@@ -33,6 +33,7 @@ struct GoldenCase {
   const char* checksum;
 };
 
+
 class PreviewGoldenTest : public FileRenderTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
   void SetUp() override {
@@ -43,28 +44,37 @@ class PreviewGoldenTest : public FileRenderTest, public ::testing::WithParamInte
     ResetGlyphTables();
     FileRenderTest::TearDown();
   }
+  // The preview of a case, its large labels blended in from their images or filled by Qt.
+  QImage Render(const GoldenCase& c, bool labelImages = true) {
+    ResetSectionState();
+    ResetDrawingState();
+    window = std::make_unique<TextWindow>();
+    Window = window.get();
+    if (c.capacity) {
+      window->SetChecked(Control::RB_ObliczNosnosc, true);
+      window->SetText(Control::E_IloscPretow, "8");
+      window->SetText(Control::L_PolePowierzchni, "25,13");
+    }
+    window->SetText(Control::Moment_Msd, c.moment);
+    window->SetChecked(Control::CB_Kratki, c.grid);
+    window->SetPreviewSize(c.width, c.height);
+    FitZoomAllBox(c.width - 5, c.height - 5);
+    if (c.zoomIn != 1) {
+      ViewZoom /= c.zoomIn;
+      ViewCenterX = 6.0;
+      ViewCenterY = -9.0;
+    }
+    QtCanvas canvas(c.width, c.height);
+    canvas.SetLabelImages(labelImages);
+    Bufor = &canvas;
+    Recalculate(true, false);
+    Bufor = nullptr;
+    return canvas.Image().copy();
+  }
 };
 
 TEST_P(PreviewGoldenTest, BitmapIsUnchanged) {
-  const GoldenCase& c = GetParam();
-  if (c.capacity) {
-    window->SetChecked(Control::RB_ObliczNosnosc, true);
-    window->SetText(Control::E_IloscPretow, "8");
-    window->SetText(Control::L_PolePowierzchni, "25,13");
-  }
-  window->SetText(Control::Moment_Msd, c.moment);
-  window->SetChecked(Control::CB_Kratki, c.grid);
-  window->SetPreviewSize(c.width, c.height);
-  FitZoomAllBox(c.width - 5, c.height - 5);
-  if (c.zoomIn != 1) {
-    ViewZoom /= c.zoomIn;
-    ViewCenterX = 6.0;
-    ViewCenterY = -9.0;
-  }
-  QtCanvas canvas(c.width, c.height);
-  Bufor = &canvas;
-  Recalculate(true, false);
-  EXPECT_EQ(Checksum(canvas.Image()), c.checksum) << c.name;
+  EXPECT_EQ(Checksum(Render(GetParam())), GetParam().checksum) << GetParam().name;
 }
 
 // What the preview keeps from one cycle to the next (at the same zoom) must not change a pixel.
@@ -91,6 +101,29 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "337ce8518fb60b68"},
         GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "593a56fdad963899"},
         GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+// Zoomed in, the sheet titles are larger than the text cache's glyphs and are blended in from
+// their images: without the images the bitmap is the one Qt fills them into (its checksum from
+// before they were kept, where one is given), and with them it differs only at a few antialiased
+// edge pixels. (After Qt has filled a title, its later fills of that size may differ by a few
+// levels, so these run after the goldens.)
+class ZoomedLabelsTest : public PreviewGoldenTest {};
+
+TEST_P(ZoomedLabelsTest, FromImagesAsQtFillsThem) {
+  const GoldenCase& c = GetParam();
+  const QImage filled = Render(c, false);
+  if (*c.checksum != 0) {
+    EXPECT_EQ(Checksum(filled), c.checksum) << c.name;
+  }
+  EXPECT_TRUE(NearlySame(Render(c), filled, 24)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZoomedLabelsTest,
+    ::testing::Values(GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "593a56fdad963899"},
+                      GoldenCase{"zoom4k", false, "150", false, 4, 3840, 2160, ""},
+                      GoldenCase{"capacityZoom2", true, "50", false, 2, 1280, 800, ""}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/QtCanvas.h"
@@ -141,9 +142,58 @@ TEST(QtCanvasRectanglesTest, OverlappingRectanglesAsQtDrawsThemInOrder) {
   }
 }
 
-// A text over a plain ground is copied from its drawing on that ground: it must be what Qt
-// draws there, at any size (large ones Qt fills as outlines), colour, ground and place, also
-// where an edge of the image cuts it.
+// The pixels of an image as rows of characters: '#' ink, 'o' grey, '.' white.
+std::vector<std::string> Picture(const QImage& image) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+      row += p == kInk ? '#' : p == 0xDCDCDC ? 'o' : p == kWhite ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A rectangle cut by the image's edges keeps its outline only on the sides in view; with its
+// left side two pixels or more out of view Qt leaves the bottom right corner unpainted.
+TEST(QtCanvasRectanglesTest, CutRectangleHasOnlyItsSidesInView) {
+  EnsureGuiApp();
+  struct Case {
+    int x1, y1, x2, y2;
+    bool solid;
+    std::vector<std::string> picture;
+  };
+  const Case cases[] = {
+      {-5, -3, 8, 6, true,
+       {"ooooooo#....", "ooooooo#....", "ooooooo#....", "ooooooo#....", "ooooooo#....",
+        "#######.....", "............", "............"}},
+      {-5, -3, 8, 6, false,
+       {".......#....", ".......#....", ".......#....", ".......#....", ".......#....",
+        "#######.....", "............", "............"}},
+      {-1, 2, 20, 12, true,
+       {"............", "............", "############", "oooooooooooo", "oooooooooooo",
+        "oooooooooooo", "oooooooooooo", "oooooooooooo"}},
+      {3, 2, 20, 12, true,
+       {"............", "............", "...#########", "...#oooooooo", "...#oooooooo",
+        "...#oooooooo", "...#oooooooo", "...#oooooooo"}},
+      {-9, -9, 30, 30, true, std::vector<std::string>(8, "oooooooooooo")}};
+  for (const Case& c : cases) {
+    QtCanvas canvas(12, 8);
+    canvas.SetPenColour(kInk);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushColour(0xDCDCDC);
+    canvas.SetBrushStyle(c.solid ? BrushStyle::Solid : BrushStyle::Clear);
+    canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(Picture(canvas.Image()), c.picture) << c.x1 << "," << c.y1 << " " << c.solid;
+  }
+}
+
+// A text over a plain ground is copied from its drawing on that ground: it must be what Qt draws
+// there directly, at any colour, ground and place, also where an edge of the image cuts it. A
+// large label (Qt fills it as outlines, its edges changing a little with the place) is blended in
+// from its own image: nearly what Qt draws.
 TEST(QtCanvasTextTest, TextDrawnAgainIsWhatQtDraws) {
   EnsureGuiApp();
   struct Case {
@@ -156,7 +206,9 @@ TEST(QtCanvasTextTest, TextDrawnAgainIsWhatQtDraws) {
                         {"żółć ŁĄKA ξ", 23, 0xDCDCDC, kRed},
                         {"b=20cm", 9, kWhite, kBlue},
                         {"METODA UPROSZCZONA wg PN-B-03264", 130, kWhite, kBlack},
-                        {"Wymiary arkusza X = 20,5 ; Y = 28,5", 61, kWhite, 0xB4B4B4}};
+                        {"Wymiary arkusza X = 20,5 ; Y = 28,5", 61, kWhite, 0xB4B4B4},
+                        {"ŻÓŁW gją", 217, 0xDCDCDC, kRed},
+                        {"Arkusz 1", 300, kWhite, kBlue}};
   std::vector<Case> all(std::begin(cases), std::end(cases));
   for (int cell = 8; cell <= 80; cell += 3) {
     all.push_back({"Zbrojenie ŁÓŻ 0,361 Wyk", cell, kWhite, kBlack});
@@ -173,11 +225,22 @@ TEST(QtCanvasTextTest, TextDrawnAgainIsWhatQtDraws) {
         canvas->SetFontColour(c.ink);
         canvas->SetBrushStyle(BrushStyle::Clear);
       }
-      twice.TextOut(17, 40, c.text);
+      twice.TextOut(-23, 250, c.text);  // cut by the edges: the label is kept whole
       twice.Painter().fillRect(twice.Image().rect(), QColor::fromRgb(0xFF000000u | c.ground));
       twice.TextOut(second.x(), second.y(), c.text);
-      once.TextOut(second.x(), second.y(), c.text);
-      ASSERT_EQ(twice.Image(), once.Image()) << c.text << " at " << second.x() << "," << second.y();
+      // Directly by Qt, in the font the canvas chose for the cell.
+      once.TextWidth(c.text);
+      QPainter& qt = once.Painter();
+      qt.setPen(QColor::fromRgb(0xFF000000u | c.ink));
+      qt.drawText(second.x(), second.y() + qt.fontMetrics().ascent(), QString::fromUtf8(c.text));
+      const bool large = qt.font().pixelSize() >= 60;
+      if (large) {
+        EXPECT_TRUE(NearlySame(twice.Image(), once.Image(), 24))
+            << c.text << " " << c.cell << " at " << second.x() << "," << second.y();
+      } else {
+        ASSERT_EQ(twice.Image(), once.Image())
+            << c.text << " at " << second.x() << "," << second.y();
+      }
     }
   }
 }

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -40,6 +43,27 @@ inline int PdfPages(const std::string& path) {
   }
   pclose(pipe);
   return pages;
+}
+
+// Whether two images differ only as a large label blended in from its image differs from Qt's
+// filling it in place (Qt's antialiased edges change a little with the place): in at most
+// maxPixels pixels, by at most 4 levels of any channel.
+inline ::testing::AssertionResult NearlySame(const QImage& a, const QImage& b, int maxPixels) {
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
+  int pixels = 0, levels = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (p == q) continue;
+      ++pixels;
+      for (int shift : {0, 8, 16}) {
+        levels = std::max(levels, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+      }
+    }
+  }
+  if (pixels <= maxPixels && levels <= 4) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << pixels << " pixels differ, by up to " << levels << " levels";
 }
 
 class FileRenderTest : public ::testing::Test {
