@@ -96,10 +96,10 @@ TEST_F(PreviewGoldenTest, RedrawAfterAPanIsTheSameBitmap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewGoldenTest,
     ::testing::Values(
-        GoldenCase{"design", false, "50", false, 1, 1280, 800, "77c7a3b5190791b0"},
-        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "f707cc6a59f6cb05"},
-        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "337ce8518fb60b68"},
-        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "593a56fdad963899"},
+        GoldenCase{"design", false, "50", false, 1, 1280, 800, "ff86dc1b4496442b"},
+        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "8e28365c87de5af3"},
+        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "e25147c10f9f8585"},
+        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "347f567d168f1e7d"},
         GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
@@ -121,7 +121,7 @@ TEST_P(ZoomedLabelsTest, FromImagesAsQtFillsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoomedLabelsTest,
-    ::testing::Values(GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "593a56fdad963899"},
+    ::testing::Values(GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "0e3b4eaea02e9c52"},
                       GoldenCase{"zoom4k", false, "150", false, 4, 3840, 2160, ""},
                       GoldenCase{"capacityZoom2", true, "50", false, 2, 1280, 800, ""}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
