@@ -13,6 +13,16 @@ struct ConcreteShear {
   std::optional<double> fctd;  // the design tensile strength, where the formula uses it
 };
 
+// The third sheet's title and the symbols of the shear resistances in the code's own words.
+struct ChecksWords {
+  const char* title;
+  const char* VEd;      // the design shear force: "VEd", "VSd"
+  const char* VRd_c;    // the concrete alone: "VRd,c", "VRd1"
+  const char* VRd_max;  // the struts: "VRd,max", "VRd2"
+  const char* VRd_s;    // the stirrups: "VRd,s", "VRd3"
+  const char* rho_l;    // the ratio of the tension bars: "\u03C1l", "\u03C1L"
+};
+
 struct ShearRule {
   double ctgThetaMax;  // the largest cot theta the input may allow (the smallest is 1)
   // For b, d, the tension bars As1, fck and the concrete class's name.
@@ -20,6 +30,7 @@ struct ShearRule {
   double sMaxCm;              // a fixed cap of the stirrup spacing; 0: none
   double legsMaxCm;           // the cap of the legs' spacing across the width besides 0.75 d; 0: no check
   double stirrupSteelFactor;  // fywk = fywd * it for a stirrup steel the tables do not hold
+  ChecksWords words;
 };
 
 struct ServiceRule {

@@ -16,21 +16,12 @@ namespace korvante {
 namespace sheets {
 namespace {
 
-constexpr ChecksWords kEnWords{"ŚCINANIE I SGU wg PN-EN 1992-1-1", "VEd", "VRd,c", "VRd,max", "VRd,s", "ρl"};
-constexpr ChecksWords kPnBWords{"ŚCINANIE wg PN-B-03264", "VSd", "VRd1", "VRd2", "VRd3", "ρL"};
-
 constexpr Colour kStirrupGrey = 0x646464;
 constexpr double kLabel = 0.4, kStep = 0.6;
 
 }  // namespace
 
-const ChecksWords& ActiveChecksWords() {
-  const std::pair<const ShearRule*, const ChecksWords*> words[] = {{&kEnShearRule, &kEnWords},
-                                                                   {&kPnBShearRule, &kPnBWords}};
-  for (const auto& [rule, w] : words)
-    if (rule == ActiveCode->shear) return *w;
-  return kEnWords;
-}
+const ChecksWords& ActiveChecksWords() { return ActiveCode->shear->words; }
 
 std::string Fixed(double value, int decimals) { return FloatToStrFixed(value, decimals); }
 

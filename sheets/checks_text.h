@@ -4,18 +4,9 @@
 
 #include "core/section_checks.h"
 #include "drawing/Canvas.h"
+#include "materials/check_rules.h"
 
 namespace korvante::sheets {
-
-// The third sheet's title and the symbols of the shear resistances in the code's own words.
-struct ChecksWords {
-  const char* title;
-  const char* VEd;      // the design shear force: "VEd", "VSd"
-  const char* VRd_c;    // the concrete alone: "VRd,c", "VRd1"
-  const char* VRd_max;  // the struts: "VRd,max", "VRd2"
-  const char* VRd_s;    // the stirrups: "VRd,s", "VRd3"
-  const char* rho_l;    // the ratio of the tension bars: "ρl", "ρL"
-};
 
 // The words of the active code.
 const ChecksWords& ActiveChecksWords();
