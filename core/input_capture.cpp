@@ -65,11 +65,19 @@ Control CheckControl(std::string CheckTexts::*member) {
   return Control::E_VEd;  // every member has its control
 }
 
-bool ChecksSheetAsked() { return Window != nullptr && Window->Checked(Control::CB_Arkusz3); }
+CheckSheetsAsked AskedCheckSheets() {
+  if (Window == nullptr) return {};
+  return {Window->Checked(Control::CB_Arkusz3),
+          Window->Checked(Control::CB_Sgu) && CodeOfListText(Window->Text(Control::ComboNorma)).service != nullptr};
+}
+
+bool ChecksSheetAsked() { return AskedCheckSheets().Count() > 0; }
 
 CheckTexts CaptureCheckTexts() {
   CheckTexts texts;
-  texts.scinanie = texts.sgu = ChecksSheetAsked();
+  const CheckSheetsAsked asked = AskedCheckSheets();
+  texts.scinanie = asked.shear;
+  texts.sgu = asked.service;
   for (const auto& [control, member] : kCheckControls) texts.*member = Window->Text(control);
   return texts;
 }

@@ -26,10 +26,18 @@ inline constexpr std::pair<Control, std::string CheckTexts::*> kCheckControls[] 
 // The control of a check text.
 Control CheckControl(std::string CheckTexts::*member);
 
-// Whether the third sheet, of the checks, is asked for (the box "Arkusz 3").
+// The check sheets the window asks for: shear by the box "Ścinanie", serviceability by the box
+// "SGU" where the window's code has its rules.
+struct CheckSheetsAsked {
+  bool shear = false, service = false;
+  int Count() const { return int(shear) + int(service); }
+};
+CheckSheetsAsked AskedCheckSheets();
+
+// Whether any check sheet is asked for.
 bool ChecksSheetAsked();
 
-// The checks' texts as the window holds them; the box asks for shear and serviceability both.
+// The checks' texts as the window holds them; each box asks for its own check.
 CheckTexts CaptureCheckTexts();
 
 }  // namespace korvante

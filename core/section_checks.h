@@ -4,6 +4,7 @@
 // stresses MPa, forces kN, moments kNm, wk and wmax mm; ratios plain.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/zmienne.h"
 
@@ -93,6 +94,7 @@ struct ShearCheck {
   bool legs_ok = true;
   bool ok = false;
   std::string reason;               // Polish, the first check that fails; empty when ok
+  std::vector<std::string> warnings;  // Polish, each typed strength that differs from the tables
 };
 
 struct ServiceCheck {
@@ -118,6 +120,7 @@ struct ServiceCheck {
   std::optional<bool> close_bars;     // bar_spacing <= 5 (c + fi1 / 2): sr,max from the bars
   double wk = 0, wmax = 0;
   bool crack_ok = false;
+  std::vector<std::string> warnings;  // Polish, each typed strength that differs from the tables
 };
 
 // Both throw nothing for a section and inputs that ReadCheckInputs and the calculation accept.

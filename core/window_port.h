@@ -13,7 +13,10 @@ enum class Control {
   E_IloscPretow, L_PolePowierzchni, L_Fi_Sciskane, L_Fi_rozciagane,
   ComboSkala, ComboNorma,
   E_VEd, ComboRamiona, E_CtgThetaMax, E_MEk, E_MEqp, E_Phi, ComboEkspozycja,
-  CB_Kratki, CB_Arkusz3, RB_ObliczZbrojenie, RB_ObliczNosnosc,
+  CB_Kratki,
+  CB_Arkusz3,  // "Ścinanie": the shear sheet
+  CB_Sgu,      // "SGU": the serviceability sheet, where the code has its rules
+  RB_ObliczZbrojenie, RB_ObliczNosnosc,
 };
 
 class WindowPort {

@@ -137,15 +137,23 @@ void NextPrintDocument(bool printer, size_t sheet) {
   BeginPrintDocument();
 }
 
-// The checks of the section that the first sheet laid out, on the third sheet; S is the
-// general method's again afterwards.
-void DrawChecksSheetOf(const TSectionState& laidOut, const CheckInputs& inputs, bool screen, bool printer) {
+// The check sheets of the section that the first sheet laid out, from the third sheet on, each its
+// own print document; S is the general method's again afterwards.
+void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bool screen, bool printer) {
   const TSectionState general = S;
   S = laidOut;
-  const CheckedSection section = SectionOfState(S, Window->Text(Control::ComboStalStrzemiona),
-                                                Window->Text(Control::Wyt_StalStrzemiona));
-  DrawChecksSheet(section, inputs, RunSectionChecks(section, inputs), screen, printer, Sheets[2].x + 0.5f,
-                  Sheets[2].y + 1.5f);
+  const std::string stirrupSteel = Window->Text(Control::ComboStalStrzemiona);
+  const CheckedSection section = SectionOfState(S, stirrupSteel, Window->Text(Control::Wyt_StalStrzemiona));
+  const SectionChecks checks = RunSectionChecks(section, inputs);
+  const CheckSheetData data{section, inputs, checks, stirrupSteel};
+  size_t sheet = 2;
+  const auto next = [&](void (*draw)(const CheckSheetData&, bool, bool, float, float)) {
+    NextPrintDocument(printer, sheet);
+    draw(data, screen, printer, Sheets[sheet].x, Sheets[sheet].y);
+    ++sheet;
+  };
+  if (checks.shear) next(DrawShearSheet);
+  if (checks.service) next(DrawServiceSheet);
   S = general;
 }
 
@@ -168,17 +176,14 @@ void DrawSheets(bool screen, bool printer) {
   SetSecondSheetOrigin();
   PrepareGeneralPass();
   DrawGeneralSheet(task, screen, printer);
-  if (checks) {
-    NextPrintDocument(printer, 2);
-    DrawChecksSheetOf(*laidOut, *checks, screen, printer);
-  }
+  if (checks) DrawCheckSheets(*laidOut, *checks, screen, printer);
   if (printer) EndPrintDocument();
 }
 
 }  // namespace
 
 void LayOutBlankSheets() {
-  const size_t count = ChecksSheetAsked() ? 3 : 2;
+  const size_t count = 2 + size_t(AskedCheckSheets().Count());
   Sheets.assign(count, TSheetOrigin{});
   for (size_t i = 1; i < count; ++i) Sheets[i].x = float(double(i) * (SheetW + 2.0));
   LastSheet = int32_t(count) - 1;

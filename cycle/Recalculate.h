@@ -13,7 +13,7 @@ extern PrinterDevice* Printer;
 
 void Recalculate(bool screen, bool printer);
 
-// The sheets side by side, 2 cm apart (the third where the Window asks for it), and their empty
+// The sheets side by side, 2 cm apart (the check sheets the Window asks for after the two), and their empty
 // pages with shadows drawn into Bufor.
 void LayOutBlankSheets();
 

@@ -6,9 +6,9 @@
 namespace korvante {
 
 void FitZoomAllBox(double availW, double availH) {
-  // The third sheet's box reaches past its shadow: three sheets fill the width on a wide screen.
-  constexpr double kTwoSheetsW = 42.5, kThirdSheetW = 23.5;
-  const double x1 = ChecksSheetAsked() ? kTwoSheetsW + kThirdSheetW : kTwoSheetsW;
+  // A check sheet's box reaches past its shadow: three sheets fill the width on a wide screen.
+  constexpr double kTwoSheetsW = 42.5, kCheckSheetW = 23.5;
+  const double x1 = kTwoSheetsW + kCheckSheetW * AskedCheckSheets().Count();
   const double x2 = 0, y1 = -28.5, y2 = 0;
   const float zx = float((x1 > x2 ? x1 - x2 : x2 - x1) * 1000 / availW);
   const float zy = float((y1 > y2 ? y1 - y2 : y2 - y1) * 1000 / availH);

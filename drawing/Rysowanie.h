@@ -105,7 +105,11 @@ void DrawArrowRow(Colour colour, bool screen, double xTip, double yFrom, double 
                   double spacing, double penMm, bool printer);
 
 // ---- Cross-section drawing ---------------------------------------------------------------
-void DrawSection(bool screen, bool printer);
+// The first sheet's stirrups (one, or two overlapping in a wide section with many bars).
+inline constexpr int kSheetStirrups = 0;
+// The bars and stirrups of S; stirrupLegs of 2 or more draws one stirrup with its inner legs at
+// the tension-bar columns, below 0 none (a slab without shear reinforcement).
+void DrawSection(bool screen, bool printer, int stirrupLegs = kSheetStirrups);
 void DrawStirrup(Colour colour, bool screen, double xLeft, double yTop, double xRight,
                  double yBottom, double stirrupDia, double bottomBendDia, double topBendDia,
                  double penMm, bool printer);

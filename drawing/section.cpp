@@ -1,4 +1,7 @@
 // The reinforcement of the section: stirrups, tension bars, compression bars or corner bars.
+#include <algorithm>
+#include <cmath>
+
 #include "core/row_layout.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
@@ -61,6 +64,18 @@ void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, floa
   }
 }
 
+// Legs inside one stirrup, evenly across it, each moved to the nearest tension-bar column.
+void InnerLegs(int legs, double left, double right, double top, double bottom, bool screen, bool printer) {
+  const int32_t columns = std::min(S.n1, BarsPerRow(S.fi1, S.sMin1));
+  const double first = double(S.cnom) + S.fiS + 0.5 * S.fi1, step = double(S.gap1) + S.fi1;
+  for (int i = 1; i < legs - 1; ++i) {
+    double x = left + (right - left) * i / (legs - 1);
+    if (columns > 0 && step > 0) x = first + step * std::clamp(std::round((x - first) / step), 0.0, double(columns - 1));
+    const double sx = S.X0 + x * S.Skala;
+    DrawLine(kStirrupGrey, screen, sx, S.Y0 + top * S.Skala, sx, S.Y0 + bottom * S.Skala, kPen, printer);
+  }
+}
+
 }  // namespace
 
 void DrawStirrup(Colour colour, bool screen, double xLeft, double yTop, double xRight,
@@ -90,8 +105,8 @@ void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool
               penColour, brushColour, penMm, screen, printer);
 }
 
-void DrawSection(bool screen, bool printer) {
-  const bool wide = S.b > 35 && S.n1 > 3;
+void DrawSection(bool screen, bool printer, int stirrupLegs) {
+  const bool wide = stirrupLegs == kSheetStirrups && S.b > 35 && S.n1 > 3;
   const double left = double(S.cnom) + S.fiS, right = double(S.b) - S.cnom - S.fiS;
   const double top = left, bottom = double(S.h) - S.cnom - S.fiS;
   const double column = double(S.gap1) + S.fi1;  // one tension-bar column
@@ -101,8 +116,9 @@ void DrawSection(bool screen, bool printer) {
                 kPen, printer);
     DrawStirrup(kStirrupGrey, screen, left + column, top, right, bottom, S.fiS, S.fi1, S.fi2,
                 kPen, printer);
-  } else {
+  } else if (stirrupLegs >= 0) {
     DrawStirrup(kStirrupGrey, screen, left, top, right, bottom, S.fiS, S.fi1, S.fi2, kPen, printer);
+    InnerLegs(stirrupLegs, left, right, top, bottom, screen, printer);
   }
   DrawTensionBars(kBlack, kRed, kPen, screen, printer);
   if (!S.SingleReinforced) {

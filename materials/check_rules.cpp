@@ -50,7 +50,7 @@ ConcreteShear PnBConcreteShear(double b, double d, double As1, double fck, const
 
 const ShearRule kEnShearRule = {
     2.5, EnConcreteShear, 0, 60, 1.15,
-    {"\u015ACINANIE I SGU wg PN-EN 1992-1-1", "VEd", "VRd,c", "VRd,max", "VRd,s", "\u03C1l"}};
+    {"\u015ACINANIE wg PN-EN 1992-1-1", "VEd", "VRd,c", "VRd,max", "VRd,s", "\u03C1l"}};
 const ShearRule kPnBShearRule = {
     2.0, PnBConcreteShear, 40, 0, 1.0, {"\u015ACINANIE wg PN-B-03264", "VSd", "VRd1", "VRd2", "VRd3", "\u03C1L"}};
 const ServiceRule kEnServiceRule = {200, 0.45, 0.6, 0.8};

@@ -36,6 +36,7 @@ const DesignCode PnB03264 = {
     kStrainRule,
     &kPnBShearRule,
     nullptr,
+    &kPnBCheckSheetTexts,
 };
 
 const DesignCode PnEn1992 = {
@@ -48,6 +49,7 @@ const DesignCode PnEn1992 = {
     kStrainRule,
     &kEnShearRule,
     &kEnServiceRule,
+    &kEnCheckSheetTexts,
 };
 
 const DesignCode* ActiveCode = &PnB03264;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "materials/check_rules.h"
+#include "materials/check_sheet_texts.h"
 #include "materials/coefficient_laws.h"
 #include "materials/grades.h"
 
@@ -67,6 +68,7 @@ struct DesignCode {
   CompressionYieldRule simplifiedYield, generalYield;
   const ShearRule* shear;
   const ServiceRule* service;  // none: the serviceability check is not made under this code
+  const CheckSheetTexts* checkSheets;
 };
 
 extern const DesignCode PnB03264;

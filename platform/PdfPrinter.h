@@ -25,7 +25,8 @@ class PdfPrinter : public PrinterDevice {
   void SetPortrait() override {}
   // The first document opens the file, each further one starts a new page.
   void BeginDoc() override;
-  void EndDoc() override {}
+  // The page's gathered lines are drawn on it before the next document turns the page.
+  void EndDoc() override { canvas_.Flush(); }
   // Discards the whole file: nothing half-written stays.
   void AbortDoc() override;
   Canvas& Surface() override { return canvas_; }

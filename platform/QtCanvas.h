@@ -46,6 +46,8 @@ class QtCanvas : public Canvas {
     Flush();
     return painter_;
   }
+  // Draws everything that waits (before a page is turned, so that nothing lands on the next).
+  void Flush() const;
 
   void SetPenColour(Colour c) override;
   void SetPenWidth(int w) override;
@@ -82,8 +84,6 @@ class QtCanvas : public Canvas {
   void FlushLines() const;
   // Paints the waiting boxes, each where no later one covers it.
   void PaintBoxes() const;
-  // Draws everything that waits.
-  void Flush() const;
   // Whether the painter paints plainly (no clip, transform or blend mode) on the canvas's own
   // image, so that the canvas may write its pixels.
   bool PlainPainterOnOwnImage() const;

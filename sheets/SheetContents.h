@@ -3,6 +3,8 @@
 // engine. Each operation passes its screen and printer flags unchanged to every drawing call it
 // makes.
 
+#include <string>
+
 #include "core/section_checks.h"
 
 namespace korvante {
@@ -32,9 +34,18 @@ void DrawSectionDimsGeneral(bool screen, bool printer);
 // Stores eps_c, eps_s1 and y_eps2 in the section state, then draws them.
 void DrawStressDiagram(bool screen, bool printer);
 
-// ---- The third sheet: the checks of the section as the first sheet lays it out -----------
-// Reads the first sheet's final state from S and sets its X0, Y0 and Skala for the drawing.
-void DrawChecksSheet(const CheckedSection& section, const CheckInputs& inputs, const SectionChecks& checks,
-                     bool screen, bool printer, float originX, float originY);
+// ---- The check sheets: the section as the first sheet lays it out -----------------------
+// What both check sheets read: the section from S (its final state on the first sheet), the
+// checks' inputs and results and the stirrup steel's name.
+struct CheckSheetData {
+  const CheckedSection& section;
+  const CheckInputs& inputs;
+  const SectionChecks& checks;
+  std::string stirrupSteel;
+};
+// Each sets X0, Y0 and Skala of S for its drawing of the section; the first needs checks.shear,
+// the second checks.service.
+void DrawShearSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY);
+void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY);
 
 }  // namespace korvante

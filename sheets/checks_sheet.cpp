@@ -1,9 +1,9 @@
-// The third sheet: the header block, the section with its stirrup legs, the working of the
-// shear check and, where the code has the rules, of the serviceability check.
+// The check sheets: the shear sheet and the serviceability sheet, each with the header of the
+// section as laid out, the section drawn as on the first sheet and the working of its check.
 #include <algorithm>
 #include <string>
 
-#include "text/numtext.h"
+#include "core/row_layout.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/check_rules.h"
@@ -11,122 +11,152 @@
 #include "sheets/SheetContents.h"
 #include "sheets/checks_text.h"
 #include "sheets/section_frame.h"
+#include "text/numtext.h"
 
 namespace korvante {
 namespace sheets {
 namespace {
 
-constexpr Colour kStirrupGrey = 0x646464;
-constexpr double kLabel = 0.4, kStep = 0.6;
+// Sheet cm from the sheet's top left corner: every text starts at kLeft and the section and its
+// stress drawing keep to a box of kBoxW x kBoxH below the header.
+constexpr double kLeft = 1.0, kTitle = 1.3, kFirstLine = 2.1, kBoxW = 7.0, kBoxH = 5.0;
 
 }  // namespace
 
 const ChecksWords& ActiveChecksWords() { return ActiveCode->shear->words; }
+const CheckClauses& ActiveClauses() { return ActiveCode->checkSheets->clauses; }
 
 std::string Fixed(double value, int decimals) { return FloatToStrFixed(value, decimals); }
 
+std::string Clause(const char* clause) {
+  return clause && *clause ? std::string(" (") + clause + ")" : std::string();
+}
+
 void WorkingColumn::Heading(const std::string& text) {
-  DrawLabel(text, kBlack, x_, y_, 0.5, screen_, printer_);
-  y_ += kStep + 0.1;
+  y_ += 0.15;
+  DrawColouredLabel(text, kBlack, x_, y_, 0.38, screen_, printer_);
+  y_ += kStep + 0.05;
 }
 
 void WorkingColumn::Line(const std::string& text, Colour colour) {
-  DrawLabel(text, colour, x_, y_, kLabel, screen_, printer_);
+  DrawColouredLabel(text, colour, x_, y_, kSize, screen_, printer_);
   y_ += kStep;
 }
 
-void WorkingColumn::Verdict(const std::string& text, bool ok) {
-  Line(text + (ok ? " \u2013 spe\u0142niony" : " \u2013 niespe\u0142niony"), ok ? kBlack : kRed);
+void WorkingColumn::Working(const std::string& text, const char* clause) { Line(text + Clause(clause)); }
+
+void WorkingColumn::Verdict(const std::string& left, const std::string& right, const std::string& unit, bool ok,
+                            const char* clause) {
+  Line(left + (ok ? " \u2264 " : " > ") + right + " " + unit + Clause(clause) +
+           (ok ? " \u2013 spe\u0142niony" : " \u2013 niespe\u0142niony"),
+       ok ? kBlack : kRed);
+}
+
+void WorkingColumn::Outcome(const std::string& text, bool ok, const char* met, const char* failed) {
+  DrawColouredLabel(text + " \u2013 " + (ok ? met : failed), ok ? kBlack : kRed, x_, y_, 0.38, screen_, printer_);
+  y_ += kStep + 0.1;
 }
 
 namespace {
 
-void Header(const CheckedSection& section, const CheckInputs& in, bool screen, bool printer, double ox,
-            double oy) {
-  const ChecksWords& w = ActiveChecksWords();
-  const double x = ox + 1.0;
-  const auto line = [&](const std::string& text, double dy, double size = 0.5) {
-    DrawLabel(text, kBlack, x, oy + dy, size, screen, printer);
-  };
-  const auto cm = [](double v) { return FormatFloat("#####0.##", v); };
-  const std::string strength = ActiveCode->sheet.strengthPattern;
-  line("BETON   " + S.ConcreteClass.str() + ";  STAL   " + S.SteelClass.str(), 1.2, 0.7);
-  line("h =" + cm(section.h) + "[cm]; b =" + cm(section.b) + "[cm]; cnom =" + cm(section.cnom) +
-           "[cm]; strzemiona \u00D8" + FormatFloat("#0", section.fiS * 10) + ", ramiona: " +
-           std::to_string(in.shear->ramiona),
-       2.1);
-  line("fcd =" + FormatFloat(strength, section.fcd) + "[MPa];  fyd =" + FormatFloat(strength, double(S.fyd) * 10) +
-           "[MPa];  fywd =" + FormatFloat(strength, section.fywd) + "[MPa]",
-       2.9);
-  line(std::string(w.VEd) + " =" + Fixed(in.shear->VEd, 2) + "[kN];  ctg \u03B8 max =" + Fixed(in.shear->ctgThetaMax, 2),
-       3.7);
-  if (in.service) {
-    const ServiceInput& s = *in.service;
-    line("MEk =" + Fixed(s.MEk, 2) + "[kNm];  MEqp =" + Fixed(s.MEqp, 2) + "[kNm];  \u03C6(\u221E,t0) =" +
-             Fixed(s.phi, 2) + ";  klasa " + s.ekspozycja,
-         4.5);
-  }
-  line(w.title, 5.6, 0.6);
+std::string Mpa(double v) { return Fixed(v, 2) + " MPa"; }
+std::string Cm(double v) { return FormatFloat("####0.##", v) + " cm"; }
+std::string Diameter(float fiCm) { return "\u00D8" + FormatFloat("#0", double(fiCm) * 10); }
+
+std::string Rows(int32_t n) {
+  if (n == 1) return "1 rz\u0105d";
+  const int32_t tens = n % 100, last = n % 10;
+  const bool few = last >= 2 && last <= 4 && !(tens >= 12 && tens <= 14);
+  return std::to_string(n) + (few ? " rz\u0119dy" : " rz\u0119d\u00F3w");
 }
 
-// Legs inside the outer stirrup, evenly across the width between its two.
-void InnerLegs(int legs, double left, double right, double top, double bottom, bool screen, bool printer) {
-  const SectionFrame f;
-  for (int i = 1; i < legs - 1; ++i) {
-    const double x = f.XL(left + (right - left) * i / (legs - 1));
-    DrawLine(kStirrupGrey, screen, x, f.Y(top), x, f.Y(bottom), 0.1, printer);
-  }
+// "As1 = 4Ø20 = 12,57 cm2 (2 rzędy), As2 = 2Ø12 = 2,26 cm2"; assembly bars are named so.
+std::string BarsText() {
+  std::string text = "As1 = " + std::to_string(S.n1) + Diameter(S.fi1) + " = " + Fixed(BarsArea(S.n1, S.fi1), 2) +
+                     " cm2 (" + Rows(std::max(S.rows1, int32_t(1))) + ")";
+  if (S.SingleReinforced) return text + ", pr\u0119ty monta\u017Cowe 2" + Diameter(S.fi2);
+  return text + ", As2 = " + std::to_string(S.n2) + Diameter(S.fi2) + " = " + Fixed(BarsArea(S.n2, S.fi2), 2) + " cm2";
 }
 
-void Section(const CheckedSection& section, int legs, bool screen, bool printer) {
+// The title, the grades with their strengths, the geometry and bars, the check's own inputs and, in
+// red, every warning of its record; returns the sheet y below it.
+double Header(const char* title, const CheckSheetData& data, const std::string& inputs,
+              const std::vector<std::string>& warnings, bool screen, bool printer, double ox, double oy) {
+  const CheckedSection& s = data.section;
+  const double x = ox + kLeft;
+  DrawColouredLabel(title, kBlack, x, oy + kTitle, 0.5, screen, printer);
+  WorkingColumn c(x, oy + kFirstLine, screen, printer);
+  c.Line("BETON " + S.ConcreteClass.str() + ": fck = " + Mpa(s.fck) + ", fcd = " + Mpa(s.fcd) + ";  STAL " +
+         S.SteelClass.str() + ": fyk = " + Mpa(s.fyk) + ", fyd = " + Mpa(double(S.fyd) * 10));
+  if (data.inputs.shear)
+    c.Line("Strzemiona " + data.stirrupSteel + " " + Diameter(S.fiS) + ", ramiona: " +
+           std::to_string(data.inputs.shear->ramiona) + ";  fywk = " + Mpa(s.fywk) + ", fywd = " + Mpa(s.fywd));
+  c.Line("h = " + Cm(s.h) + ";  b = " + Cm(s.b) + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
+         BarsText());
+  c.Line(inputs);
+  for (const std::string& w : warnings) c.Line(w, kRed);
+  return c.Y();
+}
+
+// The section at the largest scale that keeps it inside its box, with its dimensions;
+// returns the sheet y below them.
+double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top) {
+  S.Skala = float(std::min(kBoxW / double(S.b), kBoxH / double(S.h)));
+  S.X0 = float(ox + kLeft + 1.5);
+  S.Y0 = float(top + 0.3);
   const SectionFrame f;
   DrawRect(kBlack, kLightGrey, f.x0, f.y0, f.xR, f.Y(S.h), true, 0.01, screen, printer);
-  const double left = double(S.cnom) + S.fiS, right = double(S.b) - S.cnom - S.fiS;
-  const double top = left, bottom = double(S.h) - S.cnom - S.fiS;
-  DrawStirrup(kStirrupGrey, screen, left, top, right, bottom, S.fiS, S.fi1, S.fi2, 0.1, printer);
-  InnerLegs(legs, left, right, top, bottom, screen, printer);
-  DrawTensionBars(kBlack, kRed, 0.1f, screen, printer);
-  if (!S.SingleReinforced) {
-    DrawCompressionBars(kBlack, kGreen, 0.1f, screen, printer);
-  } else {
-    const float y = float(top + 0.5 * S.fi2);
-    DrawCircle(kBlack, kRed, float(right - 0.5 * S.fi2), y, S.fi2, 0.1f, false, screen, printer);
-    DrawCircle(kBlack, kRed, float(left + 0.5 * S.fi2), y, S.fi2, 0.1f, false, screen, printer);
-  }
+  DrawSection(screen, printer, legs);
   const auto cm = [](const char* label, double v) { return label + FormatFloat("####0.##", v) + "cm"; };
-  DrawDimensionH(cm("b=", section.b), kBlack, float(f.x0), float(f.xR), float(f.Y(S.h) + 0.8), 0.1f, 0.25f,
-                 screen, printer);
-  DrawDimensionV(cm("h=", section.h), kBlack, float(f.x0 - 0.8), float(f.y0), float(f.Y(S.h)), 0.1f, 0.25f,
-                 screen, printer);
-  DrawDimensionV(cm("d=", section.d), kBlack, float(f.xR + 0.6), float(f.y0), float(f.Y(section.d)), 0.1f, 0.25f,
-                 screen, printer);
+  DrawDimensionH(cm("b=", s.b), kBlack, float(f.x0), float(f.xR), float(f.Y(S.h) + 0.8), 0.1f, 0.25f, screen,
+                 printer);
+  DrawDimensionV(cm("h=", s.h), kBlack, float(f.x0 - 0.8), float(f.y0), float(f.Y(S.h)), 0.1f, 0.25f, screen,
+                 printer);
+  DrawDimensionV(cm("d=", s.d), kBlack, float(f.xR + 0.6), float(f.y0), float(f.Y(s.d)), 0.1f, 0.25f, screen,
+                 printer);
+  return f.Y(S.h) + 1.6;
+}
+
+// The legs the shear check designs; none in a slab whose concrete carries the shear.
+int StirrupLegs(const CheckSheetData& data) {
+  if (!data.inputs.shear || !data.checks.shear) return kSheetStirrups;
+  return data.checks.shear->slab ? -1 : data.inputs.shear->ramiona;
+}
+
+std::string ShearInputs(const ShearInput& in) {
+  return std::string(ActiveChecksWords().VEd) + " = " + Fixed(in.VEd, 2) + " kN;  ctg \u03B8 max = " +
+         Fixed(in.ctgThetaMax, 2);
+}
+
+std::string ServiceInputs(const ServiceInput& in, const ServiceCheck& r) {
+  return "MEk = " + Fixed(in.MEk, 2) + " kNm;  MEqp = " + Fixed(in.MEqp, 2) + " kNm;  \u03C6(\u221E,t0) = " +
+         Fixed(in.phi, 2) + ";  klasa " + in.ekspozycja + " (wmax = " + Fixed(r.wmax, 1) + " mm)";
 }
 
 }  // namespace
 }  // namespace sheets
 
-void DrawChecksSheet(const CheckedSection& section, const CheckInputs& inputs, const SectionChecks& checks,
-                     bool screen, bool printer, float originX, float originY) {
+void DrawShearSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY) {
   using namespace sheets;
-  // The section fits a box of 6 x 6 cm whatever its size, so that the working below keeps its place.
-  constexpr double kBox = 6.0, kTop = 7.0, kWorkingTop = 15.0;
-  const double ox = originX, oy = originY;
-  Header(section, inputs, screen, printer, ox, oy);
-  S.Skala = float(std::min(kBox / double(S.b), kBox / double(S.h)));
-  S.X0 = float(ox + 2.5);
-  S.Y0 = float(oy + kTop);
-  Section(section, inputs.shear->ramiona, screen, printer);
-  WorkingColumn shear(ox + 1.0, oy + kWorkingTop, screen, printer);
-  DrawShearWorking(*checks.shear, section, shear);
-  WorkingColumn service(ox + 10.8, oy + kWorkingTop, screen, printer);
-  if (checks.service) {
-    DrawServiceStresses(*checks.service, section, ox + 12.5, screen, printer);
-    DrawServiceWorking(*checks.service, *inputs.service, service);
-  } else {
-    service.Heading("SGU");
-    service.Line("Stan graniczny u\u017Cytkowalno\u015Bci (napr\u0119\u017Cenia, rysy)");
-    service.Line("jest liczony tylko wg PN-EN 1992-1-1.");
-  }
+  const ShearCheck& r = *data.checks.shear;
+  const ShearInput& in = *data.inputs.shear;
+  const double below = Header(ActiveChecksWords().title, data, ShearInputs(in), r.warnings, screen, printer,
+                              originX, originY);
+  const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
+  WorkingColumn column(originX + kLeft, top, screen, printer);
+  DrawShearWorking(r, data.section, in, column);
+}
+
+void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY) {
+  using namespace sheets;
+  const ServiceCheck& r = *data.checks.service;
+  const ServiceInput& in = *data.inputs.service;
+  const double below = Header(ActiveCode->checkSheets->serviceTitle, data, ServiceInputs(in, r), r.warnings,
+                              screen, printer, originX, originY);
+  const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
+  DrawServiceStresses(r, data.section, S.X0 + double(S.b) * S.Skala + 3.5, screen, printer);
+  WorkingColumn column(originX + kLeft, top, screen, printer);
+  DrawServiceWorking(r, data.section, in, column);
 }
 
 }  // namespace korvante

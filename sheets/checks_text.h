@@ -1,26 +1,37 @@
 #pragma once
-// Private to sheets/: the lines of the checks' sheet and the words each code uses on it.
+// Private to sheets/: the lines of the check sheets and the words each code uses on them.
 #include <string>
 
 #include "core/section_checks.h"
 #include "drawing/Canvas.h"
 #include "materials/check_rules.h"
+#include "materials/check_sheet_texts.h"
 
 namespace korvante::sheets {
 
-// The words of the active code.
+// The words and clauses of the active code.
 const ChecksWords& ActiveChecksWords();
+const CheckClauses& ActiveClauses();
 
-// A column of working lines from (x, y) down, one step apart.
+// One column of working lines from (x, y) down, one step apart, in the sheets' text font; a
+// coloured line keeps its colour on paper too.
 class WorkingColumn {
  public:
   WorkingColumn(double x, double y, bool screen, bool printer) : x_(x), y_(y), screen_(screen), printer_(printer) {}
   void Heading(const std::string& text);
   void Line(const std::string& text, Colour colour = kBlack);
-  // "text – spełniony", or in red "text – niespełniony".
-  void Verdict(const std::string& text, bool ok);
-  void Gap() { y_ += 0.3; }
+  // The line with the clause in brackets where the code gives one.
+  void Working(const std::string& text, const char* clause);
+  // "left ≤ right unit (clause) – spełniony", or in red "left > right unit (clause) – niespełniony".
+  void Verdict(const std::string& left, const std::string& right, const std::string& unit, bool ok,
+               const char* clause = "");
+  // A whole sheet's or check's verdict: "text – spełniony" or in red "text – niespełniony".
+  void Outcome(const std::string& text, bool ok, const char* met = "spe\u0142niony",
+               const char* failed = "niespe\u0142niony");
+  void Gap() { y_ += 0.25; }
   double Y() const { return y_; }
+
+  static constexpr double kSize = 0.32, kStep = 0.5;
 
  private:
   double x_, y_;
@@ -29,12 +40,16 @@ class WorkingColumn {
 
 // Numbers as the working writes them, with the current decimal separator.
 std::string Fixed(double value, int decimals);
+// " (clause)", or nothing where the code cites none.
+std::string Clause(const char* clause);
 
-void DrawShearWorking(const ShearCheck& shear, const CheckedSection& section, WorkingColumn& column);
-void DrawServiceWorking(const ServiceCheck& service, const ServiceInput& input, WorkingColumn& column);
+void DrawShearWorking(const ShearCheck& shear, const CheckedSection& section, const ShearInput& input,
+                      WorkingColumn& column);
+void DrawServiceWorking(const ServiceCheck& service, const CheckedSection& section, const ServiceInput& input,
+                        WorkingColumn& column);
 // The cracked section under the quasi-permanent moment beside the drawn section (from X0, Y0,
 // Skala): the compression triangle with sigma_c,qp at the face, x_qp dimensioned, sigma_s,qp at
-// the bars.
+// the bars; `x` is the stress axis.
 void DrawServiceStresses(const ServiceCheck& service, const CheckedSection& section, double x,
                          bool screen, bool printer);
 

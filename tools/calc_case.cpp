@@ -132,7 +132,7 @@ void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   if (auto fywd = SteelStrengthText(w.Text(Control::ComboStalStrzemiona))) w.SetText(Control::Wyt_StalStrzemiona, *fywd);
   if (c.wytStalStrzemiona) w.SetText(Control::Wyt_StalStrzemiona, *c.wytStalStrzemiona);
   // The sheets drawn for the case show the checks' inputs as the window would.
-  w.SetChecksSheet(c.scinanie);
+  w.SetCheckSheets(c.scinanie, c.sgu);
   for (const auto& [member, text] : c.checkTexts) w.SetText(CheckControl(member), text);
 }
 

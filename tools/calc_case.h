@@ -79,7 +79,10 @@ class CalcWindow : public WindowPort {
   void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
   void SetTask(Task task);
   void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }
-  void SetChecksSheet(bool on) { checked_[Index(Control::CB_Arkusz3)] = on; }
+  void SetCheckSheets(bool shear, bool service) {
+    checked_[Index(Control::CB_Arkusz3)] = shear;
+    checked_[Index(Control::CB_Sgu)] = service;
+  }
 
  private:
   static constexpr size_t kControls = size_t(Control::RB_ObliczNosnosc) + 1;

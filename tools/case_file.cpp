@@ -152,6 +152,14 @@ CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char s
       out.emplace_back(name, SwapSeparator(value.get<std::string>(), '.', separator));
     }
   }
+  // A file from before the serviceability box had its own name: its one box asked for both sheets.
+  const auto named = [&out](std::string_view name) {
+    return std::find_if(out.begin(), out.end(), [name](const auto& input) { return input.first == name; });
+  };
+  if (const auto shear = named("scinanie"); shear != out.end() && named("sgu") == out.end()) {
+    std::string both = shear->second;
+    out.emplace_back("sgu", std::move(both));
+  }
   try {
     CalcCase check;
     AddInputs(check, out);

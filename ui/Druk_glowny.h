@@ -157,7 +157,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   QComboBox* ComboNorma = nullptr;
   QCheckBox* CB_Kratki = nullptr;
   QGroupBox* GB_Sprawdzenia = nullptr;
-  QCheckBox* CB_Arkusz3 = nullptr;
+  QCheckBox* CB_Arkusz3 = nullptr;  // "Ścinanie"
+  QCheckBox* CB_Sgu = nullptr;
   QLineEdit *E_VEd = nullptr, *E_CtgThetaMax = nullptr, *E_MEk = nullptr, *E_MEqp = nullptr, *E_Phi = nullptr;
   QComboBox *ComboRamiona = nullptr, *ComboEkspozycja = nullptr;
   QLineEdit *E_Fccube = nullptr, *E_Fck = nullptr, *E_Fctk = nullptr, *E_Fctm = nullptr,

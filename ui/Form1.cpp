@@ -121,6 +121,7 @@ void TForm1::Connect() {
   on(ComboRamiona, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(ComboEkspozycja, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(CB_Arkusz3, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
+  on(CB_Sgu, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
   on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
@@ -286,6 +287,7 @@ QWidget* TForm1::ControlWidget(Control c) const {
     case Control::ComboEkspozycja: return ComboEkspozycja;
     case Control::CB_Kratki: return CB_Kratki;
     case Control::CB_Arkusz3: return CB_Arkusz3;
+    case Control::CB_Sgu: return CB_Sgu;
     case Control::RB_ObliczZbrojenie: return RB_ObliczZbrojenie;
     case Control::RB_ObliczNosnosc: return RB_ObliczNosnosc;
   }

@@ -92,12 +92,14 @@ CaseInputs TForm1::CurrentInputs() const {
       inputs.emplace_back(name, ActiveCode->calcName);
     // The strength and area labels follow their inputs; a file need not hold them.
   }
-  // The box asks for both checks; the code decides whether serviceability is computed.
+  // Each box asks for its check; the code decides whether serviceability is computed.
   for (std::string_view name : CheckNames()) {
     if (const auto control = CheckNameControl(name))
       inputs.emplace_back(name, Text(*control));
-    else if (name == kScinanieName || name == kSguName)
+    else if (name == kScinanieName)
       inputs.emplace_back(name, CB_Arkusz3->isChecked() ? "1" : "0");
+    else if (name == kSguName)
+      inputs.emplace_back(name, CB_Sgu->isChecked() ? "1" : "0");
   }
   return inputs;
 }
@@ -129,7 +131,7 @@ void TForm1::WatchInputs() {
   };
   for (std::string_view name : CaseNames()) watch(InputControl(name));
   for (std::string_view name : CheckNames()) watch(CheckNameControl(name));
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki, CB_Arkusz3})
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki, CB_Arkusz3, CB_Sgu})
     connect(button, &QAbstractButton::toggled, this, &TForm1::UpdateTitle);
   SetDocument({});
 }
@@ -184,8 +186,9 @@ void TForm1::ApplyCase(const CalcCase& c) {
     (c.task == Task::Capacity ? RB_ObliczNosnosc : RB_ObliczZbrojenie)->setChecked(true);
     CB_Kratki->setChecked(c.grid);
     {
-      const QSignalBlocker block(CB_Arkusz3);
+      const QSignalBlocker block(CB_Arkusz3), blockSgu(CB_Sgu);
       CB_Arkusz3->setChecked(c.scinanie);
+      CB_Sgu->setChecked(c.sgu);
     }
     // The diameter's handler comes after the count is set, so the area follows both.
     for (auto handler : {&TForm1::ComboBetonChange, &TForm1::ComboStalChange, &TForm1::ComboStalStrzemionaChange,

@@ -40,9 +40,12 @@ void TForm1::BuildGroupChecks(QWidget* p) {
       "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
   QWidget* g = GB_Sprawdzenia;
-  CB_Arkusz3 = new QCheckBox("Arkusz 3: \u015Bcinanie i SGU", g);
+  CB_Arkusz3 = new QCheckBox("\u015Acinanie", g);
   CB_Arkusz3->setObjectName("CB_Arkusz3");
-  CB_Arkusz3->setGeometry(8, 18, 170, 17);
+  CB_Arkusz3->setGeometry(8, 18, 80, 17);
+  CB_Sgu = new QCheckBox("SGU", g);
+  CB_Sgu->setObjectName("CB_Sgu");
+  CB_Sgu->setGeometry(96, 18, 80, 17);
   StaticText(g, "Klasa ekspoz.", 186, 19);
   ComboEkspozycja = ComboBox(g, "ComboEkspozycja", ExposureItems(), Q(start.ekspozycja), 252, 15, 55, 21);
   StaticText(g, "VEd [kN]", 8, 44);
@@ -67,7 +70,8 @@ void TForm1::SetCheckToolTips() {
     QString tip;
     bool isService;
   } tips[] = {
-      {CB_Arkusz3, "Trzeci arkusz: no\u015Bno\u015B\u0107 na \u015Bcinanie ze strzemionami i SGU", false},
+      {CB_Arkusz3, "Arkusz \u015Bcinania: no\u015Bno\u015B\u0107 na \u015Bcinanie ze strzemionami", false},
+      {CB_Sgu, "Arkusz SGU: napr\u0119\u017Cenia i szeroko\u015B\u0107 rys", true},
       {E_VEd, "Obliczeniowa si\u0142a poprzeczna VEd [kN], \u2265 0", false},
       {ComboRamiona, "Liczba ramion strzemion: 2, 3, 4 lub 6", false},
       {E_CtgThetaMax, "Najwi\u0119ksze dopuszczone ctg \u03B8 krzy\u017Culc betonowych, 1\u2013" + top, false},

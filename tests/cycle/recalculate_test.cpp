@@ -200,18 +200,51 @@ TEST_F(RecalculateTest, TheChecksSheetIsAThirdSheetAndAThirdPrintDocument) {
                                                    "end"}));
   ASSERT_EQ(printer.pages.size(), 3u);
   EXPECT_FALSE(Has(LabelTexts(*printer.pages[1]), "ŚCINANIE wg PN-B-03264"));
-  // The third sheet lies at the page corner too: its title at (0.5 + 1.0, 1.5 + 5.6) of the page.
+  // The third sheet lies at the page corner too: its title at (1.0, 1.3) of the page.
   const auto third = printer.pages[2]->CallsOf(CallKind::TextOut);
   const auto title = std::find_if(third.begin(), third.end(),
                                   [](const RecordedCall& c) { return c.text == "ŚCINANIE wg PN-B-03264"; });
   ASSERT_NE(title, third.end());
-  EXPECT_EQ(title->x1, SheetToPrinterX(1.5f));
-  EXPECT_EQ(title->y1, SheetToPrinterY(7.1f) - int(0.6 * 1.25 * 300 / 2.54));
+  EXPECT_EQ(title->x1, SheetToPrinterX(1.0f));
+  EXPECT_EQ(title->y1, SheetToPrinterY(1.3f) - int(0.5 * 1.25 * 300 / 2.54));
   // The preview: three sheets, 2 cm apart.
   ASSERT_EQ(Sheets.size(), 3u);
   EXPECT_EQ(LastSheet, 2);
   EXPECT_FLOAT_EQ(Sheets[2].x, float(2 * (SheetW + 2.0)));
   EXPECT_TRUE(Has(LabelTexts(preview), "ŚCINANIE wg PN-B-03264"));
+}
+
+// Each box adds its own sheet and page after the two of bending, shear before SGU; SGU only where
+// the code has its rules.
+TEST_F(RecalculateTest, EachCheckBoxAddsItsOwnSheetInOrder) {
+  const std::string shear = "ŚCINANIE wg PN-EN 1992-1-1", service = "SGU wg PN-EN 1992-1-1";
+  const struct {
+    const char* code;
+    bool shear, service;
+    std::vector<std::string> titles;  // of the pages after the second
+  } cases[] = {
+      {"PN-EN 1992-1-1", true, false, {shear}},
+      {"PN-EN 1992-1-1", false, true, {service}},
+      {"PN-EN 1992-1-1", true, true, {shear, service}},
+      {"PN-B-03264", false, true, {}},
+      {"PN-B-03264", true, true, {"ŚCINANIE wg PN-B-03264"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + (c.shear ? " ścinanie" : "") + (c.service ? " sgu" : ""));
+    window->SetText(Control::ComboNorma, c.code);
+    window->SetChecked(Control::CB_Arkusz3, c.shear);
+    window->SetChecked(Control::CB_Sgu, c.service);
+    FakePrinter pages;
+    Printer = &pages;
+    PrintSheets();
+    ASSERT_EQ(pages.pages.size(), 2 + c.titles.size());
+    EXPECT_EQ(Sheets.size(), 2 + c.titles.size());
+    for (size_t i = 0; i < c.titles.size(); ++i) {
+      const std::vector<std::string> texts = LabelTexts(*pages.pages[2 + i]);
+      for (size_t j = 0; j < c.titles.size(); ++j) EXPECT_EQ(Has(texts, c.titles[j]), i == j) << c.titles[j];
+    }
+    Printer = nullptr;
+  }
 }
 
 TEST_F(RecalculateTest, TheChecksSheetLeavesTheGeneralMethodsState) {

@@ -21,11 +21,14 @@ class ChecksSheetTest : public SheetTest {
     section.cnom = 2.5, section.fiS = 0.6, section.fck = 30, section.fcd = 21.43, section.fyk = 500;
     section.fywd = 434.78, section.fywk = 500, section.concreteClass = "C30/37";
   }
-  // The sheet of the inputs' texts under `code`, drawn at the origin.
+  // The check sheets of the inputs' texts under `code`: shear at the origin, serviceability beside it.
   void Draw(const DesignCode& code, const CheckTexts& texts) {
     ActiveCode = &code;
     const CheckInputs in = ReadCheckInputs(texts);
-    DrawChecksSheet(section, in, RunSectionChecks(section, in), true, false, 0, 0);
+    const SectionChecks checks = RunSectionChecks(section, in);
+    const CheckSheetData data{section, in, checks, "B500SP"};
+    if (checks.shear) DrawShearSheet(data, true, false, 0, 0);
+    if (checks.service) DrawServiceSheet(data, true, false, 30, 0);
   }
   static CheckTexts Texts() {
     CheckTexts t = StartCheckTexts();
@@ -51,7 +54,7 @@ TEST_F(ChecksSheetTest, TitleAndSymbolsOfEachCode) {
     bool serviceWorking;
   };
   const Case cases[] = {
-      {&PnEn1992, "ŚCINANIE I SGU wg PN-EN 1992-1-1", {"VRd,c = ", "VEd = 60,00 ≤ VRd,max = ", "VRd,s = "}, true},
+      {&PnEn1992, "ŚCINANIE wg PN-EN 1992-1-1", {"VRd,c = ", "VEd = 60,00 ≤ VRd,max = ", "VRd,s = "}, true},
       {&PnB03264, "ŚCINANIE wg PN-B-03264", {"VRd1 = ", "VSd = 60,00 ≤ VRd2 = ", "VRd3 = "}, false},
   };
   for (const Case& c : cases) {
@@ -61,13 +64,13 @@ TEST_F(ChecksSheetTest, TitleAndSymbolsOfEachCode) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end()) << c.title;
     for (const char* r : c.resistances) EXPECT_TRUE(HasLabelStarting(r)) << c.title << ": " << r;
     EXPECT_EQ(HasLabelStarting("wk = "), c.serviceWorking) << c.title;
-    EXPECT_EQ(HasLabelStarting("jest liczony tylko wg PN-EN 1992-1-1."), !c.serviceWorking) << c.title;
+    EXPECT_EQ(HasLabelStarting("SGU wg PN-EN 1992-1-1"), c.serviceWorking) << c.title;
   }
 }
 
 TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
   Draw(PnEn1992, Texts());
-  EXPECT_EQ(LabelColour("Nośność na ścinanie – spełniony"), kBlack);
+  EXPECT_EQ(LabelColour("Warunek nośności na ścinanie – spełniony"), kBlack);
   EXPECT_EQ(LabelColour("σs,k = "), kBlack);
   EXPECT_TRUE(HasLabelStarting("przyjęto s = "));
 
@@ -76,7 +79,7 @@ TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
   failing.VEd = "900", failing.MEk = "160", failing.MEqp = "150";
   screen.Clear();
   Draw(PnEn1992, failing);
-  EXPECT_EQ(LabelColour("Nośność na ścinanie – niespełniony"), kRed);
+  EXPECT_EQ(LabelColour("Warunek nośności na ścinanie – niespełniony"), kRed);
   EXPECT_EQ(LabelColour("przekrój za mały na ścinanie"), kRed);
   EXPECT_FALSE(HasLabelStarting("przyjęto s = "));
   const std::vector<std::string> texts = LabelTexts(screen);
@@ -98,8 +101,13 @@ TEST_F(ChecksSheetTest, SlabWithoutShearReinforcementAndUncrackedSection) {
   EXPECT_NE(std::find_if(texts.begin(), texts.end(),
                          [](const std::string& s) { return s.find("bez rys, wk = 0") != std::string::npos; }),
             texts.end());
-  // The section is drawn within its box of 6 cm whatever its width.
-  EXPECT_FLOAT_EQ(S.Skala, 0.06f);
+  // The section is drawn within its box of 7 x 5 cm whatever its width, and without a stirrup.
+  EXPECT_FLOAT_EQ(S.Skala, 0.07f);
+  screen.Clear();
+  t.sgu = false;
+  Draw(PnEn1992, t);
+  const std::vector<RecordedLine> lines = screen.RecordedLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const RecordedLine& l) { return l.colour == 0x646464u; }), 0);
 }
 
 }  // namespace

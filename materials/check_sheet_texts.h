@@ -1,0 +1,41 @@
+#pragma once
+// What the check sheets write in a code's own words beyond the shear symbols: the serviceability
+// sheet's title and the clause each working line cites ("" where the code gives none).
+namespace korvante {
+
+struct CheckClauses {
+  // Shear.
+  const char* z;
+  const char* VRd_c;
+  const char* nu;
+  const char* theta;
+  const char* VRd_max;
+  const char* VRd_s;
+  const char* rho_w_min;
+  const char* s_max;
+  const char* legs;
+  const char* a_l;
+  // Serviceability.
+  const char* concrete;  // Ecm and fctm
+  const char* creep;     // the effective modulus
+  const char* sigma_c_qp;
+  const char* sigma_c_k;
+  const char* sigma_s_k;
+  const char* hc_eff;
+  const char* rho_p_eff;
+  const char* eps_diff;
+  const char* sr_max;
+  const char* wk;
+  const char* wmax;
+};
+
+struct CheckSheetTexts {
+  const char* serviceTitle;     // "" where the code has no serviceability sheet
+  const char* shearAssumption;  // what the code's concrete resistance takes for granted beyond the common ones
+  CheckClauses clauses;
+};
+
+extern const CheckSheetTexts kEnCheckSheetTexts;
+extern const CheckSheetTexts kPnBCheckSheetTexts;
+
+}  // namespace korvante
