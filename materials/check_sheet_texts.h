@@ -15,6 +15,7 @@ struct CheckClauses {
   const char* s_max;
   const char* legs;
   const char* a_l;
+  const char* delta_Ftd;
   // Serviceability.
   const char* concrete;  // Ecm and fctm
   const char* creep;     // the effective modulus

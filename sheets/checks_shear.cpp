@@ -120,7 +120,8 @@ void LegsAndAnchorage(const ShearCheck& r, const CheckedSection& s, const ShearI
                                       Fixed(*r.a_l, 2) + "/" + Fixed(r.z, 2) + " = " + Kn(*r.delta_Ftd)
                                 : "\u0394Ftd = " + Fixed(0.5, 1) + kDot + w.VEd + kDot + "ctg \u03B8 = " + Fixed(0.5, 1) + kDot + Fixed(r.VEd, 2) +
                                       kDot + Fixed(r.cot_theta.value_or(1.0), 3) + " = " + Kn(*r.delta_Ftd);
-  c.Working(al + ";  " + ftd + " \u2013 do zakotwienia pr\u0119t\u00F3w rozci\u0105ganych", cl.a_l);
+  c.Working(al, cl.a_l);
+  c.Working(ftd + " \u2013 do zakotwienia pr\u0119t\u00F3w rozci\u0105ganych", cl.delta_Ftd);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
 double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top) {
   S.Skala = float(std::min(kBoxW / double(S.b), kBoxH / double(S.h)));
   S.X0 = float(ox + kLeft + 1.5);
-  S.Y0 = float(top + 0.3);
+  S.Y0 = float(top + 1.0);
   const SectionFrame f;
   DrawRect(kBlack, kLightGrey, f.x0, f.y0, f.xR, f.Y(S.h), true, 0.01, screen, printer);
   DrawSection(screen, printer, legs);
@@ -114,7 +114,7 @@ double Section(const CheckedSection& s, int legs, bool screen, bool printer, dou
                  printer);
   DrawDimensionV(cm("d=", s.d), kBlack, float(f.xR + 0.6), float(f.y0), float(f.Y(s.d)), 0.1f, 0.25f, screen,
                  printer);
-  return f.Y(S.h) + 1.6;
+  return f.Y(S.h) + 1.7;
 }
 
 // The legs the shear check designs; none in a slab whose concrete carries the shear.
