@@ -56,18 +56,20 @@ std::string SteelStress(const char* symbol, const char* moment, double M, double
          ")/" + Fixed(r.I_qp, 0) + " = " + Fixed(stress, 2);
 }
 
+// The stress worked out on its own line, then its verdict.
 void Stresses(const ServiceCheck& r, const CheckedSection& s, const ServiceInput& in, const CheckClauses& cl,
               WorkingColumn& c) {
-  c.Verdict(ConcreteStress("\u03C3c,qp", "MEqp", in.MEqp, r.sigma_c_qp, r),
-            Fixed(0.45, 2) + kDot + "fck = " + Fixed(r.sigma_c_qp_max, 2), "MPa", r.sigma_c_qp_ok, cl.sigma_c_qp);
-  const std::string concreteK = ConcreteStress("\u03C3c,k", "MEk", in.MEk, r.sigma_c_k, r);
+  const auto value = [](const char* symbol, double v) { return std::string(symbol) + " = " + Fixed(v, 2); };
+  c.Line(ConcreteStress("\u03C3c,qp", "MEqp", in.MEqp, r.sigma_c_qp, r) + " MPa");
+  c.Verdict(value("\u03C3c,qp", r.sigma_c_qp), Fixed(0.45, 2) + kDot + "fck = " + Fixed(r.sigma_c_qp_max, 2), "MPa",
+            r.sigma_c_qp_ok, cl.sigma_c_qp);
+  c.Line(ConcreteStress("\u03C3c,k", "MEk", in.MEk, r.sigma_c_k, r) + " MPa");
   if (r.sigma_c_k_max)
-    c.Verdict(concreteK, Fixed(0.6, 1) + kDot + "fck = " + Fixed(*r.sigma_c_k_max, 2), "MPa",
+    c.Verdict(value("\u03C3c,k", r.sigma_c_k), Fixed(0.6, 1) + kDot + "fck = " + Fixed(*r.sigma_c_k_max, 2), "MPa",
               r.sigma_c_k_ok.value_or(false), cl.sigma_c_k);
-  else
-    c.Line(concreteK + " MPa");
-  c.Verdict(SteelStress("\u03C3s,k", "MEk", in.MEk, r.sigma_s_k, r, s),
-            Fixed(0.8, 1) + kDot + "fyk = " + Fixed(r.sigma_s_k_max, 2), "MPa", r.sigma_s_k_ok, cl.sigma_s_k);
+  c.Line(SteelStress("\u03C3s,k", "MEk", in.MEk, r.sigma_s_k, r, s) + " MPa");
+  c.Verdict(value("\u03C3s,k", r.sigma_s_k), Fixed(0.8, 1) + kDot + "fyk = " + Fixed(r.sigma_s_k_max, 2), "MPa",
+            r.sigma_s_k_ok, cl.sigma_s_k);
   c.Line(SteelStress("\u03C3s,qp", "MEqp", in.MEqp, r.sigma_s_qp, r, s) + " MPa");
 }
 
@@ -113,10 +115,10 @@ void DrawServiceWorking(const ServiceCheck& r, const CheckedSection& s, const Se
   Materials(r, s, in, cl, c);
   Stresses(r, s, in, cl, c);
   Cracks(r, s, cl, c);
-  const std::string wk = r.cracked ? "wk = sr,max" + kDot + "(\u03B5sm \u2212 \u03B5cm) = 10" + kDot + Fixed(*r.sr_max, 2) +
-                                         kDot + Fixed(*r.eps_diff, 6) + " = " + Fixed(r.wk, 3)
-                                   : "wk = " + Fixed(r.wk, 3);
-  c.Verdict(wk, "wmax = " + Fixed(r.wmax, 1), "mm", r.crack_ok, cl.wk);
+  if (r.cracked)
+    c.Line("wk = sr,max" + kDot + "(\u03B5sm \u2212 \u03B5cm) = 10" + kDot + Fixed(*r.sr_max, 2) + kDot +
+           Fixed(*r.eps_diff, 6) + " = " + Fixed(r.wk, 3) + " mm");
+  c.Verdict("wk = " + Fixed(r.wk, 3), "wmax = " + Fixed(r.wmax, 1), "mm", r.crack_ok, cl.wk);
   c.Gap();
   std::string failed;
   const auto add = [&failed](bool ok, const char* what) {

@@ -38,8 +38,40 @@ void WorkingColumn::Heading(const std::string& text) {
   y_ += kStep + 0.05;
 }
 
+namespace {
+
+constexpr size_t kMostChars = 100;  // of a line across the sheet in the sheets' font at kSize
+constexpr double kContinuationIndent = 0.8;
+
+size_t Chars(const std::string& utf8, size_t end) {
+  return size_t(std::count_if(utf8.begin(), utf8.begin() + std::ptrdiff_t(end),
+                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Where a line too long for the sheet breaks: before its last "; " or " = " that leaves the first
+// part short enough; npos when it fits or has no such place.
+size_t BreakOf(const std::string& text, size_t most) {
+  if (Chars(text, text.size()) <= most) return std::string::npos;
+  for (const char* mark : {";  ", " = ", "; ", ", "}) {
+    for (size_t at = text.rfind(mark); at != std::string::npos && at > 0; at = text.rfind(mark, at - 1)) {
+      if (Chars(text, at) <= most) return at + (mark[0] == ';' || mark[0] == ',' ? std::string(mark).size() : 1);
+    }
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 void WorkingColumn::Line(const std::string& text, Colour colour) {
-  DrawColouredLabel(text, colour, x_, y_, kSize, screen_, printer_);
+  std::string rest = text;
+  double x = x_;
+  for (size_t cut; (cut = BreakOf(rest, kMostChars)) != std::string::npos;) {
+    DrawColouredLabel(rest.substr(0, cut), colour, x, y_, kSize, screen_, printer_);
+    rest.erase(0, cut);
+    y_ += kStep;
+    x = x_ + kContinuationIndent;
+  }
+  DrawColouredLabel(rest, colour, x, y_, kSize, screen_, printer_);
   y_ += kStep;
 }
 

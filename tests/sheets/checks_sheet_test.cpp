@@ -83,7 +83,9 @@ TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
   EXPECT_EQ(LabelColour("przekrój za mały na ścinanie"), kRed);
   EXPECT_FALSE(HasLabelStarting("przyjęto s = "));
   const std::vector<std::string> texts = LabelTexts(screen);
-  const auto wk = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("wk = ", 0) == 0; });
+  const auto wk = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.rfind("wk = ", 0) == 0 && t.find("wmax") != std::string::npos;
+  });
   ASSERT_NE(wk, texts.end());
   EXPECT_NE(wk->find("– niespełniony"), std::string::npos) << *wk;
   EXPECT_EQ(LabelColour(*wk), kRed);

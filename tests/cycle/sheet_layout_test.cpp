@@ -1,0 +1,183 @@
+// Every sheet of a table of corner cases, as printed (one page a sheet): each text and line at
+// least 5 mm inside the printed page, and no two texts on one another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/text_window.h"
+#include "core/window_port.h"
+#include "core/zmienne.h"
+#include "cycle/Recalculate.h"
+#include "drawing/RecordingCanvas.h"
+#include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
+#include "materials/grades.h"
+#include "tests/cycle/fake_printer.h"
+#include "tests/sheets/drawn.h"
+#include "text/errors.h"
+
+namespace korvante::testing {
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  bool en = false, capacity = false, shear = false, service = false;
+  std::vector<std::pair<Control, std::string>> texts;
+  bool beyondTodaysRanges = false;  // a size the reader may refuse until its ranges are widened
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
+
+const std::vector<LayoutCase>& Cases() {
+  using C = Control;
+  static const std::vector<LayoutCase> cases = {
+      {"start", false, false, false, false, {}, false},
+      {"start_PN_EN", true, false, false, false, {}, false},
+      {"start_shear", false, false, true, false, {}, false},
+      {"start_PN_EN_checks", true, false, true, true, {}, false},
+      {"capacity_PN_B_shear", false, true, true, false, {}, false},
+      {"capacity_PN_EN_checks", true, true, true, true, {{C::E_IloscPretow, "4"}}, false},
+      {"slab_strip_concrete_only", true, false, true, true,
+       {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_VEd, "40"}, {C::E_MEk, "20"},
+        {C::E_MEqp, "15"}}, false},
+      {"slab_strip_with_stirrups", true, false, true, true,
+       {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_VEd, "150"}}, false},
+      {"slab_strip_PN_B", false, false, true, false,
+       {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_VEd, "40"}}, false},
+      {"b200_h200", true, false, true, true,
+       {{C::Szerokosc, "200"}, {C::Wysokosc, "200"}, {C::Moment_Msd, "2000"}, {C::E_VEd, "900"}},
+       true},
+      {"six_legs", true, false, true, true,
+       {{C::Szerokosc, "50"}, {C::Wysokosc, "60"}, {C::Moment_Msd, "300"}, {C::ComboRamiona, "6"},
+        {C::E_VEd, "400"}}, false},
+      {"too_small_for_shear", true, false, true, true, {{C::E_VEd, "900"}}, false},
+      {"uncracked", true, false, true, true, {{C::E_MEk, "5"}, {C::E_MEqp, "3"}}, false},
+      {"struts_at_45_degrees", true, false, true, true, {{C::E_VEd, "250"}, {C::E_CtgThetaMax, "1"}}, false},
+      {"every_stress_and_crack_failing", true, false, true, true,
+       {{C::Moment_Msd, "180"}, {C::E_MEk, "160"}, {C::E_MEqp, "150"}, {C::ComboEkspozycja, "XD1"}}, false},
+      {"legs_too_far_apart", true, false, true, true,
+       {{C::Szerokosc, "50"}, {C::Wysokosc, "30"}, {C::E_VEd, "150"}}, false},
+      {"stirrups_too_dense", false, false, true, false, {{C::E_VEd, "250"}}, false},
+      {"typed_strengths", true, false, true, true,
+       {{C::Wyt_StalStrzemiona, "600"}, {C::wyt_bet, "25"}, {C::E_VEd, "150"}}, false},
+      {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
+       true},
+  };
+  return cases;
+}
+
+// The window under a code with its start grades and their strengths.
+void ChooseCode(TextWindow& w, const DesignCode& code) {
+  ActiveCode = &code;
+  w.SetText(Control::ComboNorma, code.listName);
+  w.SetText(Control::ComboBeton, code.startConcrete);
+  w.SetText(Control::ComboStal, code.startSteel);
+  w.SetText(Control::ComboStalStrzemiona, code.startStirrupSteel);
+  w.SetText(Control::wyt_bet, ConcreteStrengthText(code.startConcrete).value_or(""));
+  w.SetText(Control::Wyt_stal, SteelStrengthText(code.startSteel).value_or(""));
+  w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(code.startStirrupSteel).value_or(""));
+}
+
+struct Box {
+  int l, t, r, b;
+  std::string what;
+};
+
+class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
+ protected:
+  void SetUp() override {
+    StartDrawingTest();
+    window = std::make_unique<TextWindow>();
+    Window = window.get();
+    Printer = &printer;
+  }
+  void TearDown() override {
+    Window = nullptr;
+    Printer = nullptr;
+    PrinterCanvas = nullptr;
+    ResetActiveCode();
+    ResetGlyphTables();
+  }
+
+  // The texts of a page as boxes: the cell's height and, for the sheets' font narrowed to 80 %,
+  // 45 % of it for each character (more than any line of the sheets takes on paper).
+  static std::vector<Box> TextBoxes(const RecordingCanvas& page) {
+    std::vector<Box> boxes;
+    RecordingCanvas measure(45);
+    for (const RecordedCall& c : page.CallsOf(CallKind::TextOut)) {
+      measure.SetFontHeight(c.state.fontHeight);
+      boxes.push_back({c.x1, c.y1, c.x1 + measure.TextWidth(c.text), c.y1 + c.state.fontHeight, c.text});
+    }
+    return boxes;
+  }
+
+  // Prints the case; false when the reader refuses a size beyond today's ranges (the test skips).
+  bool Print() {
+    const LayoutCase& c = GetParam();
+    if (c.en) ChooseCode(*window, PnEn1992);
+    window->SetChecked(Control::RB_ObliczNosnosc, c.capacity);
+    window->SetChecked(Control::RB_ObliczZbrojenie, !c.capacity);
+    window->SetChecked(Control::CB_Arkusz3, c.shear);
+    window->SetChecked(Control::CB_Sgu, c.service);
+    for (const auto& [control, text] : c.texts) window->SetText(control, text);
+    try {
+      Recalculate(false, true);
+    } catch (const Error& e) {
+      if (!c.beyondTodaysRanges) throw;
+      refusal = e.what();
+      return false;
+    }
+    EXPECT_EQ(printer.pages.size(), 2u + (c.shear ? 1u : 0u) + (c.service && c.en ? 1u : 0u));
+    return true;
+  }
+
+  void ExpectLaidOut(size_t firstPage, size_t endPage) const {
+    const int margin = int(0.5 / 2.54 * printer.dpi);
+    const int right = printer.widthPx - margin, bottom = printer.heightPx - margin;
+    const auto inside = [&](int x, int y) { return x >= margin && x <= right && y >= margin && y <= bottom; };
+    for (size_t p = firstPage; p < std::min(endPage, printer.pages.size()); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      const std::vector<Box> texts = TextBoxes(*printer.pages[p]);
+      for (const Box& t : texts) EXPECT_TRUE(inside(t.l, t.t) && inside(t.r, t.b)) << "text off the page: " << t.what;
+      for (const RecordedLine& l : printer.pages[p]->RecordedLines())
+        EXPECT_TRUE(inside(l.x1, l.y1) && inside(l.x2, l.y2))
+            << "line off the page: " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+      for (const RecordedCall& r : printer.pages[p]->Calls()) {
+        const bool shape = r.kind == CallKind::Rectangle || r.kind == CallKind::Ellipse;
+        EXPECT_TRUE(!shape || (inside(r.x1, r.y1) && inside(r.x2, r.y2))) << "shape off the page";
+      }
+      for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+          const Box &a = texts[i], &b = texts[j];
+          const bool overlap = a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+          EXPECT_FALSE(overlap) << "\"" << a.what << "\" on \"" << b.what << "\"";
+        }
+    }
+  }
+
+  std::unique_ptr<TextWindow> window;
+  FakePrinter printer;
+  std::string refusal;
+};
+
+TEST_P(SheetLayoutTest, CheckSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
+  if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
+  ExpectLaidOut(2, printer.pages.size());
+}
+
+// The bending sheets' force labels reach past the page's right margin and their lowest lines off
+// tall sections today; enabled when their automatic scale and placement land.
+TEST_P(SheetLayoutTest, DISABLED_BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
+  if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
+  ExpectLaidOut(0, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetLayoutTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvante::testing
