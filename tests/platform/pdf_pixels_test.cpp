@@ -98,6 +98,23 @@ TEST_F(PdfPixelsTest, FailedCheckLinesAreRedInThePdf) {
   }
 }
 
+// Each page's text is its own sheet's: its title and working, none of another sheet's.
+TEST_F(PdfPixelsTest, EachPageHoldsOnlyItsOwnSheet) {
+  UseEnWithChecks();
+  const std::string pdf = PrintPdf();
+  const char* const own[][2] = {{"METODA UPROSZCZONA wg PN-EN 1992-1-1", "Wykorzystanie"},
+                                {"METODA OGÓLNA wg PN-EN 1992-1-1", "METODA OGÓLNA"},
+                                {"ŚCINANIE wg PN-EN 1992-1-1", "VRd,c = "},
+                                {"SGU wg PN-EN 1992-1-1", "Mcr = "}};
+  ASSERT_EQ(PdfPages(pdf), 4);
+  for (int page = 1; page <= 4; ++page) {
+    const std::string text = PageText(pdf, page);
+    for (int sheet = 1; sheet <= 4; ++sheet)
+      for (const char* mark : own[sheet - 1])
+        EXPECT_EQ(text.find(mark) != std::string::npos, page == sheet) << "page " << page << ": " << mark;
+  }
+}
+
 // Lines are gathered until something else is drawn: those of a page's end must land on that page.
 TEST_F(PdfPixelsTest, LinesDrawnLastStayOnTheirPage) {
   const std::string path = PathOf("linie.pdf");

@@ -51,7 +51,7 @@ std::string PdfPageText(const std::string& path, int page) {
   return text;
 }
 
-TEST_F(RenderFilesTest, PdfWithTheChecksHasAThirdPageWithTheirVerdicts) {
+TEST_F(RenderFilesTest, PdfWithTheChecksHasAPageForEachWithItsVerdicts) {
   window->SetText(Control::ComboNorma, "PN-EN 1992-1-1");
   window->SetText(Control::ComboBeton, "C30/37");
   window->SetText(Control::wyt_bet, "21,43");
@@ -60,13 +60,15 @@ TEST_F(RenderFilesTest, PdfWithTheChecksHasAThirdPageWithTheirVerdicts) {
   window->SetText(Control::ComboStalStrzemiona, "B500SP");
   window->SetText(Control::Wyt_StalStrzemiona, "434,78");
   window->SetChecked(Control::CB_Arkusz3, true);
+  window->SetChecked(Control::CB_Sgu, true);
   const std::string path = PathOf("arkusze.pdf");
   RenderPdf(path);
-  EXPECT_EQ(PdfPages(path), 3);
-  const std::string third = PdfPageText(path, 3);
-  EXPECT_NE(third.find("ŚCINANIE I SGU wg PN-EN 1992-1-1"), std::string::npos) << third;
-  EXPECT_NE(third.find("Nośność na ścinanie – spełniony"), std::string::npos) << third;
-  EXPECT_NE(third.find("≤ wmax = 0,4 mm – spełniony"), std::string::npos) << third;
+  EXPECT_EQ(PdfPages(path), 4);
+  const std::string third = PdfPageText(path, 3), fourth = PdfPageText(path, 4);
+  EXPECT_NE(third.find("ŚCINANIE wg PN-EN 1992-1-1"), std::string::npos) << third;
+  EXPECT_NE(third.find("Warunek nośności na ścinanie – spełniony"), std::string::npos) << third;
+  EXPECT_NE(fourth.find("SGU wg PN-EN 1992-1-1"), std::string::npos) << fourth;
+  EXPECT_NE(fourth.find("≤ wmax = 0,4 mm (7.3.4(1)) – spełniony"), std::string::npos) << fourth;
   EXPECT_EQ(PdfPageText(path, 2).find("ŚCINANIE"), std::string::npos);
 }
 

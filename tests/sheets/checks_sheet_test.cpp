@@ -68,6 +68,34 @@ TEST_F(ChecksSheetTest, TitleAndSymbolsOfEachCode) {
   }
 }
 
+// The concrete's own resistance worked out as a checker writes it, on the 30 x 50 beam with
+// As1 = 8,04 cm2, d = 46,1 cm, fck = 30 MPa: PN-EN k = 1 + sqrt(200/461) = 1,659, rho = 0,0058,
+// [0,18/1,4 * 1,659 * (100 * 0,0058 * 30)^(1/3)] * 300 * 461 / 1000 = 76,49 kN; PN-B k = 1,6 - 0,461 =
+// 1,139, fctd = round(0,21 * 30^(2/3), 1) / 1,5 = 1,33, 0,35 * 1,139 * 1,33 * (1,2 + 40 * 0,0058) *
+// 300 * 461 / 1000 = 105,31 kN, with no clause.
+TEST_F(ChecksSheetTest, ConcreteResistanceWithItsNumbersAndClause) {
+  const struct {
+    const DesignCode* code;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {&PnEn1992,
+       {"k = 1 + √(200/d) = 1 + √(200/461) = 1,659 ≤ 2,0 (6.2.2(1))",
+        "VRd,c = [0,18/1,4·1,659·(100·0,0058·30)^(1/3)]·300·461/1000 = 76,49 kN (6.2.2(1))",
+        "VEd = 60,00 ≤ VRd,c = 76,49 kN → zbrojenie minimalne"}},
+      {&PnB03264,
+       {"k = 1,6 − d = 1,6 − 0,461 = 1,139 ≥ 1,0",
+        "VRd1 = 0,35·k·fctd·(1,2 + 40·ρL)·b·d = 0,35·1,139·1,33·(1,2 + 40·0,0058)·300·461/1000 = 105,31 kN",
+        "VSd = 60,00 ≤ VRd1 = 105,31 kN → zbrojenie minimalne"}},
+  };
+  for (const auto& c : cases) {
+    screen.Clear();
+    Draw(*c.code, Texts());
+    const std::vector<std::string> texts = LabelTexts(screen);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << c.code->listName << ": " << line;
+  }
+}
+
 TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
   Draw(PnEn1992, Texts());
   EXPECT_EQ(LabelColour("Warunek nośności na ścinanie – spełniony"), kBlack);

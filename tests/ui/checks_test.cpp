@@ -38,6 +38,21 @@ TEST_F(ChecksTest, TheBoxAddsTheThirdSheetAndTheViewFitsAllSheets) {
   EXPECT_FLOAT_EQ(float(ViewZoom), float(twoSheetsZoom));
 }
 
+// Shear, then SGU, each its own sheet after the two of bending; the view fits all of them.
+TEST_F(ChecksTest, EachBoxAddsItsOwnSheet) {
+  UsePnEn();
+  form->CB_Sgu->click();
+  EXPECT_EQ(LastSheet, 2);
+  form->CB_Arkusz3->click();
+  EXPECT_EQ(LastSheet, 3);
+  EXPECT_DOUBLE_EQ(ViewCenterX, (42.5 + 2 * 23.5) / 2);
+  // Under PN-B the SGU box asks for nothing.
+  form->ComboNorma->setCurrentText("PN-B-03264");
+  form->Wszystko1->trigger();
+  EXPECT_EQ(LastSheet, 2);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ChecksTest, EachInputOfTheGroupChangesTheSheet) {
   UsePnEn();
   form->CB_Arkusz3->click();
@@ -63,7 +78,7 @@ TEST_F(ChecksTest, EachInputOfTheGroupChangesTheSheet) {
 }
 
 TEST_F(ChecksTest, PnBDisablesTheServiceabilityInputsAndSaysWhy) {
-  QWidget* service[] = {form->E_MEk, form->E_MEqp, form->E_Phi, form->ComboEkspozycja};
+  QWidget* service[] = {form->CB_Sgu, form->E_MEk, form->E_MEqp, form->E_Phi, form->ComboEkspozycja};
   for (QWidget* w : service) {
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(w->toolTip().contains("tylko wg PN-EN 1992-1-1")) << w->objectName().toStdString();
@@ -110,6 +125,7 @@ TEST_F(ChecksTest, ACaseFileKeepsTheBoxAndTheInputs) {
   EXPECT_EQ(form->E_VEd->text(), "60");
   form->OpenCaseFile(path);
   EXPECT_TRUE(form->CB_Arkusz3->isChecked());
+  EXPECT_FALSE(form->CB_Sgu->isChecked());
   EXPECT_EQ(form->E_VEd->text(), "75,5");
   EXPECT_EQ(form->ComboRamiona->currentText(), "4");
   EXPECT_EQ(form->E_MEqp->text(), "20");
@@ -132,6 +148,18 @@ TEST_F(ChecksTest, AnOlderCaseFileOpensWithTheStartValuesOfTheChecks) {
   EXPECT_EQ(form->E_VEd->text(), "60");
   EXPECT_EQ(form->E_Phi->text(), "2,0");
   EXPECT_EQ(LastSheet, 1);
+}
+
+// A file from the time of the one box holds scinanie alone: it opens with both sheets, as it was saved.
+TEST_F(ChecksTest, ACaseFileOfTheOneBoxOpensWithBothSheets) {
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = Path("jedno_pole.korvante");
+  std::ofstream(path) << R"({"format": "korvante-case", "version": 1, "inputs": {"norma": "PN-EN", "scinanie": "1"}})";
+  form->OpenCaseFile(path);
+  EXPECT_TRUE(form->CB_Arkusz3->isChecked());
+  EXPECT_TRUE(form->CB_Sgu->isChecked());
+  EXPECT_EQ(LastSheet, 3);
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
