@@ -53,18 +53,20 @@ TEST_F(ChecksTest, EachBoxAddsItsOwnSheet) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ChecksTest, EachInputOfTheGroupChangesTheSheet) {
+TEST_F(ChecksTest, EachInputOfTheGroupChangesItsSheet) {
   UsePnEn();
   form->CB_Arkusz3->click();
-  // Near enough to the third sheet that its working is text, not grey bars.
-  ViewCenterX = Sheets[2].x + SheetW / 2;
-  ViewCenterY = -SheetH / 2;
-  ViewZoom = 25;
-  struct Change { QWidget* widget; const char* text; };
-  const Change changes[] = {{form->E_VEd, "120"},  {form->ComboRamiona, "4"}, {form->E_CtgThetaMax, "1,5"},
-                            {form->E_MEk, "60"},   {form->E_MEqp, "50"},      {form->E_Phi, "3,0"},
-                            {form->ComboEkspozycja, "XD1"}};
+  form->CB_Sgu->click();
+  struct Change { QWidget* widget; const char* text; int sheet; };
+  const Change changes[] = {{form->E_VEd, "120", 2}, {form->ComboRamiona, "4", 2}, {form->E_CtgThetaMax, "1,5", 2},
+                            {form->E_MEk, "60", 3},  {form->E_MEqp, "50", 3},     {form->E_Phi, "3,0", 3},
+                            {form->ComboEkspozycja, "XD1", 3}};
   for (const Change& c : changes) {
+    // Near enough to the sheet that its working is text, not grey bars.
+    ViewCenterX = Sheets[c.sheet].x + SheetW / 2;
+    ViewCenterY = -SheetH / 2;
+    ViewZoom = 25;
+    form->Button1->click();
     const QImage before = Preview();
     if (auto* edit = qobject_cast<QLineEdit*>(c.widget)) {
       edit->setText(c.text);

@@ -65,7 +65,7 @@ StartResults Collect(const WindowPort& window) {
   StartResults r;
   for (int c = 0; c <= int(Control::RB_ObliczNosnosc); ++c) {
     const Control control = Control(c);
-    const bool button = control == Control::CB_Kratki || control == Control::CB_Arkusz3 ||
+    const bool button = control == Control::CB_Kratki || control == Control::CB_Arkusz3 || control == Control::CB_Sgu ||
                         control == Control::RB_ObliczZbrojenie ||
                         control == Control::RB_ObliczNosnosc;
     r.texts[c] = button ? (window.Checked(control) ? "1" : "0") : window.Text(control);
@@ -374,6 +374,7 @@ bool Monkey::Step() {
       {3, [&] { Run("Rysuj kratki", [&] { form_.CB_Kratki->click(); }); }},
       {6, [&] { Wheel(); }},
       {2, [&] { Run("Arkusz 3", [&] { form_.CB_Arkusz3->click(); }); }},
+      {2, [&] { Run("SGU", [&] { form_.CB_Sgu->click(); }); }},
       {6, [&] { Drag(Qt::MiddleButton); }},
       {6, [&] { Drag(Qt::LeftButton); }},
       {8, [&] { ViewMenu(); }},
@@ -401,6 +402,7 @@ StartResults Monkey::RecalculateStartInputs() {
     form_.RB_ObliczZbrojenie->click();
     form_.CB_Kratki->setChecked(false);
     form_.CB_Arkusz3->setChecked(false);
+    form_.CB_Sgu->setChecked(false);
     // The edit boxes first: the lists' handlers read some of them (the bar count).
     for (const auto& [field, control] : TextFields()) field->setText(text(control));
     // The bars write their start texts again; the count bar is moved off and back, since only
