@@ -36,7 +36,8 @@ Opcje:
                  w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok, max_ok
                  (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
   --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
-  --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej.
+  --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej,
+                 dalej arkusz ścinania (scinanie=1) i arkusz SGU (sgu=1, PN-EN).
                  W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
                  (--batch: wiersz wejścia, --csv: wiersz, w którym zaczyna się rekord,
                  jeden przypadek: 1).%s
@@ -129,7 +130,8 @@ Options:
                  header As_min, As_max, As1_prov, As2_prov, min_ok, max_ok (empty for
                  PN-B), and error (the message when the case failed).
   --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
-  --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one.
+  --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one,
+                 then the shear sheet (scinanie=1) and the SLS sheet (sgu=1, PN-EN).
                  In FILE of --png and --pdf "{n}" stands for the case's line number
                  (--batch: the input line, --csv: the line where the record begins,
                  a single case: 1).%s

@@ -1,6 +1,7 @@
 // The third sheet: its title and symbols under each code, the verdicts in both states, and the
 // line that stands for serviceability under PN-B, on the fixture's 30 x 50 cm beam.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,39 @@ TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
   ASSERT_NE(wk, texts.end());
   EXPECT_NE(wk->find("– niespełniony"), std::string::npos) << *wk;
   EXPECT_EQ(LabelColour(*wk), kRed);
+}
+
+// Four legs across 4 bars of 16 in a row (centres 3,9, 11,3, 18,7 and 26,1 cm from the left face):
+// the two inner legs, evenly at 11,03 and 18,97 cm, stand at the bars nearest to them.
+TEST_F(ChecksSheetTest, InnerStirrupLegsStandAtTheBars) {
+  S.sMin1 = 2.0f, S.gap1 = 5.8f, S.rows1 = 1;
+  CheckTexts t = Texts();
+  t.sgu = false, t.ramiona = "4";
+  Draw(PnEn1992, t);
+  std::vector<int> legs;
+  for (const RecordedLine& l : screen.RecordedLines())
+    if (l.colour == 0x646464u && l.x1 == l.x2 && std::abs(l.y2 - l.y1) > 100) legs.push_back(l.x1);
+  for (double bar : {11.3, 18.7}) {
+    const int x = SheetToScreenX(S.X0 + bar * S.Skala);
+    EXPECT_NE(std::find_if(legs.begin(), legs.end(), [x](int leg) { return std::abs(leg - x) <= 1; }), legs.end())
+        << "no leg at " << bar << " cm";
+  }
+}
+
+// A warning of the check's record stands in red under the header, above the drawn section.
+TEST_F(ChecksSheetTest, WarningsOfTheRecordInRedUnderTheHeader) {
+  ActiveCode = &PnEn1992;
+  CheckTexts t = Texts();
+  t.sgu = false;
+  const CheckInputs in = ReadCheckInputs(t);
+  SectionChecks checks = RunSectionChecks(section, in);
+  const std::string warning = "fywd = 600,00 MPa wpisane ręcznie (z tabeli 434,78 MPa)";
+  checks.shear->warnings = {warning};
+  DrawShearSheet({section, in, checks, "B500SP"}, true, false, 0, 0);
+  EXPECT_EQ(LabelColour(warning), kRed);
+  for (const RecordedCall& c : screen.CallsOf(CallKind::TextOut)) {
+    EXPECT_TRUE(c.text != warning || c.y1 < SheetToScreenY(-S.Y0)) << "the warning under the section";
+  }
 }
 
 TEST_F(ChecksSheetTest, SlabWithoutShearReinforcementAndUncrackedSection) {
