@@ -64,13 +64,21 @@ void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, floa
   }
 }
 
-// Legs inside one stirrup, evenly across it, each moved to the nearest tension-bar column.
+// Legs inside one stirrup, evenly across it; where the inner bar columns are enough, each at its
+// nearest column that keeps the legs in order on columns of their own.
 void InnerLegs(int legs, double left, double right, double top, double bottom, bool screen, bool printer) {
+  const int inner = legs - 2;
   const int32_t columns = std::min(S.n1, BarsPerRow(S.fi1, S.sMin1));
   const double first = double(S.cnom) + S.fiS + 0.5 * S.fi1, step = double(S.gap1) + S.fi1;
-  for (int i = 1; i < legs - 1; ++i) {
+  const bool atBars = inner > 0 && columns - 2 >= inner && step > 0;
+  int previous = 0;
+  for (int i = 1; i <= inner; ++i) {
     double x = left + (right - left) * i / (legs - 1);
-    if (columns > 0 && step > 0) x = first + step * std::clamp(std::round((x - first) / step), 0.0, double(columns - 1));
+    if (atBars) {
+      const int nearest = int(std::lround((x - first) / step));
+      previous = std::clamp(nearest, previous + 1, int(columns) - 2 - (inner - i));
+      x = first + step * previous;
+    }
     const double sx = S.X0 + x * S.Skala;
     DrawLine(kStirrupGrey, screen, sx, S.Y0 + top * S.Skala, sx, S.Y0 + bottom * S.Skala, kPen, printer);
   }

@@ -120,20 +120,28 @@ TEST_F(ChecksSheetTest, VerdictsBlackWhenMetRedWhenNot) {
   EXPECT_EQ(LabelColour(*wk), kRed);
 }
 
-// Four legs across 4 bars of 16 in a row (centres 3,9, 11,3, 18,7 and 26,1 cm from the left face):
-// the two inner legs, evenly at 11,03 and 18,97 cm, stand at the bars nearest to them.
-TEST_F(ChecksSheetTest, InnerStirrupLegsStandAtTheBars) {
+// 4 bars of 16 in a row, centres 3,9, 11,3, 18,7 and 26,1 cm from the left face, inside a stirrup
+// from 3,1 to 26,9 cm: 4 legs put the inner two, evenly at 11,03 and 18,97 cm, at the nearest
+// bars; 6 legs have more inner legs than inner bars and stand evenly, 4,76 cm apart.
+TEST_F(ChecksSheetTest, InnerStirrupLegsStandAtTheBarsWhereTheyAreEnough) {
   S.sMin1 = 2.0f, S.gap1 = 5.8f, S.rows1 = 1;
-  CheckTexts t = Texts();
-  t.sgu = false, t.ramiona = "4";
-  Draw(PnEn1992, t);
-  std::vector<int> legs;
-  for (const RecordedLine& l : screen.RecordedLines())
-    if (l.colour == 0x646464u && l.x1 == l.x2 && std::abs(l.y2 - l.y1) > 100) legs.push_back(l.x1);
-  for (double bar : {11.3, 18.7}) {
-    const int x = SheetToScreenX(S.X0 + bar * S.Skala);
-    EXPECT_NE(std::find_if(legs.begin(), legs.end(), [x](int leg) { return std::abs(leg - x) <= 1; }), legs.end())
-        << "no leg at " << bar << " cm";
+  const struct {
+    const char* legs;
+    std::vector<double> at;
+  } cases[] = {{"4", {11.3, 18.7}}, {"6", {7.86, 12.62, 17.38, 22.14}}};
+  for (const auto& c : cases) {
+    screen.Clear();
+    CheckTexts t = Texts();
+    t.sgu = false, t.ramiona = c.legs;
+    Draw(PnEn1992, t);
+    std::vector<int> legs;
+    for (const RecordedLine& l : screen.RecordedLines())
+      if (l.colour == 0x646464u && l.x1 == l.x2 && std::abs(l.y2 - l.y1) > 100) legs.push_back(l.x1);
+    for (double at : c.at) {
+      const int x = SheetToScreenX(S.X0 + at * S.Skala);
+      EXPECT_NE(std::find_if(legs.begin(), legs.end(), [x](int leg) { return std::abs(leg - x) <= 1; }), legs.end())
+          << c.legs << " legs: none at " << at << " cm";
+    }
   }
 }
 
