@@ -1,5 +1,6 @@
-// The third sheet: its title and symbols under each code, the verdicts in both states, and the
-// line that stands for serviceability under PN-B, on the fixture's 30 x 50 cm beam.
+// The check sheets: their titles and symbols under each code (no serviceability sheet under PN-B),
+// the working with its numbers, the verdicts in both states, the stirrup legs and the record's
+// warnings, on the fixture's 30 x 50 cm beam.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
