@@ -69,15 +69,33 @@ void CalculateSimplified(Task task) {
 }
 
 bool Shortfall(Task task) {
-  const double smaller = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
-  return task == Task::Design && smaller < double(S.Msd) - kShortfallToleranceKNcm;
+  return task == Task::Design && DesignCapacity() < double(S.Msd) - kShortfallToleranceKNcm;
 }
 
 double DesignCapacity() {
-  if (!S.SingleReinforced) return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
-  double xeff = BarArea(S.fi1) * S.n1 * S.fyd / (double(S.fcd) * S.b);
+  const double fcdB = double(S.fcd) * S.b;
+  const double As1 = BarArea(S.fi1) * S.n1;
+  double As2 = S.SingleReinforced ? 0 : BarArea(S.fi2) * S.n2;
+  double xeff = (As1 - As2) * S.fyd / fcdB;
+  // Compression bars short of fyd are left out rather than taken at a stress they do not reach.
+  if (As2 > 0 && !ActiveCode->simplifiedYield.reached(xeff, S.a2, S.fyd)) {
+    As2 = 0;
+    xeff = As1 * S.fyd / fcdB;
+  }
   if (xeff > S.xeff_lim) xeff = S.xeff_lim;
-  return double(S.fcd) * S.b * xeff * (S.d - 0.5 * xeff);
+  return fcdB * xeff * (S.d - 0.5 * xeff) + As2 * S.fyd * (double(S.d) - S.a2);
+}
+
+double GeneralDesignCapacity() {
+  const double fcdBd = double(S.fcd) * S.b * S.d;
+  const double As1 = BarArea(S.fi1) * S.n1;
+  double As2 = S.SingleReinforced ? 0 : BarArea(S.fi2) * S.n2;
+  double ksi = KsiOfOmegaBisection((As1 - As2) * S.fyd / fcdBd, S.ksi_eff_lim);
+  if (As2 > 0 && !ReachesYieldInPlane(ActiveCode->strain, ksi, S.d, S.a2, S.fyd)) {
+    As2 = 0;
+    ksi = KsiOfOmegaBisection(As1 * S.fyd / fcdBd, S.ksi_eff_lim);
+  }
+  return fcdBd * S.d * MuOfKsi(float(ksi)) + As2 * S.fyd * (double(S.d) - S.a2);
 }
 
 void SetSecondSheetOrigin() {

@@ -36,6 +36,7 @@ const DesignCode PnB03264 = {
     kStrainRule,
     &kPnBShearRule,
     nullptr,
+    nullptr,
 };
 
 const DesignCode PnEn1992 = {
@@ -48,6 +49,7 @@ const DesignCode PnEn1992 = {
     kStrainRule,
     &kEnShearRule,
     &kEnServiceRule,
+    &kEnSlabRule,
 };
 
 const DesignCode* ActiveCode = &PnB03264;
@@ -74,6 +76,18 @@ const DesignCode* FindCodeByCalcName(const std::string& name) {
   for (const DesignCode* code : DesignCodes())
     if (name == code->calcName) return code;
   return nullptr;
+}
+
+bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd) {
+  constexpr double kSteelPivot = 0.01;
+  const double face = ksi < plane.steelPivotBelowKsi ? kSteelPivot * ksi / (1 - ksi) : kEpsCu;
+  const double x = ksi * d;
+  return x > 0 && face * (x - a2) / x >= fyd / kEs;
+}
+
+const SlabRule* ActiveSlabRule(double b, double h) {
+  const SlabRule* slab = ActiveCode->slab;
+  return slab && b >= slab->widthOverHeight * h ? slab : nullptr;
 }
 
 }  // namespace korvante

@@ -79,13 +79,12 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
   line("As,max = " + area(checks->As_max) + verdict(checks->max_ok), checks->max_ok ? kBlack : kRed, 5.4);
 }
 
-// The first sheet's verdict: the design moment against the capacity of the bars as laid out, and
-// the utilisation below it; red where the section falls short.
+// Each sheet's verdict: the design moment against its method's capacity of the bars as laid out,
+// and the utilisation below it; red where the section falls short.
 void VerdictLines(double x, double y, bool screen, bool printer) {
-  if (!S.SimplifiedPass) return;
   const SheetTexts& t = ActiveCode->sheet;
-  const double mrd = DesignCapacity();
-  const bool fallsShort = Shortfall(Task::Design);
+  const double mrd = S.SimplifiedPass ? DesignCapacity() : GeneralDesignCapacity();
+  const bool fallsShort = mrd < double(S.Msd) - kShortfallToleranceKNcm;
   const Colour colour = fallsShort ? kRed : kBlack;
   const auto kNm = [](double kNcm) { return FormatFloat("######0.00", kNcm * 0.01); };
   const std::string verdict = std::string(t.moment) + " = " + kNm(S.Msd) + (fallsShort ? " > " : " \u2264 ") +
@@ -118,7 +117,8 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
         printer);
   CoefficientRows(ox, yB + 8.6, yB + 9.6, screen, printer);
-  VerdictLines(x, yB + 8.6, screen, printer);
+  // The general sheet's verdict follows its coefficients.
+  VerdictLines(x, S.SimplifiedPass ? yB + 8.6 : yB + 10.6, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 

@@ -71,10 +71,10 @@ TEST_F(EnSheetTest, ForcesUseTheCodesMomentSymbols) {
     EXPECT_TRUE(drew("MRd,c =130,00kNm", kBlack, left, 7.4));
     EXPECT_TRUE(drew("MRd,s=125,00kNm", kRed, left, Y(50) + 0.7));
     EXPECT_FALSE(drew("MrdY=125,00kNm", kRed, left, Y(50) + 0.7));
-    // Beside the forces the general sheet shows the smaller resisting moment, so it is MRd.
+    // In the design task both sheets' arrows show the design moment.
     const double momentY = Y(25) + 1.0 + 0.00005 * 12345;
-    EXPECT_EQ(drew("MEd =123,45kNm", kBlue, left, momentY), !general);
-    EXPECT_EQ(drew("MRd =125,00kNm", kBlue, left, momentY), general);
+    EXPECT_TRUE(drew("MEd =123,45kNm", kBlue, left, momentY));
+    EXPECT_FALSE(drew("MRd =125,00kNm", kBlue, left, momentY));
   }
 }
 
