@@ -116,9 +116,9 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
         screen, printer);
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
         printer);
-  CoefficientRows(ox, yB + 8.6, yB + 9.6, screen, printer);
-  // The general sheet's verdict follows its coefficients.
-  VerdictLines(x, S.SimplifiedPass ? yB + 8.6 : yB + 10.6, screen, printer);
+  // The general sheet's verdict follows its coefficients, the rows as close as the first sheet's.
+  CoefficientRows(ox, yB + 8.6, yB + 9.4, screen, printer);
+  VerdictLines(x, S.SimplifiedPass ? yB + 8.6 : yB + 10.2, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 

@@ -117,7 +117,7 @@ TEST_F(ResultsTest, GeneralSheetEndsWithItsOwnVerdict) {
     const auto line = [&](const char* text, double y) {
       return [=] { DrawLabel(text, c.colour, 4.0, y, 0.5, true, false); };
     };
-    EXPECT_TRUE(DrewInOrder(screen, {line(c.verdict, kYB + 10.6), line(c.utilisation, kYB + 11.4)}))
+    EXPECT_TRUE(DrewInOrder(screen, {line(c.verdict, kYB + 10.2), line(c.utilisation, kYB + 11.0)}))
         << c.verdict << "\n" << LabelTexts(screen).back();
   }
 }
@@ -170,10 +170,10 @@ TEST_F(ResultsTest, SecondSheetRowsStandLowerInTheDesignBlock) {
   DrawDesignResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(
       screen,
-      {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false), Row("x=0,200", ox + 2.0, kYB + 9.6, true),
-       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.6, false),
-       Row("w(x)=0,188", ox + 8.0, kYB + 9.6, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.6, true),
-       Row("m(x)=0,171", ox + 14.0, kYB + 9.6, true)}));
+      {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false), Row("x=0,200", ox + 2.0, kYB + 9.4, true),
+       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.4, false),
+       Row("w(x)=0,188", ox + 8.0, kYB + 9.4, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.4, true),
+       Row("m(x)=0,171", ox + 14.0, kYB + 9.4, true)}));
   screen.Clear();
   DrawCapacityResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(screen, {Row("Współczynniki ", ox + 2.0, kYB + 6.9, false),
