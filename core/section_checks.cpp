@@ -33,12 +33,10 @@ constexpr int kLegCounts[] = {2, 3, 4, 6};
   throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D poza zakresem " + allowed);
 }
 
-// A finite number from `low` to `high`; the message writes the range as "low–high", or "≥ low"
-// without an upper end.
+// A number from `low` to `high`; the message writes the range as "low–high".
 double Number(const std::string& text, const char* field, double low, double high) {
   const double v = StrToFloat(text, field);
-  if (!(v >= low && v <= high) || !std::isfinite(v))
-    ThrowRange(field, text, std::isfinite(high) ? FloatToStr(low) + "\u2013" + FloatToStr(high) : "\u2265 " + FloatToStr(low));
+  if (!(v >= low && v <= high)) ThrowRange(field, text, FloatToStr(low) + "\u2013" + FloatToStr(high));
   return v;
 }
 
