@@ -69,33 +69,33 @@ void CalculateSimplified(Task task) {
 }
 
 bool Shortfall(Task task) {
-  return task == Task::Design && DesignCapacity() < double(S.Msd) - kShortfallToleranceKNcm;
+  return task == Task::Design && DesignCapacity(S) < double(S.Msd) - kShortfallToleranceKNcm;
 }
 
-double DesignCapacity() {
-  const double fcdB = double(S.fcd) * S.b;
-  const double As1 = BarArea(S.fi1) * S.n1;
-  double As2 = S.SingleReinforced ? 0 : BarArea(S.fi2) * S.n2;
-  double xeff = (As1 - As2) * S.fyd / fcdB;
+double DesignCapacity(const TSectionState& s) {
+  const double fcdB = double(s.fcd) * s.b;
+  const double As1 = BarArea(s.fi1) * s.n1;
+  double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
+  double xeff = (As1 - As2) * s.fyd / fcdB;
   // Compression bars short of fyd are left out rather than taken at a stress they do not reach.
-  if (As2 > 0 && !ActiveCode->simplifiedYield.reached(xeff, S.a2, S.fyd)) {
+  if (As2 > 0 && !ActiveCode->simplifiedYield.reached(xeff, s.a2, s.fyd)) {
     As2 = 0;
-    xeff = As1 * S.fyd / fcdB;
+    xeff = As1 * s.fyd / fcdB;
   }
-  if (xeff > S.xeff_lim) xeff = S.xeff_lim;
-  return fcdB * xeff * (S.d - 0.5 * xeff) + As2 * S.fyd * (double(S.d) - S.a2);
+  if (xeff > s.xeff_lim) xeff = s.xeff_lim;
+  return fcdB * xeff * (s.d - 0.5 * xeff) + As2 * s.fyd * (double(s.d) - s.a2);
 }
 
-double GeneralDesignCapacity() {
-  const double fcdBd = double(S.fcd) * S.b * S.d;
-  const double As1 = BarArea(S.fi1) * S.n1;
-  double As2 = S.SingleReinforced ? 0 : BarArea(S.fi2) * S.n2;
-  double ksi = KsiOfOmegaBisection((As1 - As2) * S.fyd / fcdBd, S.ksi_eff_lim);
-  if (As2 > 0 && !ReachesYieldInPlane(ActiveCode->strain, ksi, S.d, S.a2, S.fyd)) {
+double GeneralDesignCapacity(const TSectionState& s) {
+  const double fcdBd = double(s.fcd) * s.b * s.d;
+  const double As1 = BarArea(s.fi1) * s.n1;
+  double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
+  double ksi = KsiOfOmegaBisection((As1 - As2) * s.fyd / fcdBd, s.ksi_eff_lim);
+  if (As2 > 0 && !ReachesYieldInPlane(ActiveCode->strain, ksi, s.d, s.a2, s.fyd)) {
     As2 = 0;
-    ksi = KsiOfOmegaBisection(As1 * S.fyd / fcdBd, S.ksi_eff_lim);
+    ksi = KsiOfOmegaBisection(As1 * s.fyd / fcdBd, s.ksi_eff_lim);
   }
-  return fcdBd * S.d * MuOfKsi(float(ksi)) + As2 * S.fyd * (double(S.d) - S.a2);
+  return fcdBd * s.d * MuOfKsi(float(ksi)) + As2 * s.fyd * (double(s.d) - s.a2);
 }
 
 void SetSecondSheetOrigin() {

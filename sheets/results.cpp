@@ -83,7 +83,7 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
 // and the utilisation below it; red where the section falls short.
 void VerdictLines(double x, double y, bool screen, bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
-  const double mrd = S.SimplifiedPass ? DesignCapacity() : GeneralDesignCapacity();
+  const double mrd = S.SimplifiedPass ? DesignCapacity(S) : GeneralDesignCapacity(S);
   const bool fallsShort = mrd < double(S.Msd) - kShortfallToleranceKNcm;
   const Colour colour = fallsShort ? kRed : kBlack;
   const auto kNm = [](double kNcm) { return FormatFloat("######0.00", kNcm * 0.01); };

@@ -268,12 +268,12 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   result_.simplified = S;
   result_.shortfall = Shortfall(task);
   result_.MRd.reset(), result_.MRd_general.reset();
-  if (task == Task::Design) result_.MRd = DesignCapacity();
+  if (task == Task::Design) result_.MRd = DesignCapacity(S);
   SetSecondSheetOrigin();
   PrepareGeneralPass();
   CalculateGeneral(task);
   result_.general = S;
-  if (task == Task::Design) result_.MRd_general = GeneralDesignCapacity();
+  if (task == Task::Design) result_.MRd_general = GeneralDesignCapacity(S);
   result_.checks = CheckReinforcementLimits(S);
   RunCaseChecks(c, window_, result_);
   return result_;

@@ -61,7 +61,7 @@ TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
 TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
   W().SetText(Control::Moment_Msd, "250");
   CalculateSimplified(Task::Design);
-  const double mrd = DesignCapacity();
+  const double mrd = DesignCapacity(S);
   for (const auto& [above, shortfall] : {std::pair{0.4, false}, {0.6, true}, {0.0, false}, {-100.0, false}}) {
     S.Msd = float(mrd + above);
     EXPECT_EQ(Shortfall(Task::Design), shortfall) << above;
@@ -92,7 +92,7 @@ TEST_F(CalculationTest, DesignCapacityOfTheBarsAsLaidOut) {
   for (const Case& c : {Case{"300", 29024, true}, Case{"150", 15793, false}}) {
     W().SetText(Control::Moment_Msd, c.moment);
     CalculateSimplified(Task::Design);
-    EXPECT_NEAR(DesignCapacity(), c.mrd, 1) << c.moment;
+    EXPECT_NEAR(DesignCapacity(S), c.mrd, 1) << c.moment;
     EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.moment;
   }
 }
