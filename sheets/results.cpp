@@ -77,6 +77,13 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
   line("As2,prov = " + area(checks->As2_prov), kBlack, 4.0);
   line("As,min = " + area(checks->As_min) + verdict(checks->min_ok), checks->min_ok ? kBlack : kRed, 4.7);
   line("As,max = " + area(checks->As_max) + verdict(checks->max_ok), checks->max_ok ? kBlack : kRed, 5.4);
+  if (!checks->bar_spacing) return;
+  // A slab's tension bars: centres of the outer row against the largest spacing.
+  const auto cm = [](float v) { return FormatFloat("######0.00", v); };
+  const bool ok = checks->spacing_ok;
+  line("s1 = " + cm(*checks->bar_spacing) + (ok ? " \u2264 " : " > ") + cm(*checks->bar_spacing_max) + " cm" +
+           verdict(ok),
+       ok ? kBlack : kRed, 6.1);
 }
 
 // Each sheet's verdict: the design moment against its method's capacity of the bars as laid out,

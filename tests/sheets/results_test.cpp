@@ -122,6 +122,29 @@ TEST_F(ResultsTest, GeneralSheetEndsWithItsOwnVerdict) {
   }
 }
 
+// A PN-EN slab (b = 100 >= 5 h = 100) adds its bars' spacing to the check block: centres gap1 + fi1
+// against min(2 h, 25) = 25 cm; the base line is 1.5 + 7.5 + 20 x 0.2 = 13.
+TEST_F(ResultsTest, ASlabsBarSpacingJoinsTheCheckBlock) {
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
+  S.b = 100, S.h = 20, S.d = 16.4f, S.fi1 = 2.0f, S.fcd = 2.143f, S.fyd = 43.478f;
+  struct Case {
+    float gap;
+    const char* text;
+    Colour colour;
+  };
+  for (const Case& c : {Case{21.2f, "s1 = 23,20 \u2264 25,00 cm \u2013 spe\u0142niony", kBlack},
+                        Case{23.5f, "s1 = 25,50 > 25,00 cm \u2013 niespe\u0142niony", kRed}}) {
+    screen.Clear();
+    S.gap1 = c.gap;
+    DrawDesignResults(true, false, 2.0f, 1.5f);
+    EXPECT_TRUE(Drew(screen, [&] { DrawLabel(c.text, c.colour, 12.3, 13 + 6.1, 0.45, true, false); })) << c.text;
+  }
+  S.b = 99.9f;  // not a slab
+  screen.Clear();
+  DrawDesignResults(true, false, 2.0f, 1.5f);
+  for (const std::string& text : LabelTexts(screen)) EXPECT_NE(text.rfind("s1 = ", 0), 0u) << text;
+}
+
 TEST_F(ResultsTest, DoublyReinforcedDesignAddsTheCompressionBars) {
   S.SingleReinforced = false;
   S.n2 = 0;
