@@ -39,6 +39,12 @@ bool CapacityTask() { return Window && ChosenTask() == Task::Capacity; }
 
 const char* MomentName() { return CapacityTask() ? ActiveCode->sheet.resisting : ActiveCode->sheet.moment; }
 
+// The capacity as the results below state it (the smaller resisting moment), or the design moment.
+float MomentShown() {
+  if (!CapacityTask()) return S.Msd;
+  return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
+}
+
 // Rows 1 to 4 of both versions: compression zone, the rest of the section, outline, limit depth.
 void DrawZones(const SectionFrame& f, bool screen, bool printer) {
   DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.y0, f.xR, f.Y(S.xeff), true, 0.01, screen,
@@ -139,7 +145,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
             printer);
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
-  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, S.Msd, MomentName()}, screen, printer);
+  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName()}, screen, printer);
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
                  float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
                  printer);
@@ -150,7 +156,6 @@ void DrawForcesGeneral(bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, xA = xR + 5.0;
   const double h = S.h, d = S.d, zd = double(S.zx) * S.d;
-  const float shown = !CapacityTask() ? S.Msd : S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawGeneralStressBlock(f, xA, screen, printer);
@@ -160,8 +165,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
             f.Y(d - zd) + 0.6, screen, printer);
-  // As on the first sheet: the design moment, or the capacity found in the capacity task.
-  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, shown, MomentName()}, screen, printer);
+  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName()}, screen, printer);
   DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
                  float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
   DrawRequiredAreas(f, xR + 6.0, screen, printer);

@@ -103,8 +103,8 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
        AreaText("As2_w= 1,25cm2", kGreen, xR + 6.0, 7.4)}));
 }
 
-// In the capacity task both arrows carry the resisting moment's symbol: the first sheet's capacity
-// (in Msd) and the general sheet's smaller resisting moment.
+// In the capacity task both arrows carry the resisting moment's symbol and the smaller resisting
+// moment, as the results below them state the capacity.
 TEST_F(ForcesTest, CapacityArrowsSayTheResistingMoment) {
   TextWindow window;
   window.SetChecked(Control::RB_ObliczNosnosc, true);
@@ -113,8 +113,8 @@ TEST_F(ForcesTest, CapacityArrowsSayTheResistingMoment) {
     const DesignCode* code;
     const char *simplified, *general;
   };
-  for (const Case& c : {Case{&PnB03264, "Mrd =250,00kNm", "Mrd =240,00kNm"},
-                        Case{&PnEn1992, "MRd =250,00kNm", "MRd =240,00kNm"}}) {
+  for (const Case& c : {Case{&PnB03264, "Mrd =240,00kNm", "Mrd =240,00kNm"},
+                        Case{&PnEn1992, "MRd =240,00kNm", "MRd =240,00kNm"}}) {
     const ScopedValue<const DesignCode*> code(ActiveCode, c.code);
     screen.Clear();
     DrawForcesSimplified(true, false);
