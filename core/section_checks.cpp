@@ -227,7 +227,8 @@ CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrup
   c.concreteClass = s.ConcreteClass.str();
   c.fcd = 10.0 * s.fcd;
   c.fywd = StrToFloat(fywdText, "fywd [MPa]");
-  const CharacteristicValue fck = CharacteristicOfDesign(*code.concrete, c.concreteClass, c.fcd, code.concreteFactor, "fcd");
+  const CharacteristicValue fck =
+      CharacteristicOfDesign(*code.concrete, c.concreteClass, c.fcd, code.concreteFactor, "fcd");
   const CharacteristicValue fyk =
       CharacteristicOfDesign(*code.steel, s.SteelClass.str(), 10.0 * s.fyd, code.steelFactor, "fyd");
   const CharacteristicValue fywk =

@@ -78,7 +78,8 @@ CharacteristicValue CharacteristicOfDesign(const std::vector<GradeStrength>& tab
   const std::optional<std::string> text = StrengthText(table, name);
   const double tabled = text ? StrToFloat(*text, symbol) : 0;
   if (grade && std::fabs(designMPa - tabled) <= kTypedStrengthSlackMPa) return {grade->characteristic, std::nullopt};
-  const std::string typed = std::string(symbol) + " = " + FormatFloat("0.00", designMPa) + " MPa wpisane r\u0119cznie (";
+  const std::string typed =
+      std::string(symbol) + " = " + FormatFloat("0.00", designMPa) + " MPa wpisane r\u0119cznie (";
   const std::string source = grade ? "z tabeli " + FormatFloat("0.00", tabled) + " MPa)"
                                    : "\u201E" + name + "\u201D nie ma w tabeli)";
   return {designMPa * factor, typed + source};

@@ -217,7 +217,8 @@ TEST(ShearCheckTest, SlabsWithShearReinforcement) {
   }
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
   CheckedSection thin = EnBeam();
-  thin.b = 100, thin.h = 18, thin.d = 14.8, thin.As1 = 8 * BarArea(1.2), thin.fck = 25, thin.fcd = 17.86, thin.fiS = 0.6;
+  thin.b = 100, thin.h = 18, thin.d = 14.8, thin.As1 = 8 * BarArea(1.2);
+  thin.fck = 25, thin.fcd = 17.86, thin.fiS = 0.6;
   EXPECT_NEAR(CheckShear(thin, Shear(110, 6)).VRd_c, 94.44, 0.01);
   EXPECT_EQ(CheckShear(thin, Shear(110, 6)).reason,
             "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne");

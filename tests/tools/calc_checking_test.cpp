@@ -225,9 +225,11 @@ TEST(CalcCheckingTest, ASlabStrip) {
   EXPECT_EQ(runner.Run(with({"norma=PN-B"})).simplified.n1, 2);
   EXPECT_TRUE(runner.Run(with({"norma=PN-EN", "VEd=140", "ramiona=6"})).shear->ok);
   const CaseResult& thin = runner.Run(with({"norma=PN-EN", "VEd=140", "ramiona=6", "Wysokosc=18"}));
-  EXPECT_EQ(thin.shear->reason, "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne");
+  EXPECT_EQ(thin.shear->reason,
+            "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne");
   const std::string json = Calc({"norma=PN-EN", "Szerokosc=100", "Wysokosc=20", "Moment_Msd=30"}).out;
-  EXPECT_TRUE(Has(json, "\"max_ok\": true, \"bar_spacing\": 23.2000008, \"bar_spacing_max\": 25, \"spacing_ok\": true}"))
+  EXPECT_TRUE(
+      Has(json, "\"max_ok\": true, \"bar_spacing\": 23.2000008, \"bar_spacing_max\": 25, \"spacing_ok\": true}"))
       << json;
 }
 
