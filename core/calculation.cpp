@@ -69,15 +69,33 @@ void CalculateSimplified(Task task) {
 }
 
 bool Shortfall(Task task) {
-  const double smaller = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
-  return task == Task::Design && smaller < double(S.Msd) - kShortfallToleranceKNcm;
+  return task == Task::Design && DesignCapacity(S) < double(S.Msd) - kShortfallToleranceKNcm;
 }
 
-double DesignCapacity() {
-  if (!S.SingleReinforced) return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
-  double xeff = BarArea(S.fi1) * S.n1 * S.fyd / (double(S.fcd) * S.b);
-  if (xeff > S.xeff_lim) xeff = S.xeff_lim;
-  return double(S.fcd) * S.b * xeff * (S.d - 0.5 * xeff);
+double DesignCapacity(const TSectionState& s) {
+  const double fcdB = double(s.fcd) * s.b;
+  const double As1 = BarArea(s.fi1) * s.n1;
+  double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
+  double xeff = (As1 - As2) * s.fyd / fcdB;
+  // Compression bars short of fyd are left out rather than taken at a stress they do not reach.
+  if (As2 > 0 && !ActiveCode->simplifiedYield.reached(xeff, s.a2, s.fyd)) {
+    As2 = 0;
+    xeff = As1 * s.fyd / fcdB;
+  }
+  if (xeff > s.xeff_lim) xeff = s.xeff_lim;
+  return fcdB * xeff * (s.d - 0.5 * xeff) + As2 * s.fyd * (double(s.d) - s.a2);
+}
+
+double GeneralDesignCapacity(const TSectionState& s) {
+  const double fcdBd = double(s.fcd) * s.b * s.d;
+  const double As1 = BarArea(s.fi1) * s.n1;
+  double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
+  double ksi = KsiOfOmegaBisection((As1 - As2) * s.fyd / fcdBd, s.ksi_eff_lim);
+  if (As2 > 0 && !ReachesYieldInPlane(ActiveCode->strain, ksi, s.d, s.a2, s.fyd)) {
+    As2 = 0;
+    ksi = KsiOfOmegaBisection(As1 * s.fyd / fcdBd, s.ksi_eff_lim);
+  }
+  return fcdBd * s.d * MuOfKsi(float(ksi)) + As2 * s.fyd * (double(s.d) - s.a2);
 }
 
 void SetSecondSheetOrigin() {

@@ -1,5 +1,7 @@
 #pragma once
 // The calculation steps of one recalculation (without drawing), shared by the cycle and korvante-calc.
+#include "core/zmienne.h"
+
 namespace korvante {
 
 enum class Task { Design, Capacity };
@@ -15,12 +17,17 @@ void SetFirstSheetOrigin();
 void CalculateSimplified(Task task);
 // Below the sheets' printing resolution a resisting moment under Msd is float rounding, not a shortfall.
 inline constexpr double kShortfallToleranceKNcm = 0.5;
-// The smaller of MrdC and MrdY below Msd - kShortfallToleranceKNcm after the simplified design
-// (always false for the capacity task): the warning, korvante-calc's "shortfall" and the verdict.
+// DesignCapacity() below Msd - kShortfallToleranceKNcm after the simplified design (always false
+// for the capacity task): the warning, korvante-calc's "shortfall" and the verdict.
 bool Shortfall(Task task);
-// MRd of the bars as laid out after the simplified design [kNcm]: singly reinforced, the block of
-// the tension bars, xeff = min(n1 A1 fyd / (fcd b), xeff_lim); doubly, the smaller of MrdC and MrdY.
-double DesignCapacity();
+// MRd of the bars as laid out in `s` after the simplified design [kNcm], from equilibrium: As2 = n2 A2
+// only where doubly reinforced and the bars reach fyd at xeff = (As1 - As2) fyd / (fcd b), else 0;
+// xeff held at xeff_lim; MRd = fcd b xeff (d - xeff / 2) + As2 fyd (d - a2).
+double DesignCapacity(const TSectionState& s);
+// The same bars by the general method, `s` after its design [kNcm]: omega(xi) fcd b d = (As1 - As2) fyd
+// with As2 where doubly reinforced and reaching fyd in the code's strain plane, xi held at its limit;
+// MRd = fcd b d^2 mu(xi) + As2 fyd (d - a2).
+double GeneralDesignCapacity(const TSectionState& s);
 // X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
 void SetSecondSheetOrigin();
 // SimplifiedPass := false; ksi_eff_lim by the active code's general limit; xeff_lim := ksi_eff_lim * d.

@@ -82,6 +82,18 @@ float KsiFromOmega(float target, std::vector<float>* estimates) {
   return InverseSearch(OmegaOfKsi, kOmegaTop, target, estimates);
 }
 
+double KsiOfOmegaBisection(double omega, double ksiLimit) {
+  constexpr double kKsiTolerance = 1e-7;
+  if (!(omega > 0)) return 0;
+  if (omega >= OmegaOfKsi(float(ksiLimit))) return ksiLimit;
+  double lo = 0, hi = ksiLimit;
+  while (hi - lo > kKsiTolerance) {
+    const double mid = 0.5 * (lo + hi);
+    (OmegaOfKsi(float(mid)) < omega ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
 void GeneralDesign() {
   S.mx = float(S.Msd / (double(S.b) * S.d * S.d * S.fcd));
   S.ksi_eff = S.mx < 0.486 ? KsiFromMu(S.mx) : float(S.ksi_eff_lim + 1.0);

@@ -15,6 +15,9 @@ float MuOfKsi(float ksi);     // relative moment, omega * zeta
 float KsiFromMu(float target, std::vector<float>* estimates = nullptr);
 float KsiFromOmega(float target, std::vector<float>* estimates = nullptr);
 
+// The relative depth whose omega is `omega`, by bisection to 1e-7, held within 0 and ksiLimit.
+double KsiOfOmegaBisection(double omega, double ksiLimit);
+
 // Both work on the bars that the simplified pass laid out; S.SimplifiedPass is already false.
 void GeneralDesign();
 void GeneralCapacity();

@@ -37,6 +37,17 @@ void CheckLayoutPossible(BarSide side, int32_t n, float fi, float s, int32_t k, 
 
 }  // namespace
 
+double FirstTensionRowDepth(const TSectionState& s) { return double(s.h) - s.cnom - s.fiS - 0.5 * s.fi1; }
+
+std::vector<TensionRow> TensionRows(const TSectionState& s) {
+  const double pitch = double(s.sMin1) + s.fi1;
+  const int32_t full = s.rest1 > 0 ? s.rows1 - 1 : s.rows1;
+  std::vector<TensionRow> rows;
+  for (int32_t i = 0; i < s.rows1; ++i)
+    rows.push_back({FirstTensionRowDepth(s) - pitch * i, i < full ? s.perRow1 : s.rest1});
+  return rows;
+}
+
 double WidthInsideStirrups() { return S.b - 2.0 * S.cnom - 2.0 * S.fiS; }
 
 int32_t BarsPerRow(float fi, float s) {

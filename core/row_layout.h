@@ -1,6 +1,9 @@
 #pragma once
 // Bars in rows inside the stirrups: the one layout of tension, compression and given bars.
 #include <cstdint>
+#include <vector>
+
+#include "core/zmienne.h"
 
 namespace korvante {
 
@@ -13,6 +16,19 @@ struct RowLayoutResult {
   float gap = 0;       // clear spacing within a row
   float centroid = 0;  // from the compression face
 };
+
+// A row of tension bars: the depth of its centre from the compression face and its bar count.
+struct TensionRow {
+  double depth = 0;
+  int32_t bars = 0;
+};
+
+// The centre of the first row of tension bars of `s` from the compression face.
+double FirstTensionRowDepth(const TSectionState& s);
+
+// The rows of tension bars as LayOutRows placed them in `s` (perRow1, rows1, rest1, sMin1), the
+// row nearest the tension face first.
+std::vector<TensionRow> TensionRows(const TSectionState& s);
 
 // Width inside the stirrups, b - 2 cnom - 2 fiS, from S.
 double WidthInsideStirrups();

@@ -6,6 +6,7 @@
 
 #include "text/errors.h"
 #include "core/numeric.h"
+#include "core/row_layout.h"
 #include "text/numtext.h"
 #include "materials/cover_en.h"
 #include "materials/design_code.h"
@@ -22,28 +23,28 @@ constexpr double kClosestStirrupsCm = 5;
 // VRd,max from the root of the strut equation equals VEd up to rounding.
 constexpr double kResistanceSlack = 1e-9;
 constexpr double kCreepMax = 6;
+// Loads beyond this [kN, kNm] are typing errors, not a section's.
+constexpr double kLoadMax = 100000;
+// A row whose centre lies on the edge of hc,ef counts to it.
+constexpr double kDepthSlack = 1e-9;
 constexpr int kLegCounts[] = {2, 3, 4, 6};
 
 [[noreturn]] void ThrowRange(const char* field, const std::string& text, const std::string& allowed) {
   throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D poza zakresem " + allowed);
 }
 
-// A finite number from `low` to `high`; the message writes the range as "low–high", or "≥ low"
-// without an upper end.
+// A number from `low` to `high`; the message writes the range as "low–high".
 double Number(const std::string& text, const char* field, double low, double high) {
   const double v = StrToFloat(text, field);
-  if (!(v >= low && v <= high) || !std::isfinite(v))
-    ThrowRange(field, text, std::isfinite(high) ? FloatToStr(low) + "\u2013" + FloatToStr(high) : "\u2265 " + FloatToStr(low));
+  if (!(v >= low && v <= high)) ThrowRange(field, text, FloatToStr(low) + "\u2013" + FloatToStr(high));
   return v;
 }
 
-double NonNegative(const std::string& text, const char* field) {
-  return Number(text, field, 0, std::numeric_limits<double>::infinity());
-}
+double Load(const std::string& text, const char* field) { return Number(text, field, 0, kLoadMax); }
 
 ShearInput ReadShear(const CheckTexts& t) {
   ShearInput in;
-  in.VEd = NonNegative(t.VEd, "VEd [kN]");
+  in.VEd = Load(t.VEd, "VEd [kN]");
   in.ramiona = StrToInt(t.ramiona, "ramiona");
   if (std::find(std::begin(kLegCounts), std::end(kLegCounts), in.ramiona) == std::end(kLegCounts))
     ThrowRange("ramiona", t.ramiona, "(2, 3, 4 lub 6)");
@@ -54,8 +55,8 @@ ShearInput ReadShear(const CheckTexts& t) {
 
 ServiceInput ReadService(const CheckTexts& t) {
   ServiceInput in;
-  in.MEk = NonNegative(t.MEk, "MEk [kNm]");
-  in.MEqp = NonNegative(t.MEqp, "MEqp [kNm]");
+  in.MEk = Load(t.MEk, "MEk [kNm]");
+  in.MEqp = Load(t.MEqp, "MEqp [kNm]");
   if (in.MEqp > in.MEk)
     throw ConversionError("MEqp [kNm]: \u201E" + t.MEqp + "\u201D wi\u0119kszy ni\u017C MEk (" + t.MEk + ")");
   in.phi = Number(t.phiPelzania, "\u03C6 pe\u0142zania", 0, kCreepMax);
@@ -97,7 +98,8 @@ void SpacingLimits(const ShearRule& rule, const CheckedSection& s, ShearCheck& r
 void LegsAcrossWidth(const ShearRule& rule, const CheckedSection& s, const ShearInput& in, ShearCheck& r) {
   if (rule.legsMaxCm <= 0 || r.slab) return;
   r.legs_spacing = (s.b - 2 * s.cnom - s.fiS) / (in.ramiona - 1);
-  r.legs_limit = std::min(0.75 * s.d, rule.legsMaxCm);
+  const SlabRule* slab = ActiveSlabRule(s.b, s.h);
+  r.legs_limit = slab ? slab->legsDepthRatio * s.d : std::min(0.75 * s.d, rule.legsMaxCm);
   r.legs_ok = *r.legs_spacing <= *r.legs_limit;
 }
 
@@ -106,8 +108,9 @@ void Stirrups(const CheckedSection& s, const ShearInput& in, ShearCheck& r) {
   const double cot = *r.cot_theta;
   const double steelForce = r.Asw * r.z * s.fywd * cot / 10;  // VRd,s times the spacing
   if (!r.concrete_only) r.s_req = steelForce / in.VEd;
-  r.delta_Ftd = 0.5 * in.VEd * cot;
-  r.a_l = r.z * cot / 2;
+  // Where the concrete carries VEd the tension force shifts by d; z cot theta / 2 would be less safe.
+  r.a_l = r.concrete_only ? s.d : r.z * cot / 2;
+  r.delta_Ftd = r.concrete_only ? in.VEd * *r.a_l / r.z : 0.5 * in.VEd * cot;
   if (r.slab) return;
   const double spacing = std::floor(Smallest(r.s_max, r.s_req) + kWholeCmSlack);
   if (spacing < kClosestStirrupsCm) return;
@@ -118,6 +121,7 @@ void Stirrups(const CheckedSection& s, const ShearInput& in, ShearCheck& r) {
 
 const char* ShearFailure(const ShearCheck& r) {
   if (r.too_small) return "przekr\u00F3j za ma\u0142y na \u015Bcinanie \u2013 krzy\u017Culce betonowe nie przenios\u0105 si\u0142y";
+  if (r.thin_slab) return "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne";
   if (!r.slab && !r.s)
     return "zbyt g\u0119ste strzemiona \u2013 zwi\u0119ksz \u015Brednic\u0119 lub liczb\u0119 ramion";
   const bool carried = r.VEd <= std::min(r.VRd_s.value_or(0), r.VRd_max) * (1 + kResistanceSlack);
@@ -145,14 +149,21 @@ double SteelStress(double M, double alpha, double d, const CrackedSection& c) {
   return 1000 * alpha * M * (d - c.x) / c.I;
 }
 
+bool SeveralRows(const CheckedSection& s) { return s.rows1.size() > 1; }
+
+// The steel is checked where it is stressed most: at the row nearest the tension face.
+double SteelStressDepth(const CheckedSection& s) { return SeveralRows(s) ? s.rows1.front().depth : s.d; }
+
 void Stresses(const CheckedSection& s, const ServiceInput& in, const ServiceRule& rule, bool chlorides,
               ServiceCheck& r) {
   const CrackedSection qp = Cracked(s, r.alpha_e_eff), k = Cracked(s, r.alpha_e);
   r.x_qp = qp.x, r.I_qp = qp.I, r.x_k = k.x, r.I_k = k.I;
-  r.sigma_c_qp = ConcreteStress(in.MEqp, qp);
-  r.sigma_s_qp = SteelStress(in.MEqp, r.alpha_e_eff, s.d, qp);
+  r.d_s = SteelStressDepth(s);
+  // Whether creep may be taken as linear is decided by the stress at loading, before creep relieves it.
+  r.sigma_c_qp = ConcreteStress(in.MEqp, k);
+  r.sigma_s_qp = SteelStress(in.MEqp, r.alpha_e_eff, r.d_s, qp);
   r.sigma_c_k = ConcreteStress(in.MEk, k);
-  r.sigma_s_k = SteelStress(in.MEk, r.alpha_e_eff, s.d, qp);
+  r.sigma_s_k = SteelStress(in.MEk, r.alpha_e_eff, r.d_s, qp);
   r.sigma_c_qp_max = rule.sigmaCQpRatio * s.fck;
   r.sigma_s_k_max = rule.sigmaSKRatio * s.fyk;
   r.sigma_c_qp_ok = r.sigma_c_qp <= r.sigma_c_qp_max;
@@ -164,10 +175,20 @@ void Stresses(const CheckedSection& s, const ServiceInput& in, const ServiceRule
   r.stress_ok = r.sigma_c_qp_ok && r.sigma_s_k_ok && r.sigma_c_k_ok.value_or(true);
 }
 
+// The bars of the rows whose centres lie within hc of the tension face; the nearest row always.
+double BarsWithin(const CheckedSection& s, double hc) {
+  if (!SeveralRows(s)) return s.As1;
+  double area = 0;
+  for (const BarRow& row : s.rows1)
+    if (&row == &s.rows1.front() || s.h - row.depth <= hc + kDepthSlack) area += row.area;
+  return area;
+}
+
 void CrackWidth(const CheckedSection& s, ServiceCheck& r) {
   const double EsMPa = 1000 * r.Es;
   const double hc = std::min({2.5 * (s.h - s.d), (s.h - r.x_qp) / 3, s.h / 2});
-  const double rho = s.As1 / (s.b * hc);
+  r.As_eff = BarsWithin(s, hc);
+  const double rho = *r.As_eff / (s.b * hc);
   const double relief = 0.4 * r.fctm / rho * (1 + r.alpha_e * rho);
   const double eps = std::max((r.sigma_s_qp - relief) / EsMPa, 0.6 * r.sigma_s_qp / EsMPa);
   const double cover = s.cnom + s.fiS, spacing = s.gap1 + s.fi1;
@@ -202,12 +223,20 @@ CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrup
   c.As1 = s.n1 * BarArea(s.fi1);
   c.As2 = s.n2 * BarArea(s.fi2);
   c.fi1 = s.fi1, c.gap1 = s.gap1, c.cnom = s.cnom, c.fiS = s.fiS;
+  for (const TensionRow& row : TensionRows(s)) c.rows1.push_back({row.depth, row.bars * BarArea(s.fi1)});
   c.concreteClass = s.ConcreteClass.str();
   c.fcd = 10.0 * s.fcd;
-  c.fck = CharacteristicStrength(*code.concrete, c.concreteClass, c.fcd, code.concreteFactor);
-  c.fyk = CharacteristicStrength(*code.steel, s.SteelClass.str(), 10.0 * s.fyd, code.steelFactor);
   c.fywd = StrToFloat(fywdText, "fywd [MPa]");
-  c.fywk = CharacteristicStrength(*code.steel, stirrupSteel, c.fywd, code.shear->stirrupSteelFactor);
+  const CharacteristicValue fck =
+      CharacteristicOfDesign(*code.concrete, c.concreteClass, c.fcd, code.concreteFactor, "fcd");
+  const CharacteristicValue fyk =
+      CharacteristicOfDesign(*code.steel, s.SteelClass.str(), 10.0 * s.fyd, code.steelFactor, "fyd");
+  const CharacteristicValue fywk =
+      CharacteristicOfDesign(*code.steel, stirrupSteel, c.fywd, code.shear->stirrupSteelFactor, "fywd");
+  c.fck = fck.value, c.fyk = fyk.value, c.fywk = fywk.value;
+  c.fcdTyped = fck.warning.has_value();
+  for (const auto* value : {&fck, &fyk, &fywk})
+    if (value->warning) c.warnings.push_back(*value->warning);
   return c;
 }
 
@@ -217,13 +246,17 @@ ShearCheck CheckShear(const CheckedSection& s, const ShearInput& in) {
   r.VEd = in.VEd;
   r.z = 0.9 * s.d;
   r.Asw = in.ramiona * BarArea(s.fiS);
-  const ConcreteShear concrete = rule.concrete(s.b, s.d, s.As1, s.fck, s.concreteClass);
+  r.warnings = s.warnings;
+  // A typed fcd has no class whose table values would hold.
+  const ConcreteShear concrete = rule.concrete(s.b, s.d, s.As1, s.fck, s.fcdTyped ? std::string() : s.concreteClass);
   r.k = concrete.k, r.rho_l = concrete.rho, r.VRd_c = concrete.VRd_c;
   r.v_min = concrete.vmin, r.fctd = concrete.fctd;
   r.nu = 0.6 * (1 - s.fck / 250);
   ChooseStrutAngle(in, StrutForce(s, r.z, r.nu), r);
   r.concrete_only = in.VEd <= r.VRd_c;
   r.slab = s.b >= 5 * s.h && r.concrete_only;
+  const SlabRule* slab = ActiveSlabRule(s.b, s.h);
+  r.thin_slab = slab && !r.concrete_only && s.h < slab->minShearDepthCm;
   SpacingLimits(rule, s, r);
   if (!r.too_small) Stirrups(s, in, r);
   LegsAcrossWidth(rule, s, in, r);
@@ -238,6 +271,7 @@ std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceI
   if (!rule) return std::nullopt;
   const EnExposureClass* exposure = FindExposureClass(in.ekspozycja);
   ServiceCheck r;
+  r.warnings = s.warnings;
   r.Ecm = 22 * std::pow((s.fck + 8) / 10, 0.3);
   r.fctm = 0.30 * std::cbrt(s.fck * s.fck);
   r.Es = rule->EsGPa;

@@ -42,21 +42,31 @@ struct CheckInputs {
 // The inputs of the active code; throws ConversionError naming the field and its allowed range.
 CheckInputs ReadCheckInputs(const CheckTexts& texts);
 
+// One row of tension bars: the depth of its centre from the compression face and its bars' area.
+struct BarRow {
+  double depth = 0, area = 0;
+};
+
 // What the checks read of the laid-out section and its materials.
 struct CheckedSection {
   double b = 0, h = 0, d = 0, a2 = 0;  // d and a2 of the bars as laid out
   double As1 = 0, As2 = 0;             // n * pi * fi^2 / 4 of the bars as drawn
   double fi1 = 0;                      // tension bar diameter
-  double gap1 = 0;                     // clear spacing of the tension bars
+  double gap1 = 0;                     // clear spacing of the tension bars of the row nearest the face
+  // The tension rows, the one nearest the tension face first; none: one row of As1 at d.
+  std::vector<BarRow> rows1;
   double cnom = 0, fiS = 0;            // cover to the stirrups, stirrup diameter
   double fck = 0, fcd = 0, fyk = 0;
   double fywd = 0, fywk = 0;           // of the stirrup steel
   std::string concreteClass;           // the name the code's tables are looked up by
+  bool fcdTyped = false;               // fck back from a typed fcd: the class's tables do not apply
+  std::vector<std::string> warnings;   // one line per design strength typed by hand
 };
 
 // The simplified method's final state `s` with the stirrup steel's name and its design strength
-// text (the label Wyt_StalStrzemiona, MPa); fck, fyk and fywk from the active code's tables, else
-// back from the design strengths. Throws ConversionError when the label is no number.
+// text (the label Wyt_StalStrzemiona, MPa); fck, fyk and fywk from the active code's tables where
+// the design strength is the table's, else back from the typed design strengths (with a warning
+// each). Throws ConversionError when the label is no number.
 CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrupSteel,
                               const std::string& fywdText);
 
@@ -86,12 +96,13 @@ struct ShearCheck {
   std::optional<double> s;          // whole cm; none when too small, below 5 cm or a slab without
   std::optional<double> rho_w;      // Asw / (s b)
   std::optional<double> VRd_s;      // PN-B: VRd3, for s
-  std::optional<double> delta_Ftd;  // 0.5 VEd cot theta
-  std::optional<double> a_l;        // z cot theta / 2
+  std::optional<double> delta_Ftd;  // 0.5 VEd cot theta; VEd a_l / z where the concrete carries VEd
+  std::optional<double> a_l;        // z cot theta / 2; d where the concrete carries VEd
   // Legs across the width (PN-EN).
   std::optional<double> legs_spacing;  // (b - 2 cnom - fiS) / (legs - 1)
-  std::optional<double> legs_limit;    // min(0.75 d, 60)
+  std::optional<double> legs_limit;    // min(0.75 d, 60); a slab's legs 1.5 d
   bool legs_ok = true;
+  bool thin_slab = false;           // a slab below the code's least depth for shear reinforcement needs it
   bool ok = false;
   std::string reason;               // Polish, the first check that fails; empty when ok
   std::vector<std::string> warnings;  // Polish, each typed strength that differs from the tables
@@ -100,8 +111,10 @@ struct ShearCheck {
 struct ServiceCheck {
   double Ecm = 0, fctm = 0, Es = 200;  // Ecm and Es in GPa
   double alpha_e = 0, alpha_e_eff = 0;
-  // Quasi-permanent moment, cracked section with alpha_e_eff.
+  // Quasi-permanent moment: the steel in the cracked section with alpha_e_eff, the concrete at
+  // loading in the section with alpha_e (x_k, I_k).
   double x_qp = 0, I_qp = 0, sigma_c_qp = 0, sigma_s_qp = 0;
+  double d_s = 0;                     // depth of the steel stresses: the row nearest the tension face
   double sigma_c_qp_max = 0;          // 0.45 fck
   bool sigma_c_qp_ok = false;
   // Characteristic moment: concrete with alpha_e, steel with alpha_e_eff.
@@ -115,6 +128,7 @@ struct ServiceCheck {
   double Mcr = 0;                     // kNm
   bool cracked = false;               // MEk > Mcr or MEqp > Mcr
   std::optional<double> hc_eff, rho_p_eff, eps_diff, sr_max;
+  std::optional<double> As_eff;       // the rows whose centres lie within hc,ef of the tension face
   std::optional<double> cover;        // c = cnom + fiS
   std::optional<double> bar_spacing;  // gap1 + fi1
   std::optional<bool> close_bars;     // bar_spacing <= 5 (c + fi1 / 2): sr,max from the bars

@@ -35,8 +35,7 @@ float StoreRows(const RowLayoutResult& r, int32_t& perRow, int32_t& rows, int32_
 
 // The tension-bar layout of n1 bars; then d, a1 and Mc of the bars as laid out.
 void LayOutTensionBars() {
-  const double y0 = double(S.h) - S.cnom - S.fiS - 0.5 * S.fi1;
-  const RowLayoutResult r = LayOutRows(BarSide::Tension, S.n1, S.fi1, S.sMin1, y0);
+  const RowLayoutResult r = LayOutRows(BarSide::Tension, S.n1, S.fi1, S.sMin1, FirstTensionRowDepth(S));
   S.d = StoreRows(r, S.perRow1, S.rows1, S.rest1, S.gap1);
   S.a1 = float(double(S.h) - S.d);
   S.Mc = float(ConcreteMoment());
@@ -108,6 +107,9 @@ void ArrangeTensionBars() {
   // The bars cover the code's minimum as well; As1 stays the required area that the sheets print.
   const float asMin = MinimumTensionArea(S);
   S.n1 = BarCount("As1", S.As1 < asMin ? asMin : S.As1, S.fi1);
+  // A slab's bars also keep the code's largest spacing across the width.
+  const int32_t slabBars = SlabBarCount(S);
+  if (S.n1 < slabBars) S.n1 = slabBars;
   LayOutTensionBars();
 }
 
@@ -151,6 +153,8 @@ void DesignReinforcement() {
   SetLimitFromDepth();
   ComputeXeff();
   if (!S.SingleReinforced) DoubleReinforcementAreas();
+  // The force diagram shows the resisting moments of the last layout's d and xeff.
+  ResistingMoments();
 }
 
 void ArrangeGivenTensionBars(int32_t count) {

@@ -54,5 +54,6 @@ const ShearRule kEnShearRule = {
 const ShearRule kPnBShearRule = {
     2.0, PnBConcreteShear, 40, 0, 1.0, {"\u015ACINANIE wg PN-B-03264", "VSd", "VRd1", "VRd2", "VRd3", "\u03C1L"}};
 const ServiceRule kEnServiceRule = {200, 0.45, 0.6, 0.8};
+const SlabRule kEnSlabRule = {5, 1.5, 20, 2, 25};
 
 }  // namespace korvante

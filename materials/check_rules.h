@@ -40,6 +40,16 @@ struct ServiceRule {
   double sigmaSKRatio;   // of fyk, under the characteristic moment
 };
 
+// What a slab (b at least widthOverHeight * h) has beyond a beam: legs across the width up to
+// legsDepthRatio * d apart, no shear reinforcement below minShearDepthCm, and the main bars' centres
+// at most min(barSpacingHeightRatio * h, barSpacingCapCm) apart.
+struct SlabRule {
+  double widthOverHeight;
+  double legsDepthRatio;
+  double minShearDepthCm;
+  double barSpacingHeightRatio, barSpacingCapCm;
+};
+
 // PN-EN: max(CRd,c k (100 rho fck)^(1/3), vmin) b d / 10 with k = min(1 + sqrt(20 / d), 2).
 ConcreteShear EnConcreteShear(double b, double d, double As1, double fck, const std::string& concreteClass);
 // PN-B: 0.35 k fctd (1.2 + 40 rho) b d / 10 with k = max(1.6 - d / 100, 1), fctd by class.
@@ -50,5 +60,6 @@ double PnBFctd(const std::string& concreteClass, double fck);
 extern const ShearRule kEnShearRule;
 extern const ShearRule kPnBShearRule;
 extern const ServiceRule kEnServiceRule;
+extern const SlabRule kEnSlabRule;
 
 }  // namespace korvante

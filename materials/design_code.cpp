@@ -37,6 +37,7 @@ const DesignCode PnB03264 = {
     &kPnBShearRule,
     nullptr,
     &kPnBCheckSheetTexts,
+    nullptr,
 };
 
 const DesignCode PnEn1992 = {
@@ -50,6 +51,7 @@ const DesignCode PnEn1992 = {
     &kEnShearRule,
     &kEnServiceRule,
     &kEnCheckSheetTexts,
+    &kEnSlabRule,
 };
 
 const DesignCode* ActiveCode = &PnB03264;
@@ -76,6 +78,18 @@ const DesignCode* FindCodeByCalcName(const std::string& name) {
   for (const DesignCode* code : DesignCodes())
     if (name == code->calcName) return code;
   return nullptr;
+}
+
+bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd) {
+  constexpr double kSteelPivot = 0.01;
+  const double face = ksi < plane.steelPivotBelowKsi ? kSteelPivot * ksi / (1 - ksi) : kEpsCu;
+  const double x = ksi * d;
+  return x > 0 && face * (x - a2) / x >= fyd / kEs;
+}
+
+const SlabRule* ActiveSlabRule(double b, double h) {
+  const SlabRule* slab = ActiveCode->slab;
+  return slab && b >= slab->widthOverHeight * h ? slab : nullptr;
 }
 
 }  // namespace korvante

@@ -69,6 +69,7 @@ struct DesignCode {
   const ShearRule* shear;
   const ServiceRule* service;  // none: the serviceability check is not made under this code
   const CheckSheetTexts* checkSheets;
+  const SlabRule* slab;        // none: a slab is checked as a beam under this code
 };
 
 extern const DesignCode PnB03264;
@@ -86,5 +87,12 @@ const DesignCode* FindCodeByListName(const std::string& name);
 // The code a list text chooses: PN-B-03264 for any text that names no code.
 const DesignCode& CodeOfListText(const std::string& text);
 const DesignCode* FindCodeByCalcName(const std::string& name);
+
+// Whether compression bars at depth a2 [cm] reach fyd [kN/cm2] in `plane` at failure for the
+// relative depth ksi of a section of effective depth d [cm].
+bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd);
+
+// The active code's slab rule where a section b wide and h high is a slab; else none.
+const SlabRule* ActiveSlabRule(double b, double h);
 
 }  // namespace korvante

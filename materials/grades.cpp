@@ -1,5 +1,7 @@
 #include "materials/grades.h"
 
+#include <cmath>
+
 #include "materials/design_code.h"
 #include "text/numtext.h"
 
@@ -68,6 +70,19 @@ double CharacteristicStrength(const std::vector<GradeStrength>& table, const std
                               double factor) {
   const GradeStrength* grade = FindGrade(table, name);
   return grade ? grade->characteristic : designMPa * factor;
+}
+
+CharacteristicValue CharacteristicOfDesign(const std::vector<GradeStrength>& table, const std::string& name,
+                                           double designMPa, double factor, const char* symbol) {
+  const GradeStrength* grade = FindGrade(table, name);
+  const std::optional<std::string> text = StrengthText(table, name);
+  const double tabled = text ? StrToFloat(*text, symbol) : 0;
+  if (grade && std::fabs(designMPa - tabled) <= kTypedStrengthSlackMPa) return {grade->characteristic, std::nullopt};
+  const std::string typed =
+      std::string(symbol) + " = " + FormatFloat("0.00", designMPa) + " MPa wpisane r\u0119cznie (";
+  const std::string source = grade ? "z tabeli " + FormatFloat("0.00", tabled) + " MPa)"
+                                   : "\u201E" + name + "\u201D nie ma w tabeli)";
+  return {designMPa * factor, typed + source};
 }
 
 std::optional<std::string> ConcreteStrengthText(const std::string& name) {

@@ -29,6 +29,20 @@ const GradeStrength* FindGrade(const std::vector<GradeStrength>& table, const st
 double CharacteristicStrength(const std::vector<GradeStrength>& table, const std::string& name, double designMPa,
                               double factor);
 
+// A characteristic strength and, where it comes back from a typed design strength, the line saying so.
+struct CharacteristicValue {
+  double value = 0;
+  std::optional<std::string> warning;  // e.g. "fywd = 600,00 MPa wpisane ręcznie (z tabeli 434,78 MPa)"
+};
+
+// Design strengths that differ by no more than this [MPa] are the table's (the labels round them).
+inline constexpr double kTypedStrengthSlackMPa = 0.005;
+
+// The table's fck or fyk where the grade named `name` is in `table` with a design strength within
+// kTypedStrengthSlackMPa of `designMPa`; else designMPa * factor with a warning naming `symbol`.
+CharacteristicValue CharacteristicOfDesign(const std::vector<GradeStrength>& table, const std::string& name,
+                                           double designMPa, double factor, const char* symbol);
+
 // The strength text of the grade named `name` in the active code's table; nothing when no grade
 // matches, so the label keeps its old caption.
 std::optional<std::string> ConcreteStrengthText(const std::string& name);

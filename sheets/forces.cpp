@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/calculation.h"
+#include "core/window_port.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
@@ -30,6 +32,17 @@ void AreaText(const std::string& text, Colour colour, double x, double y, bool s
 
 void ForceArrow(Colour colour, double xTip, double yTip, double length, bool screen, bool printer) {
   DrawForceArrow(colour, screen, xTip, yTip, length, 1.0, 0.1, printer);
+}
+
+// The capacity task's arrows show the resisting moment; the design task's the design moment.
+bool CapacityTask() { return Window && ChosenTask() == Task::Capacity; }
+
+const char* MomentName() { return CapacityTask() ? ActiveCode->sheet.resisting : ActiveCode->sheet.moment; }
+
+// The capacity as the results below state it (the smaller resisting moment), or the design moment.
+float MomentShown() {
+  if (!CapacityTask()) return S.Msd;
+  return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
 }
 
 // Rows 1 to 4 of both versions: compression zone, the rest of the section, outline, limit depth.
@@ -132,8 +145,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
             printer);
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
-  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, S.Msd, ActiveCode->sheet.moment}, screen,
-                printer);
+  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName()}, screen, printer);
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
                  float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
                  printer);
@@ -144,7 +156,6 @@ void DrawForcesGeneral(bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, xA = xR + 5.0;
   const double h = S.h, d = S.d, zd = double(S.zx) * S.d;
-  const float shown = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawGeneralStressBlock(f, xA, screen, printer);
@@ -154,9 +165,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
             f.Y(d - zd) + 0.6, screen, printer);
-  // The smaller resisting moment stands under the arrow, so it carries the resisting moment's symbol.
-  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, shown, ActiveCode->sheet.resisting}, screen,
-                printer);
+  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName()}, screen, printer);
   DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
                  float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
   DrawRequiredAreas(f, xR + 6.0, screen, printer);

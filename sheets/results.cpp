@@ -77,15 +77,21 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
   line("As2,prov = " + area(checks->As2_prov), kBlack, 4.0);
   line("As,min = " + area(checks->As_min) + verdict(checks->min_ok), checks->min_ok ? kBlack : kRed, 4.7);
   line("As,max = " + area(checks->As_max) + verdict(checks->max_ok), checks->max_ok ? kBlack : kRed, 5.4);
+  if (!checks->bar_spacing) return;
+  // A slab's tension bars: centres of the outer row against the largest spacing.
+  const auto cm = [](float v) { return FormatFloat("######0.00", v); };
+  const bool ok = checks->spacing_ok;
+  line("s1 = " + cm(*checks->bar_spacing) + (ok ? " \u2264 " : " > ") + cm(*checks->bar_spacing_max) + " cm" +
+           verdict(ok),
+       ok ? kBlack : kRed, 6.1);
 }
 
-// The first sheet's verdict: the design moment against the capacity of the bars as laid out, and
-// the utilisation below it; red where the section falls short.
+// Each sheet's verdict: the design moment against its method's capacity of the bars as laid out,
+// and the utilisation below it; red where the section falls short.
 void VerdictLines(double x, double y, bool screen, bool printer) {
-  if (!S.SimplifiedPass) return;
   const SheetTexts& t = ActiveCode->sheet;
-  const double mrd = DesignCapacity();
-  const bool fallsShort = Shortfall(Task::Design);
+  const double mrd = S.SimplifiedPass ? DesignCapacity(S) : GeneralDesignCapacity(S);
+  const bool fallsShort = mrd < double(S.Msd) - kShortfallToleranceKNcm;
   const Colour colour = fallsShort ? kRed : kBlack;
   const auto kNm = [](double kNcm) { return FormatFloat("######0.00", kNcm * 0.01); };
   const std::string verdict = std::string(t.moment) + " = " + kNm(S.Msd) + (fallsShort ? " > " : " \u2264 ") +
@@ -117,8 +123,9 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
         screen, printer);
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
         printer);
-  CoefficientRows(ox, yB + 8.6, yB + 9.6, screen, printer);
-  VerdictLines(x, yB + 8.6, screen, printer);
+  // The general sheet's verdict follows its coefficients, the rows as close as the first sheet's.
+  CoefficientRows(ox, yB + 8.6, yB + 9.4, screen, printer);
+  VerdictLines(x, S.SimplifiedPass ? yB + 8.6 : yB + 10.2, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 

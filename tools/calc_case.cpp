@@ -267,10 +267,13 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   CalculateSimplified(task);
   result_.simplified = S;
   result_.shortfall = Shortfall(task);
+  result_.MRd.reset(), result_.MRd_general.reset();
+  if (task == Task::Design) result_.MRd = DesignCapacity(S);
   SetSecondSheetOrigin();
   PrepareGeneralPass();
   CalculateGeneral(task);
   result_.general = S;
+  if (task == Task::Design) result_.MRd_general = GeneralDesignCapacity(S);
   result_.checks = CheckReinforcementLimits(S);
   RunCaseChecks(c, window_, result_);
   return result_;
@@ -282,15 +285,18 @@ void AppendCaseJson(std::string& out, const CaseResult& r) {
   out += ", \"general\": ";
   AppendStateJson(out, r.general);
   out += r.shortfall ? ", \"shortfall\": true" : ", \"shortfall\": false";
+  AppendCapacityJson(out, r);
   if (r.checks) {
     out += ", \"checks\": ";
     JsonObject o(out);
     o.Add("As_min", r.checks->As_min), o.Add("As_max", r.checks->As_max);
     o.Add("As1_prov", r.checks->As1_prov), o.Add("As2_prov", r.checks->As2_prov);
     o.Add("min_ok", r.checks->min_ok), o.Add("max_ok", r.checks->max_ok);
+    AppendSlabSpacingJson(o, *r.checks);
     o.Close();
   }
   AppendCheckJson(out, r);
+  AppendWarningsJson(out, r);
   out += '}';
 }
 

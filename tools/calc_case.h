@@ -94,6 +94,8 @@ class CalcWindow : public WindowPort {
 struct CaseResult {
   TSectionState simplified, general;  // the state after each method's calculation
   bool shortfall = false;             // the cycle's warning "Zbyt małe nośności"
+  // The design task's capacities of the bars as laid out by each method [kNcm].
+  std::optional<double> MRd, MRd_general;
   std::optional<ReinforcementChecks> checks;  // where the case's code sets reinforcement limits
   std::optional<ShearCheck> shear;            // scinanie=1
   std::optional<ServiceCheck> service;        // sgu=1 where the case's code has the rules
@@ -114,8 +116,9 @@ class CaseRunner {
   CaseResult result_;
 };
 
-// {"simplified":...,"general":...,"shortfall":B} and, where the code has them, "checks":{...};
-// then, when asked for, "shear":{...}, "delta_Ftd" and "sls":{...}
+// {"simplified":...,"general":...,"shortfall":B}, in the design task "MRd", "utilisation" and
+// "MRd_general", where the code has them "checks":{...}; then, when asked for, "shear":{...},
+// "delta_Ftd" and "sls":{...}; last "warnings":[...] where a design strength was typed by hand
 void AppendCaseJson(std::string& out, const CaseResult& r);
 // {"error": "MESSAGE"}
 void AppendErrorJson(std::string& out, const std::string& message);

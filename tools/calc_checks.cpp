@@ -1,5 +1,8 @@
 #include "tools/calc_checks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "text/numtext.h"
 #include "tools/calc_csv.h"
 #include "tools/json_object.h"
@@ -143,6 +146,45 @@ void AppendCheckJson(std::string& out, const CaseResult& r) {
     ServiceFields(*r.service, [&](const auto& name, const auto& v) { o.Add(name, v); });
     o.Close();
   }
+}
+
+void AppendCapacityJson(std::string& out, const CaseResult& r) {
+  const auto number = [&](const char* name, double v) {
+    out += name;
+    if (std::isfinite(v))
+      AppendGeneral9(out, v);
+    else
+      out += "null";
+  };
+  if (r.MRd) {
+    number(", \"MRd\": ", *r.MRd);
+    number(", \"utilisation\": ", double(r.simplified.Msd) / *r.MRd);
+  }
+  if (r.MRd_general) number(", \"MRd_general\": ", *r.MRd_general);
+}
+
+void AppendSlabSpacingJson(JsonObject& o, const ReinforcementChecks& c) {
+  if (!c.bar_spacing) return;
+  o.Add("bar_spacing", *c.bar_spacing), o.Add("bar_spacing_max", *c.bar_spacing_max);
+  o.Add("spacing_ok", c.spacing_ok);
+}
+
+void AppendWarningsJson(std::string& out, const CaseResult& r) {
+  std::vector<std::string> lines;
+  const auto add = [&](const std::vector<std::string>& from) {
+    for (const std::string& line : from)
+      if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+  };
+  if (r.checks) add(r.checks->warnings);
+  if (r.shear) add(r.shear->warnings);
+  if (r.service) add(r.service->warnings);
+  if (lines.empty()) return;
+  out += ", \"warnings\": [";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, lines[i]);
+  }
+  out += ']';
 }
 
 std::vector<std::string> ShearColumns() {

@@ -7,6 +7,7 @@
 
 #include "core/window_port.h"
 #include "tools/calc_case.h"
+#include "tools/json_object.h"
 
 namespace korvante {
 
@@ -23,6 +24,15 @@ void RunCaseChecks(const CalcCase& c, const WindowPort& w, CaseResult& r);
 
 // , "shear": {...}, "delta_Ftd": V and , "sls": {...} for the checks that ran.
 void AppendCheckJson(std::string& out, const CaseResult& r);
+
+// , "MRd": V, "utilisation": V, "MRd_general": V in the design task.
+void AppendCapacityJson(std::string& out, const CaseResult& r);
+
+// A slab's "bar_spacing", "bar_spacing_max" and "spacing_ok" in the reinforcement checks' object.
+void AppendSlabSpacingJson(JsonObject& o, const ReinforcementChecks& c);
+
+// , "warnings": ["...", ...] with each typed design strength's line once; nothing without one.
+void AppendWarningsJson(std::string& out, const CaseResult& r);
 
 // The CSV columns of each check and a row's fields, each after a ','; empty without a result.
 std::vector<std::string> ShearColumns();

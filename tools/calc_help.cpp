@@ -31,8 +31,8 @@ Opcje:
                  wartość startową. Na standardowym wyjściu CSV: dane jak podane, potem
                  dla metody uproszczonej i ogólnej (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (liczby prętów), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, następnie shortfall (true, gdy mniejszy z MrdC i MrdY metody
-                 uproszczonej jest poniżej Msd − 0,5 kNcm), przy kolumnie norma
+                 ksi_eff, następnie shortfall (true, gdy nośność MRd prętów jak ułożone
+                 jest poniżej Msd − 0,5 kNcm), przy kolumnie norma
                  w nagłówku As_min, As_max, As1_prov, As2_prov, min_ok, max_ok
                  (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
   --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
@@ -74,17 +74,20 @@ NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
   Wyt_StalStrzemiona   fywd [MPa] (z tabeli dla ComboStalStrzemiona)
   scinanie           1: sprawdzenie ścinania ze strzemionami (0)
   sgu                1: naprężenia i szerokość rys, tylko PN-EN (0)
-  VEd                siła poprzeczna VEd [kN] (60; co najmniej 0)
+  VEd                siła poprzeczna VEd [kN] (60; od 0 do 100000)
   ramiona            liczba ramion strzemion: 2, 3, 4 albo 6 (2)
   ctg_theta_max      największy dopuszczony ctg θ (2.0; PN-EN 1 do 2.5, PN-B 1 do 2)
-  MEk                moment charakterystyczny [kNm] (36; co najmniej 0)
+  MEk                moment charakterystyczny [kNm] (36; od 0 do 100000)
   MEqp               moment quasi-stały [kNm] (28; od 0 do MEk)
   phi_pelzania       współczynnik pełzania φ(∞,t0) (2.0; od 0 do 6)
   ekspozycja         klasa ekspozycji: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
 
-Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, a przy
-norma=PN-EN także "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok",
-"max_ok"} (zbrojenie minimalne i maksymalne, cm2); pola
+Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, przy
+zadaniu zbrojenie także "MRd" i "MRd_general" (nośność prętów jak ułożone wg metody
+uproszczonej i ogólnej, kNcm) oraz "utilisation" (Msd/MRd), a przy norma=PN-EN także
+"checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok", "max_ok"} (zbrojenie
+minimalne i maksymalne, cm2; dla płyty, b ≥ 5·h, także "bar_spacing", "bar_spacing_max",
+"spacing_ok"); na końcu "warnings": [...], gdy fcd, fyd lub fywd wpisano ręcznie; pola
 przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kNcm,
 wytrzymałości w kN/cm2, odkształcenia jako ułamki.
 Przy scinanie=1 także "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", "s_req",
@@ -125,8 +128,8 @@ Options:
                  Writes CSV to standard output: the inputs as given, then for the
                  simplified and the general method (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (numbers of bars), MrdC [kNcm], MrdY [kNcm],
-                 ksi_eff, then shortfall (true when the smaller of MrdC and MrdY of the
-                 simplified method is below Msd - 0.5 kNcm), with a norma column in the
+                 ksi_eff, then shortfall (true when the capacity MRd of the bars as laid
+                 out is below Msd - 0.5 kNcm), with a norma column in the
                  header As_min, As_max, As1_prov, As2_prov, min_ok, max_ok (empty for
                  PN-B), and error (the message when the case failed).
   --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
@@ -167,17 +170,21 @@ NAMEs (start values in brackets; the decimal separator is a point):
   Wyt_StalStrzemiona   fywd [MPa] (from the table for ComboStalStrzemiona)
   scinanie           1: the shear check with stirrups (0)
   sgu                1: the service stresses and crack width, PN-EN only (0)
-  VEd                design shear force VEd [kN] (60; at least 0)
+  VEd                design shear force VEd [kN] (60; from 0 to 100000)
   ramiona            number of stirrup legs: 2, 3, 4 or 6 (2)
   ctg_theta_max      the largest cot θ allowed (2.0; PN-EN 1 to 2.5, PN-B 1 to 2)
-  MEk                characteristic moment [kNm] (36; at least 0)
+  MEk                characteristic moment [kNm] (36; from 0 to 100000)
   MEqp               quasi-permanent moment [kNm] (28; from 0 to MEk)
   phi_pelzania       creep coefficient φ(∞,t0) (2.0; from 0 to 6)
   ekspozycja         exposure class: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
 
-JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, with
-norma=PN-EN also "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok",
-"max_ok"} (minimum and maximum reinforcement, cm2); the section's
+JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, in the
+design task also "MRd" and "MRd_general" (the capacity of the bars as laid out by the
+simplified and the general method, kNcm) and "utilisation" (Msd/MRd), with norma=PN-EN
+also "checks": {"As_min", "As_max", "As1_prov", "As2_prov", "min_ok", "max_ok"} (minimum
+and maximum reinforcement, cm2; for a slab, b >= 5 h, also "bar_spacing",
+"bar_spacing_max", "spacing_ok"); last "warnings": [...] where fcd, fyd or fywd was
+typed; the section's
 fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strengths in
 kN/cm2, strains as fractions.
 With scinanie=1 also "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", "s_req",

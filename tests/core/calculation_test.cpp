@@ -59,15 +59,12 @@ TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
 
 // Short only below Msd - 0.5 kNcm: finer than the sheets print, coarser than float rounding.
 TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
-  struct Case { float msd, mrdC, mrdY; bool shortfall; };
-  const Case cases[] = {
-      {100000, 99999.6f, 120000, false}, {100000, 99999.4f, 120000, true},
-      {100000, 120000, 99999.6f, false}, {100000, 120000, 99999.4f, true},
-      {100000, 100000, 100000, false},   {100000, 90000, 120000, true},
-  };
-  for (const Case& c : cases) {
-    S.Msd = c.msd, S.MrdC = c.mrdC, S.MrdY = c.mrdY;
-    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.mrdC << " " << c.mrdY;
+  W().SetText(Control::Moment_Msd, "250");
+  CalculateSimplified(Task::Design);
+  const double mrd = DesignCapacity(S);
+  for (const auto& [above, shortfall] : {std::pair{0.4, false}, {0.6, true}, {0.0, false}, {-100.0, false}}) {
+    S.Msd = float(mrd + above);
+    EXPECT_EQ(Shortfall(Task::Design), shortfall) << above;
   }
   // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm, which is no shortfall.
   for (auto [control, text] : {std::pair{Control::Wysokosc, "85"}, {Control::Szerokosc, "42"},
@@ -78,8 +75,26 @@ TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
     W().SetText(control, text);
   CalculateSimplified(Task::Design);
   ASSERT_TRUE(S.SingleReinforced);
-  ASSERT_LT(S.MrdC, S.Msd);
   EXPECT_FALSE(Shortfall(Task::Design));
+}
+
+// The capacity of the bars as laid out, from equilibrium (PN-B start section 20 x 40, B37, A-III).
+// 300 kNm: 12 bars of 20 mm in d = 32.4 and 4 of 20 mm at a2 = 3.6: xeff = (37.699 - 12.566) x 35 / 40
+// = 21.99 >= 2 a2, held at 0.53 x 32.4 = 17.172: MRd = 40 x 17.172 x 23.814 + 12.566 x 35 x 28.8
+// = 29024 kNcm < 30000: short. 150 kNm, singly: 5 bars (15.708) give xeff = 13.744 in d = 35.6:
+// MRd = 40 x 13.744 x 28.728 = 15793 kNcm, not the smaller MrdC of the design's own xeff.
+TEST_F(CalculationTest, DesignCapacityOfTheBarsAsLaidOut) {
+  struct Case {
+    const char* moment;
+    double mrd;
+    bool shortfall;
+  };
+  for (const Case& c : {Case{"300", 29024, true}, Case{"150", 15793, false}}) {
+    W().SetText(Control::Moment_Msd, c.moment);
+    CalculateSimplified(Task::Design);
+    EXPECT_NEAR(DesignCapacity(S), c.mrd, 1) << c.moment;
+    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.moment;
+  }
 }
 
 TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {

@@ -54,13 +54,16 @@ TEST_F(CheckInputsTest, BadValuesNameTheFieldAndTheRange) {
     const char* message;
   };
   const Row rows[] = {
-      {&PnEn1992, &CheckTexts::VEd, "-1", "VEd [kN]: \u201E-1\u201D poza zakresem \u2265 0"},
+      {&PnEn1992, &CheckTexts::VEd, "-1", "VEd [kN]: \u201E-1\u201D poza zakresem 0\u2013100000"},
+      {&PnB03264, &CheckTexts::VEd, "100000,5", "VEd [kN]: \u201E100000,5\u201D poza zakresem 0\u2013100000"},
+      {&PnEn1992, &CheckTexts::MEk, "1e9", "MEk [kNm]: \u201E1e9\u201D poza zakresem 0\u2013100000"},
+      {&PnEn1992, &CheckTexts::MEqp, "200000", "MEqp [kNm]: \u201E200000\u201D poza zakresem 0\u2013100000"},
       {&PnEn1992, &CheckTexts::ramiona, "5", "ramiona: \u201E5\u201D poza zakresem (2, 3, 4 lub 6)"},
       {&PnEn1992, &CheckTexts::ramiona, "2,5", "ramiona: \u201E2,5\u201D nie jest liczb\u0105 ca\u0142kowit\u0105"},
       {&PnEn1992, &CheckTexts::ctgThetaMax, "2,6", "ctg \u03B8 max: \u201E2,6\u201D poza zakresem 1\u20132,5"},
       {&PnEn1992, &CheckTexts::ctgThetaMax, "0,9", "ctg \u03B8 max: \u201E0,9\u201D poza zakresem 1\u20132,5"},
       {&PnB03264, &CheckTexts::ctgThetaMax, "2,5", "ctg \u03B8 max: \u201E2,5\u201D poza zakresem 1\u20132"},
-      {&PnEn1992, &CheckTexts::MEk, "-3", "MEk [kNm]: \u201E-3\u201D poza zakresem \u2265 0"},
+      {&PnEn1992, &CheckTexts::MEk, "-3", "MEk [kNm]: \u201E-3\u201D poza zakresem 0\u2013100000"},
       {&PnEn1992, &CheckTexts::MEqp, "40", "MEqp [kNm]: \u201E40\u201D wi\u0119kszy ni\u017C MEk (36)"},
       {&PnEn1992, &CheckTexts::phiPelzania, "6,5", "\u03C6 pe\u0142zania: \u201E6,5\u201D poza zakresem 0\u20136"},
       {&PnEn1992, &CheckTexts::ekspozycja, "XC5",
@@ -79,39 +82,73 @@ TEST_F(CheckInputsTest, BadValuesNameTheFieldAndTheRange) {
   }
   // The ends of the ranges are allowed.
   texts_.ctgThetaMax = "2,5", texts_.phiPelzania = "0", texts_.MEqp = "36", texts_.ramiona = "6";
+  texts_.VEd = "100000";
   EXPECT_NO_THROW(ReadCheckInputs(texts_));
 }
 
-// Table grades give fck, fyk and fywk; other names go back from the design strengths by the code's factors.
+// Table grades at their tables' design strengths give fck, fyk and fywk; a typed design strength or
+// a name in no table goes back by the code's factors (PN-EN 1.4, 1.15, 1.15; PN-B 1.5, -, 1.0),
+// with a line each saying so.
 TEST_F(CheckInputsTest, SectionStrengthsFromTheTablesOrBack) {
   TSectionState s;
-  s.fcd = 2.0f, s.fyd = 35.0f;  // kN/cm2
   struct Row {
     const DesignCode* code;
     const char* concrete;
     const char* steel;
     const char* stirrups;
+    float fcd, fyd;  // kN/cm2
     const char* fywd;
     double fck, fyk, fywk;
+    std::vector<std::string> warnings;
   };
   const Row rows[] = {
-      {&PnB03264, "B37", "A-III", "A-0", "190", 30, 410, 220},
-      {&PnB03264, "B99", "A-III", "X", "200", 20 * 1.5, 410, 200},
-      {&PnEn1992, "C30/37", "B500SP", "B400A", "347.83", 30, 500, 400},
-      {&PnEn1992, "C99", "X", "Y", "300", 20 * 1.4, 350 * 1.15, 300 * 1.15},
+      {&PnB03264, "B37", "A-III", "A-0", 2.0f, 35.0f, "190", 30, 410, 220, {}},
+      {&PnB03264, "B99", "A-III", "X", 2.0f, 35.0f, "200", 20 * 1.5, 410, 200,
+       {"fcd = 20.00 MPa wpisane r\u0119cznie (\u201EB99\u201D nie ma w tabeli)",
+        "fywd = 200.00 MPa wpisane r\u0119cznie (\u201EX\u201D nie ma w tabeli)"}},
+      {&PnB03264, "B37", "A-III", "A-0", 2.0f, 35.0f, "250", 30, 410, 250,
+       {"fywd = 250.00 MPa wpisane r\u0119cznie (z tabeli 190.00 MPa)"}},
+      {&PnEn1992, "C30/37", "B500SP", "B400A", 2.143f, 43.478f, "347.83", 30, 500, 400, {}},
+      {&PnEn1992, "C99", "X", "Y", 2.0f, 35.0f, "300", 20 * 1.4, 350 * 1.15, 300 * 1.15,
+       {"fcd = 20.00 MPa wpisane r\u0119cznie (\u201EC99\u201D nie ma w tabeli)",
+        "fyd = 350.00 MPa wpisane r\u0119cznie (\u201EX\u201D nie ma w tabeli)",
+        "fywd = 300.00 MPa wpisane r\u0119cznie (\u201EY\u201D nie ma w tabeli)"}},
+      // 21.43 and 434.78 within 0.005 MPa are the tables'; 600 is typed: fywk = 1.15 * 600 = 690.
+      {&PnEn1992, "C30/37", "B500SP", "B500SP", 2.1434f, 43.478f, "600", 30, 500, 690,
+       {"fywd = 600.00 MPa wpisane r\u0119cznie (z tabeli 434.78 MPa)"}},
+      {&PnEn1992, "C30/37", "B500SP", "B500SP", 2.0f, 40.0f, "434.78", 28, 460, 500,
+       {"fcd = 20.00 MPa wpisane r\u0119cznie (z tabeli 21.43 MPa)",
+        "fyd = 400.00 MPa wpisane r\u0119cznie (z tabeli 434.78 MPa)"}},
   };
   const ScopedValue<char> separator(DecimalSeparator, '.');
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.concrete);
+    SCOPED_TRACE(std::string(row.concrete) + " " + row.fywd);
     const ScopedValue<const DesignCode*> code(ActiveCode, row.code);
     s.ConcreteClass.Assign(row.concrete), s.SteelClass.Assign(row.steel);
+    s.fcd = row.fcd, s.fyd = row.fyd;
     const CheckedSection c = SectionOfState(s, row.stirrups, row.fywd);
-    EXPECT_DOUBLE_EQ(c.fcd, 20);
-    EXPECT_DOUBLE_EQ(c.fck, row.fck);
-    EXPECT_NEAR(c.fyk, row.fyk, 1e-9);
+    EXPECT_NEAR(c.fck, row.fck, 1e-5);
+    EXPECT_NEAR(c.fyk, row.fyk, 1e-4);
     EXPECT_NEAR(c.fywk, row.fywk, 1e-9);
+    EXPECT_EQ(c.warnings, row.warnings);
+    EXPECT_EQ(c.fcdTyped, row.warnings.size() > 0 && row.warnings[0].rfind("fcd", 0) == 0);
   }
   EXPECT_THROW(SectionOfState(s, "B500SP", "abc"), ConversionError);
+}
+
+// A typed fcd under PN-B: fck = 1.5 * 22 = 33, fctd = round(0.21 * 33^(2/3), 1) / 1.5 = 2.2 / 1.5, not B37's 1.33;
+// the checks carry the section's warnings.
+TEST_F(CheckInputsTest, ATypedConcreteStrengthLeavesTheClassTables) {
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
+  const ScopedValue<char> separator(DecimalSeparator, '.');
+  TSectionState s;
+  s.b = 30, s.h = 50, s.d = 46, s.n1 = 4, s.fi1 = 1.6f, s.fiS = 0.6f, s.fcd = 2.2f, s.fyd = 35.0f;
+  s.ConcreteClass.Assign("B37"), s.SteelClass.Assign("A-III");
+  const CheckedSection c = SectionOfState(s, "A-0", "190");
+  const ShearCheck r = CheckShear(c, ShearInput{});
+  EXPECT_NEAR(*r.fctd, 2.2 / 1.5, 1e-12);
+  EXPECT_EQ(r.warnings, c.warnings);
+  EXPECT_EQ(r.warnings.size(), 1u);
 }
 
 }  // namespace

@@ -147,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DesignCase{"50", 3.613f, 4.130f, 0, 36.4f, 5000, 7607, 2, 0, 2, 1, 2, 0, 2, 1, true},
         DesignCase{"150", 12.85f, 14.69f, 0, 35.6f, 15000, 16039, 5, 4, 1, 2, 2, 0, 2, 1, true},
-        DesignCase{"250", 17.60f, 27.66f, 7.55f, 33.2f, 27114, 26676, 10, 4, 2, 3, 3, 0, 3, 1, false},
+        // The resisting moments of the last layout (d = 33.2, xeff = 0.53 d = 17.596, 3 bars of 20 mm at
+        // a2 = 3.6): MrdC = 2 x 20 x 17.596 x 24.402 + 9.4248 x 35 x 29.6 = 26939,
+        // MrdY = 31.416 x 35 x 24.402 = 26831.
+        DesignCase{"250", 17.60f, 27.66f, 7.55f, 33.2f, 26939, 26831, 10, 4, 2, 3, 3, 0, 3, 1, false},
         DesignCase{"0", 0, 0, 0, 36.4f, 0, 8004.78f, 2, 0, 2, 1, 2, 0, 2, 1, true}));
 
 TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {

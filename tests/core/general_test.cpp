@@ -35,6 +35,17 @@ TEST(CoefficientTest, FloatBoundsFallIntoTheirRanges) {
   EXPECT_NEAR(MuOfKsi(below), 0.187024, 1e-6);
 }
 
+// The capacity's relative depth by bisection on PN-B's law in each range, held at the limit given.
+TEST(InverseSearchTest, BisectionOnOmega) {
+  struct Case { double omega, limit, ksi; };
+  const Case cases[] = {
+      {0.045267, 0.6, 0.1}, {0.146667, 0.6, 0.2}, {0.404762, 0.6, 0.5},
+      {0.404762, 0.4, 0.4},  // beyond the limit's omega: the limit
+      {0, 0.6, 0}, {-1, 0.6, 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(KsiOfOmegaBisection(c.omega, c.limit), c.ksi, 2e-6) << c.omega;
+}
+
 TEST(InverseSearchTest, EstimatesOfTheWorkedExamples) {
   std::vector<float> est;
   const float ksiMu = KsiFromMu(0.094342f, &est);

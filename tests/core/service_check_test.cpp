@@ -42,7 +42,8 @@ ServiceInput Loads(double MEk, double MEqp, const char* exposure = "XC1") { retu
 // Ecm = 22 * 3.8^0.3 = 32.837 GPa, alpha_e = 6.0908, alpha_e,eff = 3 * 6.0908 = 18.272.
 // x: 15 x^2 + 18.272 * 14.828 x - 18.272 * (2.262 * 4.4 + 12.566 * 55.2) = 0 -> x = 21.606,
 // I = 30 * 21.606^3 / 3 + 18.272 * (2.262 * 17.21^2 + 12.566 * 33.59^2) = 372232 cm4;
-// sigma_s = 1000 * 18.272 * 120 * 33.594 / 372232 = 197.89 MPa, sigma_c = 1000 * 120 * 21.606 / 372232 = 6.97.
+// sigma_s = 1000 * 18.272 * 120 * 33.594 / 372232 = 197.89 MPa; the concrete at loading, in the
+// section with alpha_e (x_k = 14.158, I_k = 158617): sigma_c = 1000 * 120 * 14.158 / 158617 = 10.711.
 // hc,ef = min(2.5 * 4.8, (60 - 21.606) / 3, 30) = 12.0, rho = 12.566 / 360 = 0.034907;
 // eps = (197.89 - 0.4 * 2.8965 / 0.034907 * (1 + 6.0908 * 0.034907)) / 200000 = 0.00078820;
 // 6.8 <= 5 * (3.8 + 1): sr = 3.4 * 3.8 + 0.17 * 2 / 0.034907 = 22.660; wk = 226.60 * 0.0007882 = 0.1786 mm.
@@ -52,7 +53,8 @@ TEST_F(ServiceCheckTest, ACrackedBeam) {
   EXPECT_NEAR(r.x_qp, 21.606, 1e-3);
   EXPECT_NEAR(r.I_qp, 372232, 1);
   EXPECT_NEAR(r.sigma_s_qp, 197.887, 1e-3);
-  EXPECT_NEAR(r.sigma_c_qp, 6.965, 1e-3);
+  EXPECT_NEAR(r.sigma_c_qp, 10.711, 1e-3);
+  EXPECT_NEAR(r.d_s, 55.2, 1e-12);
   // Characteristic: x_k with alpha_e = 14.158, I_k = 158617: sigma_c = 150000 * 14.158 / 158617 = 13.39;
   // the steel with alpha_e,eff: 197.89 * 150 / 120 = 247.36.
   EXPECT_NEAR(r.x_k, 14.158, 1e-3);
@@ -69,6 +71,52 @@ TEST_F(ServiceCheckTest, ACrackedBeam) {
   EXPECT_EQ(r.wmax, 0.4);
   EXPECT_TRUE(r.crack_ok && r.stress_ok);
   EXPECT_FALSE(r.sigma_c_k_ok);  // XC1: the value without a verdict
+}
+
+// The beam with rows of 4 bars 20 mm (12.566 cm2 each) at 55.2, 51.2, 47.2 cm, 1 cm apart; C30/37.
+CheckedSection Rows(int rows) {
+  CheckedSection s = Beam();
+  s.rows1.clear();
+  for (int i = 0; i < rows; ++i) s.rows1.push_back({55.2 - 4 * i, 4 * BarArea(2)});
+  s.As1 = rows * 4 * BarArea(2);
+  s.d = 55.2 - 2 * (rows - 1);
+  return s;
+}
+
+// sigma_s,qp and sigma_s,k at the row nearest the face, x_qp and I_qp of all the bars:
+// two rows, d = 53.2: x_qp = 27.124, I_qp = 533156, sigma_s,qp = 18.272 * 240000 * (55.2 - 27.124) / 533156
+// = 230.93 (at d it would be 219.26), sigma_s,k = 230.93 * 300 / 240 = 288.67; hc,ef = (60 - 27.124) / 3
+// = 10.959 holds both rows (4.8 and 8.8 cm from the face): rho = 25.133 / 328.76 = 0.076447,
+// eps = (230.93 - 0.4 * 2.8965 / 0.076447 * 1.4656) / 2e5 = 0.0010436, sr = 12.92 + 0.34 / 0.076447 = 17.368,
+// wk = 0.18125; sigma_c,qp = 240000 * x_k / I_k = 17.712.
+// Three rows, d = 51.2, MEk 400, MEqp 300: x_qp = 30.028, I_qp = 606682, sigma_s,qp = 227.44, sigma_s,k = 303.26;
+// hc,ef = (60 - 30.028) / 3 = 9.991 holds two rows, the third lies 12.8 cm from the face: rho = 25.133 / 299.72
+// = 0.083854, eps = 0.00103285, sr = 16.975, wk = 0.17532; sigma_c,qp = 300000 * 21.104 / 305817 = 20.702.
+TEST_F(ServiceCheckTest, SeveralRowsOfBars) {
+  struct Row {
+    int rows;
+    double MEk, MEqp, x_qp, sigma_s_qp, sigma_s_k, sigma_c_qp, hc, As_eff, wk;
+  };
+  const Row rows[] = {
+      {2, 300, 240, 27.1241, 230.932, 288.665, 17.7119, 10.9586, 8 * BarArea(2), 0.18125},
+      {3, 400, 300, 30.0279, 227.443, 303.257, 20.7023, 9.9907, 8 * BarArea(2), 0.17532},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.rows);
+    const ServiceCheck r = *CheckService(Rows(row.rows), Loads(row.MEk, row.MEqp));
+    EXPECT_NEAR(r.x_qp, row.x_qp, 1e-4);
+    EXPECT_EQ(r.d_s, 55.2);
+    EXPECT_NEAR(r.sigma_s_qp, row.sigma_s_qp, 1e-3);
+    EXPECT_NEAR(r.sigma_s_k, row.sigma_s_k, 1e-3);
+    EXPECT_NEAR(r.sigma_c_qp, row.sigma_c_qp, 1e-4);
+    EXPECT_NEAR(*r.hc_eff, row.hc, 1e-4);
+    EXPECT_NEAR(*r.As_eff, row.As_eff, 1e-9);
+    EXPECT_NEAR(r.wk, row.wk, 1e-5);
+  }
+  // One row given as a row is the section without rows.
+  const ServiceCheck one = *CheckService(Rows(1), Loads(150, 120)), plain = *CheckService(Beam(), Loads(150, 120));
+  EXPECT_EQ(one.sigma_s_qp, plain.sigma_s_qp);
+  EXPECT_EQ(one.wk, plain.wk);
 }
 
 // Strip: as for the beam, x_qp = 5.970 (8 bars) and 4.511 (4 bars).

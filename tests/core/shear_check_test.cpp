@@ -45,6 +45,8 @@ struct EnShearRow {
   std::optional<double> cot, s_req, s, VRd_s;
   double VRd_max;
   bool ok;
+  // z cot / 2 and 0.5 VEd cot where stirrups carry VEd; d and VEd d / z where the concrete does.
+  std::optional<double> a_l, delta_Ftd;
 };
 
 TEST(ShearCheckTest, EnBeamTable) {
@@ -52,16 +54,16 @@ TEST(ShearCheckTest, EnBeamTable) {
   const EnShearRow rows[] = {
       // c = 567.94 / 250 = 2.2718: cot = (2.2718 + sqrt(2.2718^2 - 4)) / 2 = 1.6746 < 2, VRd,max = VEd;
       // s_req = 2458.6 * 1.6746 / 250 = 16.47 -> 16, VRd,s = 4117.3 / 16 = 257.3.
-      {"struts govern", 250, 1, 1.6746, 16.469, 16, 257.33, 250.0, true},
+      {"struts govern", 250, 1, 1.6746, 16.469, 16, 257.33, 250.0, true, 30.143, 209.327},
       // c = 5.679: the root 5.50 is above 2, cot = 2; s_req = 4917.2 / 100 = 49.2 > 30 -> 30,
       // VRd,s = 4917.2 / 30 = 163.9, VRd,max = 567.94 * 2 / 5 = 227.18.
-      {"cot theta max governs", 100, 1, 2.0, 49.172, 30, 163.91, 227.18, true},
-      // 40 <= VRd,c: only the minimum, s = 30 at cot = 2.
-      {"concrete alone", 40, 1, 2.0, std::nullopt, 30, 163.91, 227.18, true},
+      {"cot theta max governs", 100, 1, 2.0, 49.172, 30, 163.91, 227.18, true, 36.0, 100.0},
+      // 40 <= VRd,c: only the minimum, s = 30 at cot = 2; a_l = d = 40, delta Ftd = 40 * 40 / 36 = 44.44.
+      {"concrete alone", 40, 1, 2.0, std::nullopt, 30, 163.91, 227.18, true, 40.0, 44.444},
       // c = 1.893 < 2: VRd,max at cot 1 = 567.94 / 2 = 283.97 < 300, no stirrups designed.
-      {"too small", 300, 1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 283.97, false},
+      {"too small", 300, 1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 283.97, false, {}, {}},
       // Stirrups 5 mm: Asw = 0.3927, s_req = 16.469 / 4 = 4.12 -> 4 cm, closer than 5 cm.
-      {"below 5 cm", 250, 0.5, 1.6746, 4.117, std::nullopt, std::nullopt, 250.0, false},
+      {"below 5 cm", 250, 0.5, 1.6746, 4.117, std::nullopt, std::nullopt, 250.0, false, 30.143, 209.327},
   };
   for (const EnShearRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -77,7 +79,8 @@ TEST(ShearCheckTest, EnBeamTable) {
     EXPECT_EQ(r.s, row.s);
     EXPECT_EQ(r.rho_w.has_value(), row.s.has_value());
     ExpectNear(r.VRd_s, row.VRd_s, 0.01);
-    ExpectNear(r.delta_Ftd, row.cot ? std::optional(0.5 * row.VEd * *row.cot) : std::nullopt, 0.01);
+    ExpectNear(r.a_l, row.a_l, 1e-3);
+    ExpectNear(r.delta_Ftd, row.delta_Ftd, 1e-3);
     EXPECT_EQ(r.ok, row.ok);
     EXPECT_EQ(r.reason.empty(), row.ok);
   }
@@ -177,6 +180,48 @@ TEST(ShearCheckTest, ASlabBelowVRdcNeedsNoShearReinforcement) {
   EXPECT_EQ(slab.cot_theta, 2.0);
   // Above VRd,c the strip gets stirrups like a beam.
   EXPECT_FALSE(CheckShear(s, Shear(110)).slab);
+}
+
+// The strip with stirrups 6 mm, cnom 2.5: legs (100 - 5 - 0.6) / (n - 1) against 1.5 d under PN-EN.
+// h = 20: VRd,c = 102.77 < 110, cot = 2; 6 legs: Asw = 1.6965, s_req = 1.6965 * 15.12 * 434.78 * 2 / 1100
+// = 20.28, 0.75 d = 12.6 governs: s = 12. h = 18, d = 14.8: VRd,c = 0.12857 * 2 * (100 * 0.0061140 * 25)^(1/3)
+// * 148 = 94.44 < 110: a slab that thin takes no shear reinforcement.
+TEST(ShearCheckTest, SlabsWithShearReinforcement) {
+  struct Row {
+    const char* what;
+    const DesignCode* code;
+    double h, d, VEd;
+    int legs;
+    std::optional<double> spacing, limit;
+    bool thin, ok;
+  };
+  const Row rows[] = {
+      {"six legs 18.88 apart", &PnEn1992, 20, 16.8, 110, 6, 18.88, 25.2, false, true},
+      {"four legs 31.47 apart", &PnEn1992, 20, 16.8, 110, 4, 31.467, 25.2, false, false},
+      {"thinner than 20 cm", &PnEn1992, 18, 14.8, 110, 6, 18.88, 22.2, true, false},
+      // VRd1 = 0.35 * 1.452 * 1.2 * (1.2 + 40 * 0.006114) * 148 = 130.7 < 150; s = 5 of six A-0 legs.
+      {"PN-B: as a beam", &PnB03264, 18, 14.8, 150, 6, std::nullopt, std::nullopt, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const ScopedValue<const DesignCode*> code(ActiveCode, row.code);
+    CheckedSection s = EnBeam();
+    s.b = 100, s.h = row.h, s.d = row.d, s.As1 = 8 * BarArea(1.2), s.fck = 25, s.fcd = 17.86, s.fiS = 0.6;
+    if (row.code == &PnB03264) s.concreteClass = "B30", s.fck = 25, s.fcd = 16.7, s.fywd = 190, s.fywk = 220;
+    const ShearCheck r = CheckShear(s, Shear(row.VEd, row.legs));
+    EXPECT_FALSE(r.slab);
+    ExpectNear(r.legs_spacing, row.spacing, 1e-3);
+    ExpectNear(r.legs_limit, row.limit, 1e-9);
+    EXPECT_EQ(r.thin_slab, row.thin);
+    EXPECT_EQ(r.ok, row.ok);
+  }
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
+  CheckedSection thin = EnBeam();
+  thin.b = 100, thin.h = 18, thin.d = 14.8, thin.As1 = 8 * BarArea(1.2);
+  thin.fck = 25, thin.fcd = 17.86, thin.fiS = 0.6;
+  EXPECT_NEAR(CheckShear(thin, Shear(110, 6)).VRd_c, 94.44, 0.01);
+  EXPECT_EQ(CheckShear(thin, Shear(110, 6)).reason,
+            "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne");
 }
 
 TEST(ShearCheckTest, NoShearForceTakesTheLargestCot) {

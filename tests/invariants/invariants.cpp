@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/calculation.h"
 #include "drawing/Rysowanie.h"
 
 namespace korvante::testing {
@@ -166,12 +167,14 @@ void CheckSimplified(const TSectionState& s, Task task, bool warningDrawn,
           where + " xeff=" + Num(s.xeff) + " lim=" + Num(s.xeff_lim));
   if (!(s.xeff >= 0)) f.Add("simplified: xeff < 0", where + " xeff=" + Num(s.xeff));
   if (task != Task::Design) return;
-  const bool shortfall = std::min(s.MrdC, s.MrdY) < double(s.Msd) - 0.5;
+  const bool shortfall = DesignCapacity(s) < double(s.Msd) - kShortfallToleranceKNcm;
   if (shortfall != warningDrawn)
     f.Add("shortfall warning does not match the moments",
           where + " drawn=" + std::to_string(warningDrawn) + " MrdC=" + Num(s.MrdC) +
               " MrdY=" + Num(s.MrdY) + " Msd=" + Num(s.Msd));
-  if (!warningDrawn && (double(s.MrdY) + 0.5 < s.Msd || s.MrdC + 1 < s.Msd))
+  // Singly reinforced, the bars' capacity lies below MrdY (their block is at least the design's):
+  // MrdY short means short. MrdC, of the design's own block, may lie below Msd without it.
+  if (!warningDrawn && s.SingleReinforced && double(s.MrdY) + 0.5 < s.Msd)
     f.Add("design: moments short without the warning",
           where + " MrdC=" + Num(s.MrdC) + " MrdY=" + Num(s.MrdY) + " Msd=" + Num(s.Msd));
 }

@@ -108,6 +108,22 @@ TEST_F(DesignCodeTest, CompressionBarsReachTheYieldStrengthByEachCodesRule) {
   EXPECT_STREQ(PnB03264.simplifiedYield.failure, "xeff < 2\u00B7a2");
 }
 
+// The general method's capacity asks the strain plane at failure: PN-EN's face always at 3.5 per
+// mille; PN-B's below xi = 0.259 pivots on 10 per mille in the steel, the face at 10 xi / (1 - xi).
+TEST_F(DesignCodeTest, CompressionBarsYieldInEachCodesStrainPlane) {
+  struct Case { const DesignCode* code; double ksi, d, a2, fyd; bool reached; };
+  const Case cases[] = {
+      {&PnEn1992, 0.2588, 50, 4.9, 43.478, true},   // x = 12.94: 3.5 x 8.04 / 12.94 = 2.175 >= 2.174
+      {&PnEn1992, 0.2584, 50, 4.9, 43.478, false},  // x = 12.92: 2.173
+      {&PnB03264, 0.25, 100, 4.9, 34.783, true},    // face 3.333: 3.333 x 20.1 / 25 = 2.68
+      {&PnB03264, 0.25, 100, 12, 34.783, false},    // 3.333 x 13 / 25 = 1.733 < 1.739 (3.5 at the face: 1.82)
+      {&PnB03264, 0.26, 100, 12, 34.783, true},     // above the pivot the face is at 3.5: 3.5 x 14 / 26 = 1.885
+      {&PnB03264, 0, 100, 4.9, 34.783, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReachesYieldInPlane(c.code->strain, c.ksi, c.d, c.a2, c.fyd), c.reached) << c.ksi << " " << c.a2;
+}
+
 TEST_F(DesignCodeTest, EnCoefficientLawIsTheUltimateFaceRangeForEveryKsi) {
   for (float ksi : {0.05f, 0.167f, 0.2f, 0.259f, 0.4f, 0.6169f, 1.0f}) {
     const double x = ksi;

@@ -71,10 +71,10 @@ TEST_F(EnSheetTest, ForcesUseTheCodesMomentSymbols) {
     EXPECT_TRUE(drew("MRd,c =130,00kNm", kBlack, left, 7.4));
     EXPECT_TRUE(drew("MRd,s=125,00kNm", kRed, left, Y(50) + 0.7));
     EXPECT_FALSE(drew("MrdY=125,00kNm", kRed, left, Y(50) + 0.7));
-    // Beside the forces the general sheet shows the smaller resisting moment, so it is MRd.
+    // In the design task both sheets' arrows show the design moment.
     const double momentY = Y(25) + 1.0 + 0.00005 * 12345;
-    EXPECT_EQ(drew("MEd =123,45kNm", kBlue, left, momentY), !general);
-    EXPECT_EQ(drew("MRd =125,00kNm", kBlue, left, momentY), general);
+    EXPECT_TRUE(drew("MEd =123,45kNm", kBlue, left, momentY));
+    EXPECT_FALSE(drew("MRd =125,00kNm", kBlue, left, momentY));
   }
 }
 
@@ -107,10 +107,10 @@ TEST_F(EnSheetTest, CoefficientLineWithoutTheRange) {
   S.ksi_eff = 0.2f;
   DrawDesignResults(true, false, 2.0f, 1.5f);
   const auto row = [&](const std::string& text, double x) {
-    return Drew(screen, [=] { DrawText(text, kBlack, x, kYB + 9.6, 0.5, 0.4, 0.2, 0, true, false); });
+    return Drew(screen, [=] { DrawText(text, kBlack, x, kYB + 9.4, 0.5, 0.4, 0.2, 0, true, false); });
   };
   EXPECT_FALSE(row(" ( zakres 1b )", 6.0));
-  EXPECT_TRUE(Drew(screen, [] { DrawTextGreek("x=0,200", kBlack, 4.0, kYB + 9.6, 0.5, 0.4, 0.2, 0, true, false); }));
+  EXPECT_TRUE(Drew(screen, [] { DrawTextGreek("x=0,200", kBlack, 4.0, kYB + 9.4, 0.5, 0.4, 0.2, 0, true, false); }));
 }
 
 // The face is always at 3.5 per mille; the bars' strain 3.5 (1 - xi) / xi; the larger of the two

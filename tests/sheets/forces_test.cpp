@@ -1,6 +1,9 @@
 #include <limits>
 #include <string>
 
+#include "core/scoped_value.h"
+#include "core/text_window.h"
+#include "materials/design_code.h"
 #include "tests/sheets/sheet_fixture.h"
 
 namespace korvante::testing {
@@ -77,7 +80,8 @@ TEST_F(ForcesTest, SimplifiedDoublyReinforcedAddsTheCompressionBars) {
                            AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
 }
 
-TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
+// The arrow shows the design moment, as on the first sheet, not a moment of the zone found.
+TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   S.SingleReinforced = false;
   const double xR = XR(), xA = xR + 5.0, zd = double(0.9f) * double(46.1f);
   DrawForcesGeneral(true, false);
@@ -91,12 +95,34 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
        },
        ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
        Arrow(kRed, xA + 2.4, Y(46.1f), 2.4), Arrow(kGreen, xA, Y(3.9f), -12.3456),
-       ForceText("Mrd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
+       ForceText("Msd =250,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
        [&] {
          DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
                         float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);
        },
        AreaText("As2_w= 1,25cm2", kGreen, xR + 6.0, 7.4)}));
+}
+
+// In the capacity task both arrows carry the resisting moment's symbol and the smaller resisting
+// moment, as the results below them state the capacity.
+TEST_F(ForcesTest, CapacityArrowsSayTheResistingMoment) {
+  TextWindow window;
+  window.SetChecked(Control::RB_ObliczNosnosc, true);
+  const ScopedValue<WindowPort*> scope(Window, &window);
+  struct Case {
+    const DesignCode* code;
+    const char *simplified, *general;
+  };
+  for (const Case& c : {Case{&PnB03264, "Mrd =240,00kNm", "Mrd =240,00kNm"},
+                        Case{&PnEn1992, "MRd =240,00kNm", "MRd =240,00kNm"}}) {
+    const ScopedValue<const DesignCode*> code(ActiveCode, c.code);
+    screen.Clear();
+    DrawForcesSimplified(true, false);
+    EXPECT_TRUE(Drew(screen, ForceText(c.simplified, kBlue, XR() + 3.5, Y(25) + 1.0 + 1.25))) << c.simplified;
+    screen.Clear();
+    DrawForcesGeneral(true, false);
+    EXPECT_TRUE(Drew(screen, ForceText(c.general, kBlue, XR() + 2.5, Y(25) + 1.0 + 1.25))) << c.general;
+  }
 }
 
 TEST_F(ForcesTest, ZeroMomentPutsItsLabelOneCentimetreBelowMidHeight) {

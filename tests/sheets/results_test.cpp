@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scoped_value.h"
 #include "materials/design_code.h"
 #include "tests/sheets/sheet_fixture.h"
 
@@ -35,37 +36,48 @@ TEST_F(ResultsTest, SinglyReinforcedDesignListsBarsVolumeAndRatio) {
   EXPECT_EQ(LabelTexts(screen).size(), 5u);  // and the verdict (no utilisation without strengths)
 }
 
-// The first sheet ends with Msd against the capacity of the bars as laid out (4 bars of 16 mm in
-// 30 x 46.1 cm): singly reinforced the block of those bars up to xeff_lim, doubly the smaller
-// of MrdC and MrdY; red where the section falls short, the symbols of the code.
+// The first sheet ends with Msd against the capacity of the bars as laid out (bars of 16 mm in
+// 30 x 46.1 cm, a2 = 3.9, fcd 2, fyd 35 kN/cm2): the block of the tension bars less the compression
+// bars where doubly reinforced and those reach fyd, up to xeff_lim; red where it falls short.
 TEST_F(ResultsTest, FirstSheetEndsWithTheVerdictAndTheUtilisation) {
   struct Case {
     const DesignCode* code;
     bool single;
-    float msd, mrdC, mrdY, xeffLim;
+    int n1, n2;
+    float msd, xeffLim;
     const char *verdict, *utilisation;
     Colour colour;
   };
   const Case cases[] = {
       // xeff = 8.04 x 35 / (2 x 30) = 4.69 cm: Mrd = 60 x 4.69 x (46.1 - 2.35) = 12316 kNcm.
-      {&PnB03264, true, 10000, 10000, 12000, 24.4f,
+      {&PnB03264, true, 4, 2, 10000, 24.4f,
        "Msd = 100,00 \u2264 Mrd = 123,16 kNm \u2013 spe\u0142niony", "Wykorzystanie Msd/Mrd = 81,2 %", kBlack},
-      {&PnEn1992, true, 10000, 10000, 12000, 24.4f,
+      {&PnEn1992, true, 4, 2, 10000, 24.4f,
        "MEd = 100,00 \u2264 MRd = 123,16 kNm \u2013 spe\u0142niony", "Wykorzystanie MEd/MRd = 81,2 %", kBlack},
       // Held at xeff_lim = 3 cm: 60 x 3 x 44.6 = 8028 kNcm.
-      {&PnB03264, true, 8000, 8000, 9000, 3.0f,
+      {&PnB03264, true, 4, 2, 8000, 3.0f,
        "Msd = 80,00 \u2264 Mrd = 80,28 kNm \u2013 spe\u0142niony", "Wykorzystanie Msd/Mrd = 99,7 %", kBlack},
-      {&PnB03264, false, 14500, 15000, 14000, 24.4f,
-       "Msd = 145,00 > Mrd = 140,00 kNm \u2013 niespe\u0142niony", "Wykorzystanie Msd/Mrd = 103,6 %", kRed},
-      {&PnEn1992, false, 14000.3f, 15000, 14000, 24.4f,
-       "MEd = 140,00 \u2264 MRd = 140,00 kNm \u2013 spe\u0142niony", "Wykorzystanie MEd/MRd = 100,0 %", kBlack},
+      // 12 and 2 bars: xeff = (24.127 - 4.021) x 35 / 60 = 11.729 >= 2 a2 = 7.8 (PN-B) and
+      // 3.5 (14.661 - 3.9) / 14.661 = 2.57 >= 1.75 per mille (PN-EN): Mrd = 60 x 11.729 x 40.236
+      // + 4.021 x 35 x 42.2 = 34254 kNcm.
+      {&PnB03264, false, 12, 2, 35000, 24.4f,
+       "Msd = 350,00 > Mrd = 342,54 kNm \u2013 niespe\u0142niony", "Wykorzystanie Msd/Mrd = 102,2 %", kRed},
+      {&PnEn1992, false, 12, 2, 34254.2f, 24.4f,
+       "MEd = 342,54 \u2264 MRd = 342,54 kNm \u2013 spe\u0142niony", "Wykorzystanie MEd/MRd = 100,0 %", kBlack},
+      // Held at 10 cm: 60 x 10 x 41.1 + 5939.4 = 30599 kNcm.
+      {&PnB03264, false, 12, 2, 30000, 10.0f,
+       "Msd = 300,00 \u2264 Mrd = 305,99 kNm \u2013 spe\u0142niony", "Wykorzystanie Msd/Mrd = 98,0 %", kBlack},
+      // 4 and 2 bars: xeff = 2.35 < 7.8, the compression bars do not count: 123.16 as singly reinforced.
+      {&PnB03264, false, 4, 2, 12000, 24.4f,
+       "Msd = 120,00 \u2264 Mrd = 123,16 kNm \u2013 spe\u0142niony", "Wykorzystanie Msd/Mrd = 97,4 %", kBlack},
   };
   for (const Case& c : cases) {
     screen.Clear();
     ActiveCode = c.code;
     S.fcd = 2.0f, S.fyd = 35.0f;
     S.SingleReinforced = c.single;
-    S.Msd = c.msd, S.MrdC = c.mrdC, S.MrdY = c.mrdY, S.xeff_lim = c.xeffLim;
+    S.n1 = c.n1, S.n2 = c.n2;
+    S.Msd = c.msd, S.xeff_lim = c.xeffLim;
     DrawDesignResults(true, false, 2.0f, 1.5f);
     const auto line = [&](const char* text, double y) {
       return [=] { DrawLabel(text, c.colour, 4.0, y, 0.5, true, false); };
@@ -74,10 +86,63 @@ TEST_F(ResultsTest, FirstSheetEndsWithTheVerdictAndTheUtilisation) {
         << c.verdict << "\n" << LabelTexts(screen).back();
   }
   ResetActiveCode();
+}
+
+// The general sheet ends with its own verdict below its coefficients, by the code's law: PN-EN, 4 bars
+// of 16 mm: omega = 8.042 x 35 / (2 x 30 x 46.1) = 0.10177, xi = 21/17 omega = 0.12571,
+// mu = 17/21 xi - 33/98 xi^2 = 0.096445, MRd = 2 x 30 x 46.1^2 x 0.096445 = 12298 kNcm. 12 and 2 bars,
+// doubly: xi = 0.31428 (x = 14.49 reaches 1.75 per mille at a2), MRd = 34140 kNcm.
+TEST_F(ResultsTest, GeneralSheetEndsWithItsOwnVerdict) {
+  struct Case {
+    bool single;
+    int n1, n2;
+    float msd;
+    const char *verdict, *utilisation;
+    Colour colour;
+  };
+  const Case cases[] = {
+      {true, 4, 2, 12000, "MEd = 120,00 \u2264 MRd = 122,98 kNm \u2013 spe\u0142niony",
+       "Wykorzystanie MEd/MRd = 97,6 %", kBlack},
+      {false, 12, 2, 34254.2f, "MEd = 342,54 > MRd = 341,40 kNm \u2013 niespe\u0142niony",
+       "Wykorzystanie MEd/MRd = 100,3 %", kRed},
+  };
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
+  for (const Case& c : cases) {
+    screen.Clear();
+    S.SimplifiedPass = false;
+    S.fcd = 2.0f, S.fyd = 35.0f, S.ksi_eff_lim = 0.617f;
+    S.SingleReinforced = c.single;
+    S.n1 = c.n1, S.n2 = c.n2, S.Msd = c.msd;
+    DrawDesignResults(true, false, 2.0f, 1.5f);
+    const auto line = [&](const char* text, double y) {
+      return [=] { DrawLabel(text, c.colour, 4.0, y, 0.5, true, false); };
+    };
+    EXPECT_TRUE(DrewInOrder(screen, {line(c.verdict, kYB + 10.2), line(c.utilisation, kYB + 11.0)}))
+        << c.verdict << "\n" << LabelTexts(screen).back();
+  }
+}
+
+// A PN-EN slab (b = 100 >= 5 h = 100) adds its bars' spacing to the check block: centres gap1 + fi1
+// against min(2 h, 25) = 25 cm; the base line is 1.5 + 7.5 + 20 x 0.2 = 13.
+TEST_F(ResultsTest, ASlabsBarSpacingJoinsTheCheckBlock) {
+  const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
+  S.b = 100, S.h = 20, S.d = 16.4f, S.fi1 = 2.0f, S.fcd = 2.143f, S.fyd = 43.478f;
+  struct Case {
+    float gap;
+    const char* text;
+    Colour colour;
+  };
+  for (const Case& c : {Case{21.2f, "s1 = 23,20 \u2264 25,00 cm \u2013 spe\u0142niony", kBlack},
+                        Case{23.5f, "s1 = 25,50 > 25,00 cm \u2013 niespe\u0142niony", kRed}}) {
+    screen.Clear();
+    S.gap1 = c.gap;
+    DrawDesignResults(true, false, 2.0f, 1.5f);
+    EXPECT_TRUE(Drew(screen, [&] { DrawLabel(c.text, c.colour, 12.3, 13 + 6.1, 0.45, true, false); })) << c.text;
+  }
+  S.b = 99.9f;  // not a slab
   screen.Clear();
-  S.SimplifiedPass = false;
   DrawDesignResults(true, false, 2.0f, 1.5f);
-  for (const std::string& text : LabelTexts(screen)) EXPECT_EQ(text.find("spe\u0142niony"), std::string::npos) << text;
+  for (const std::string& text : LabelTexts(screen)) EXPECT_NE(text.rfind("s1 = ", 0), 0u) << text;
 }
 
 TEST_F(ResultsTest, DoublyReinforcedDesignAddsTheCompressionBars) {
@@ -128,10 +193,10 @@ TEST_F(ResultsTest, SecondSheetRowsStandLowerInTheDesignBlock) {
   DrawDesignResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(
       screen,
-      {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false), Row("x=0,200", ox + 2.0, kYB + 9.6, true),
-       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.6, false),
-       Row("w(x)=0,188", ox + 8.0, kYB + 9.6, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.6, true),
-       Row("m(x)=0,171", ox + 14.0, kYB + 9.6, true)}));
+      {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false), Row("x=0,200", ox + 2.0, kYB + 9.4, true),
+       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.4, false),
+       Row("w(x)=0,188", ox + 8.0, kYB + 9.4, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.4, true),
+       Row("m(x)=0,171", ox + 14.0, kYB + 9.4, true)}));
   screen.Clear();
   DrawCapacityResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(screen, {Row("Współczynniki ", ox + 2.0, kYB + 6.9, false),

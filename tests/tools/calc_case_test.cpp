@@ -52,7 +52,7 @@ TEST(CalcTest, DesignAt150KnmPrintsTheWorkedExample) {
   EXPECT_EQ(Field(r.out, "general", "SimplifiedPass"), "false");
   EXPECT_EQ(Field(r.out, "general", "X0"), "26.5");
   EXPECT_EQ(Field(r.out, "general", "ksi_eff_lim"), "0.666999996");
-  EXPECT_NE(r.out.find("\"shortfall\": false}"), std::string::npos);
+  EXPECT_NE(r.out.find("\"shortfall\": false, \"MRd\": "), std::string::npos);
   EXPECT_EQ(r.out.back(), '\n');
   EXPECT_EQ(DecimalSeparator, '.');
 }
@@ -102,7 +102,7 @@ TEST(CalcTest, GradesAndAreaFollowTheHandlersThenTheGivenLabels) {
 }
 
 TEST(CalcTest, ShortfallAt300Knm) {
-  EXPECT_NE(Calc({"Moment_Msd=300"}).out.find("\"shortfall\": true}"), std::string::npos);
+  EXPECT_NE(Calc({"Moment_Msd=300"}).out.find("\"shortfall\": true, \"MRd\": "), std::string::npos);
 }
 
 TEST(CalcTest, StringsAreEscaped) {

@@ -2,6 +2,7 @@
 // verdict, each through korvante-calc's JSON line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "tools/calc_case.h"
@@ -165,6 +166,85 @@ TEST(CalcCheckingTest, PnEnBarsCoverTheMinimumReinforcement) {
                                                "ComboStal=B400A", "ComboSrednicaD=16", "Moment_Msd=50"}));
   EXPECT_LT(en.simplified.As1, en.checks->As_min);
   EXPECT_NEAR(en.checks->As_min, 0.0013 * 50 * 96.6, 1e-3);
+}
+
+// The cases a checking engineer quoted against 1.2.0, each with the value it names.
+TEST(CalcCheckingTest, TheQuotedCasesGiveTheValuesTheyName) {
+  CaseRunner runner;
+  // sigma_c,qp at loading with alpha_e: 110 / 130 of sigma_c,k = 25.83 MPa is 21.85 > 0.45 x 30 = 13.5.
+  const CaseResult& creep = runner.Run(ParseCase({"norma=PN-EN", "scinanie=1", "sgu=1", "Moment_Msd=180", "MEk=130",
+                                                  "MEqp=110", "ekspozycja=XC4", "phi_pelzania=3"}));
+  EXPECT_NEAR(creep.service->sigma_c_qp, 21.85, 0.01);
+  EXPECT_NEAR(creep.service->sigma_c_qp, creep.service->sigma_c_k * 110 / 130, 1e-9);
+  EXPECT_FALSE(creep.service->sigma_c_qp_ok);
+  // 14 bars of 16 mm in rows of 4, 4, 4, 2 (d = 45.97): hc,ef = 9.06 holds the rows 3.4 and 7.0 cm from the
+  // face, 8 bars: rho = 16.085 / (20 x 9.062) = 0.08874; the outer row at 50.6 cm carries 284.3 MPa.
+  const CaseResult& rows = runner.Run(ParseCase({"norma=PN-EN", "scinanie=1", "sgu=1", "zadanie=nosnosc",
+                                                 "E_IloscPretow=14", "ComboSrednicaD=16", "Wysokosc=54", "MEk=260",
+                                                 "MEqp=248"}));
+  EXPECT_EQ(rows.simplified.rows1, 4);
+  EXPECT_NEAR(*rows.service->As_eff, 8 * 0.64 * 3.14159265, 1e-3);
+  EXPECT_NEAR(rows.service->d_s, 50.6, 1e-5);
+  EXPECT_NEAR(rows.service->sigma_s_qp, 284.3, 0.05);
+  // A typed fywd: its line, and rho_w,min = 0.08 sqrt(30) / (1.15 x 600) = 0.000635.
+  const CaseResult& typed =
+      runner.Run(ParseCase({"norma=PN-EN", "scinanie=1", "Wyt_StalStrzemiona=600", "VEd=150"}));
+  EXPECT_NEAR(typed.shear->rho_w_min, 0.08 * std::sqrt(30.0) / 690, 1e-12);
+  EXPECT_EQ(typed.shear->warnings,
+            std::vector<std::string>{"fywd = 600.00 MPa wpisane r\u0119cznie (z tabeli 434.78 MPa)"});
+  // A doubly reinforced design carries 453.4 kNm with the compression bars' lever arm.
+  const CaseResult& doubly = runner.Run(ParseCase({"norma=PN-EN", "Moment_Msd=400", "Wysokosc=50", "Szerokosc=25"}));
+  EXPECT_NEAR(*doubly.MRd, 45339, 1);
+  EXPECT_FALSE(doubly.shortfall);
+  // The resisting moments after the last row: MRd,c 315.58 kNm, not 317.46.
+  EXPECT_NEAR(runner.Run(ParseCase({"Moment_Msd=300", "Wysokosc=40", "Szerokosc=25"})).simplified.MrdC, 31558.4, 0.1);
+  // The general method's capacity of 4 bars of 20 mm in d = 46.4: omega = 0.21979, xi = 0.27150,
+  // mu = 0.194964: MRd = 2.143 x 25 x 46.4^2 x 0.194964 = 22488 kNcm, above MEd = 18000.
+  const CaseResult& general = runner.Run(ParseCase({"norma=PN-EN", "Wysokosc=50", "Szerokosc=25", "Moment_Msd=180"}));
+  EXPECT_NEAR(*general.MRd_general, 22488.1, 0.1);
+}
+
+// A PN-EN slab strip 100 x 20 cm: bars at most min(2 h, 25) = 25 cm apart, n1 = ceil(92.8 / 25) + 1 = 5
+// (23.2 cm), where PN-B keeps 2 bars 90.8 cm apart; without shear reinforcement a_l = d and
+// delta Ftd = VEd d / z = 50 / 0.9 = 55.56; above VRd,c = 129.17 a 20 cm slab takes stirrups, 18 cm not.
+TEST(CalcCheckingTest, ASlabStrip) {
+  const std::vector<std::string> strip = {"Szerokosc=100", "Wysokosc=20", "Moment_Msd=30", "scinanie=1"};
+  const auto with = [&](std::initializer_list<std::string> more) {
+    std::vector<std::string> items = strip;
+    items.insert(items.end(), more);
+    return ParseCase(items);
+  };
+  CaseRunner runner;
+  const CaseResult& en = runner.Run(with({"norma=PN-EN", "VEd=50"}));
+  EXPECT_EQ(en.simplified.n1, 5);
+  EXPECT_NEAR(*en.checks->bar_spacing, 23.2, 1e-5);
+  EXPECT_EQ(*en.checks->bar_spacing_max, 25);
+  EXPECT_TRUE(en.checks->spacing_ok);
+  EXPECT_NEAR(*en.shear->a_l, 16.4, 1e-5);
+  EXPECT_NEAR(*en.shear->delta_Ftd, 50 / 0.9, 1e-9);
+  EXPECT_EQ(runner.Run(with({"norma=PN-B"})).simplified.n1, 2);
+  EXPECT_TRUE(runner.Run(with({"norma=PN-EN", "VEd=140", "ramiona=6"})).shear->ok);
+  const CaseResult& thin = runner.Run(with({"norma=PN-EN", "VEd=140", "ramiona=6", "Wysokosc=18"}));
+  EXPECT_EQ(thin.shear->reason,
+            "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne");
+  const std::string json = Calc({"norma=PN-EN", "Szerokosc=100", "Wysokosc=20", "Moment_Msd=30"}).out;
+  EXPECT_TRUE(
+      Has(json, "\"max_ok\": true, \"bar_spacing\": 23.2000008, \"bar_spacing_max\": 25, \"spacing_ok\": true}"))
+      << json;
+}
+
+// "MRd", "utilisation" and "MRd_general" in the design task only; "warnings" only with a typed strength.
+TEST(CalcCheckingTest, CapacitiesAndWarningsInTheJson) {
+  const std::string design = Calc({"Moment_Msd=150"}).out;
+  EXPECT_TRUE(Has(design, "\"shortfall\": false, \"MRd\": 15793.9156, \"utilisation\": 0.949732822, \"MRd_general\": "))
+      << design;
+  EXPECT_FALSE(Has(design, "warnings"));
+  const std::string capacity = Calc({"zadanie=nosnosc"}).out;
+  EXPECT_FALSE(Has(capacity, "MRd") || Has(capacity, "utilisation")) << capacity;
+  const std::string typed = Calc({"norma=PN-EN", "wyt_bet=20", "Wyt_stal=400"}).out;
+  EXPECT_TRUE(Has(typed, "}, \"warnings\": [\"fcd = 20.00 MPa wpisane r\u0119cznie (z tabeli 21.43 MPa)\", "
+                         "\"fyd = 400.00 MPa wpisane r\u0119cznie (z tabeli 434.78 MPa)\"]}\n"))
+      << typed;
 }
 
 }  // namespace

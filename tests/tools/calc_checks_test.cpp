@@ -105,7 +105,7 @@ TEST(CalcChecksTest, BadCheckInputs) {
   EXPECT_NE(flag.err.find("scinanie przyjmuje 0 albo 1, nie \u201Etak\u201D"), std::string::npos) << flag.err;
   const Output force = Calc({"scinanie=1", "VEd=-1"});
   EXPECT_EQ(force.status, 2);
-  EXPECT_EQ(force.out, "{\"error\": \"VEd [kN]: \u201E-1\u201D poza zakresem \u2265 0\"}\n");
+  EXPECT_EQ(force.out, "{\"error\": \"VEd [kN]: \u201E-1\u201D poza zakresem 0\u2013100000\"}\n");
   const Output moments = Calc({"norma=PN-EN", "sgu=1", "MEk=20", "MEqp=30"});
   EXPECT_NE(moments.out.find("MEqp [kNm]: \u201E30\u201D wi\u0119kszy ni\u017C MEk (20)"), std::string::npos);
 }

@@ -137,7 +137,9 @@ std::string CalcOutput(std::vector<std::string> args) {
 
 TEST(CalcNormaTest, OutputCarriesTheChecksOnlyUnderPnEn) {
   const std::string en = CalcOutput({"norma=PN-EN", "Moment_Msd=150"});
-  EXPECT_NE(en.find("\"shortfall\": false, \"checks\": {\"As_min\": 1.09648705, \"As_max\": 32, \"As1_prov\": "
+  // 4 bars of 20 mm: xeff = 12.566 x 43.478 / (2.143 x 20) = 12.748, MRd = 42.86 x 12.748 x 30.026 = 16405.
+  EXPECT_NE(en.find("\"shortfall\": false, \"MRd\": 16405.1447, \"utilisation\": 0.914347312, \"MRd_general\": "
+                    "16308.747, \"checks\": {\"As_min\": 1.09648705, \"As_max\": 32, \"As1_prov\": "
                     "12.566371, \"As2_prov\": 6.28318548, \"min_ok\": true, \"max_ok\": true}}\n"),
             std::string::npos)
       << en;
