@@ -119,7 +119,8 @@ TEST(CalcTest, AFailedCaseWritesThePolishMessage) {
   EXPECT_EQ(narrow.status, 2);
   EXPECT_NE(narrow.out.find("Przekr\u00F3j za w\u0105ski"), std::string::npos);
   EXPECT_NE(narrow.out.find("szeroko\u015B\u0107 wewn\u0105trz strzemion 6.8 cm"), std::string::npos);
-  EXPECT_EQ(Calc({"Moment_Msd=50,5"}).status, 2);
+  // A decimal comma is read as the point is.
+  EXPECT_EQ(Calc({"Moment_Msd=50,5"}).out, Calc({"Moment_Msd=50.5"}).out);
 }
 
 TEST(CalcTest, MisuseGivesUsageAndStatus64) {
