@@ -96,6 +96,22 @@ TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
   EXPECT_TRUE(fs::exists(dir_ / "arkusz 4.png"));
 }
 
+// One report of a batch: each case's two pages in order, every page headed with its case's line.
+TEST_F(CalcProgramTest, ABatchIntoOnePdfIsAReportOfEveryCase) {
+  const CommandRun r = Calc("--batch --pdf raport.pdf", "Moment_Msd=100\nWysokosc=x\nMoment_Msd=250\n");
+  EXPECT_EQ(r.status, 1) << Err();
+  const std::string pdf = (dir_ / "raport.pdf").string();
+  const CommandRun info = RunCommand("pdfinfo '" + pdf + "'");
+  ASSERT_NE(info.out.find("Pages:"), std::string::npos) << info.out;
+  EXPECT_EQ(std::atoi(info.out.c_str() + info.out.find("Pages:") + 6), 4) << info.out;
+  const char* const heads[] = {"Przypadek 1", "Przypadek 1", "Przypadek 3", "Przypadek 3"};
+  for (int page = 1; page <= 4; ++page) {
+    const std::string n = std::to_string(page);
+    const CommandRun text = RunCommand("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
+    EXPECT_NE(text.out.find(heads[page - 1]), std::string::npos) << page << "\n" << text.out;
+  }
+}
+
 // The example case file as a user runs it; its grid shows on the sheets unless overridden.
 TEST_F(CalcProgramTest, ACaseFileGivesTheSameAsItsNamesAndDrawsItsGrid) {
   const std::string example = std::string(KORVANTE_SOURCE_DIR) + "/examples/belka-B1.korvante";
