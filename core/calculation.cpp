@@ -62,6 +62,8 @@ void CalculateSimplified(Task task) {
     const double area = StrToFloat(Window->Text(Control::L_PolePowierzchni), "Pole powierzchni [cm2]");
     const int count = ReadBarCount();
     CheckCapacity(count, float(area));
+    // Given bars have a capacity, not a moment to follow: they are drawn at the bottom.
+    S.Hogging = false;
   }
   RequireSimplifiedNumbers();
   RequireCompressionBarsYield(ActiveCode->simplifiedYield);

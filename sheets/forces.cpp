@@ -1,5 +1,6 @@
 // The internal forces beside the section: shaded compression zone, stress block, force and moment
 // arrows with their values, the lever arm and the required areas.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,7 +35,7 @@ void ForceArrow(Colour colour, double xTip, double yTip, double length, bool scr
 
 // Rows 1 to 4 of both versions: compression zone, the rest of the section, outline, limit depth.
 void DrawZones(const SectionFrame& f, bool screen, bool printer) {
-  DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.y0, f.xR, f.Y(S.xeff), true, 0.01, screen,
+  DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.Y(0), f.xR, f.Y(S.xeff), true, 0.01, screen,
            printer);
   DrawRect(sheets::kLightGrey, sheets::kLightGrey, f.x0, f.Y(S.xeff), f.xR, f.Y(S.h), true, 0.01,
            screen, printer);
@@ -61,7 +62,8 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
   const double yN = f.Y(S.xeff);
   if (double(S.ksi_eff) > ActiveCode->strain.parabolaOnlyBelowKsi) {
     const double yE = f.Y(double(S.xeff) - S.y_eps2);
-    DrawArrowRow(sheets::kDarkGrey, screen, xA, f.y0, yE, -0.8, 0.5, 0.1, printer);
+    DrawArrowRow(sheets::kDarkGrey, screen, xA, std::min(f.Y(0), yE), std::max(f.Y(0), yE), -0.8, 0.5, 0.1,
+                 printer);
     for (float eps = 0; double(eps) <= 0.002; eps += 0.0005f) {
       ParabolaSegment(xA, yN, yE, 0.002, eps, eps + 0.0005f, screen, printer);
     }
@@ -73,7 +75,7 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
   if (!std::isfinite(epsC)) return;
   const float step = float(double(epsC) / 3 + 0.00001);
   for (float eps = 0; eps <= epsC; eps += step) {
-    ParabolaSegment(xA, yN, f.y0, epsC, eps, eps + step, screen, printer);
+    ParabolaSegment(xA, yN, f.Y(0), epsC, eps, eps + step, screen, printer);
   }
 }
 
@@ -104,8 +106,9 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
             f.Y(d) + 0.7, screen, printer);
   ForceText(t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7, screen,
             printer);
-  DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
-                  printer);
+  // A hogging moment turns the other way.
+  DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, (S.Hogging ? 0.00005 : -0.00005) * msd,
+                  0.1, printer);
   ForceText(l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
             f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
 }
@@ -126,7 +129,8 @@ void DrawForcesSimplified(bool screen, bool printer) {
   const double h = S.h, xeff = S.xeff, d = S.d;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
-  DrawArrowRow(sheets::kGrey, screen, xA, f.y0, f.Y(xeff), -0.8, 0.5, 0.1, printer);
+  DrawArrowRow(sheets::kGrey, screen, xA, std::min(f.Y(0), f.Y(xeff)), std::max(f.Y(0), f.Y(xeff)), -0.8, 0.5,
+               0.1, printer);
   ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * 0.0001, screen, printer);
   ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
             printer);

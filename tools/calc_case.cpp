@@ -282,6 +282,7 @@ void AppendCaseJson(std::string& out, const CaseResult& r) {
   out += ", \"general\": ";
   AppendStateJson(out, r.general);
   out += r.shortfall ? ", \"shortfall\": true" : ", \"shortfall\": false";
+  if (r.simplified.Hogging) out += ", \"hogging\": true";
   if (r.checks) {
     out += ", \"checks\": ";
     JsonObject o(out);

@@ -101,6 +101,16 @@ TEST(CalcTest, GradesAndAreaFollowTheHandlersThenTheGivenLabels) {
   }
 }
 
+// A negative moment gives the numbers of its magnitude and says it hogs; a positive one says nothing.
+TEST(CalcTest, ANegativeMomentIsHogging) {
+  const CalcRun hogging = Calc({"Moment_Msd=-180"}), sagging = Calc({"Moment_Msd=180"});
+  EXPECT_EQ(hogging.status, 0);
+  EXPECT_EQ(hogging.out, sagging.out.substr(0, sagging.out.size() - 2) + ", \"hogging\": true}\n");
+  EXPECT_EQ(sagging.out.find("hogging"), std::string::npos);
+  // Given bars have no moment to follow.
+  EXPECT_EQ(Calc({"Moment_Msd=-180", "zadanie=nosnosc"}).out, Calc({"Moment_Msd=180", "zadanie=nosnosc"}).out);
+}
+
 TEST(CalcTest, ShortfallAt300Knm) {
   EXPECT_NE(Calc({"Moment_Msd=300"}).out.find("\"shortfall\": true}"), std::string::npos);
 }
