@@ -77,21 +77,47 @@ TEST_F(ForcesTest, SimplifiedDoublyReinforcedAddsTheCompressionBars) {
                            AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
 }
 
+// However large the moment, its arrows stay in the room beside the section: the longest force
+// at 4.2 cm right of the axis, the moment arrow within 1.2 cm above and below the section.
+TEST_F(ForcesTest, LargeForcesShrinkToTheRoomBesideTheSection) {
+  S.Msd = 1e7f, S.Mc = 1e7f, S.MrdY = 1e7f;
+  const double xR = XR(), xA = xR + 6.0;
+  DrawForcesSimplified(true, false);
+  const double k = 4.2 / (1e7 * 0.0001);
+  EXPECT_TRUE(DrewInOrder(screen, {Arrow(kBlack, xA, Y(0.5 * 9.2f), -1e7 * 0.0001 * k),
+                                   Arrow(kRed, xA + 4.2, Y(46.1f), 4.2)}));
+  // The test view maps sheet y to 4000 + (y - 15.00177) x 200 pixels.
+  const auto sheetY = [](int py) { return (py - 4000) / 200.0 + 15.00177; };
+  int blue = 0;
+  for (const RecordedLine& l : screen.RecordedLines()) {
+    if (l.colour != kBlue) continue;
+    ++blue;
+    for (int py : {l.y1, l.y2}) {
+      EXPECT_GE(sheetY(py), Y(25) - 6.2 - 0.01);
+      EXPECT_LE(sheetY(py), Y(25) + 6.2 + 0.01);
+    }
+  }
+  EXPECT_GT(blue, 0);
+}
+
 TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheSmallerMoment) {
   S.SingleReinforced = false;
   const double xR = XR(), xA = xR + 5.0, zd = double(0.9f) * double(46.1f);
+  // MrdC's 12.35 cm arrow would leave the 5.2 cm room right of the axis: every force shrinks by k.
+  const double k = 5.2 / (double(S.MrdC) * 0.0001), cm = 0.0001 * k;
   DrawForcesGeneral(true, false);
   EXPECT_TRUE(DrewInOrder(
       screen,
       {[&] { DrawLine(kBlack, true, xA, 7.5, xA, Y(50), 0.1, false); },
-       Arrow(kBlack, xA, Y(46.1f - zd), -2.0), ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
+       Arrow(kBlack, xA, Y(46.1f - zd), -double(S.Mc) * cm), ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
        [&] {
          DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true,
                        false);
        },
        ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
-       Arrow(kRed, xA + 2.4, Y(46.1f), 2.4), Arrow(kGreen, xA, Y(3.9f), -12.3456),
-       ForceText("Mrd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
+       Arrow(kRed, xA + double(S.MrdY) * cm, Y(46.1f), double(S.MrdY) * cm),
+       Arrow(kGreen, xA, Y(3.9f), -double(S.MrdC) * cm),
+       ForceText("Mrd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 0.00005 * k * 25000),
        [&] {
          DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
                         float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);
