@@ -147,6 +147,8 @@ void NextPrintDocument(bool printer, size_t sheet) {
 void DrawChecksSheetOf(const TSectionState& laidOut, const CheckInputs& inputs, bool screen, bool printer) {
   const TSectionState general = S;
   S = laidOut;
+  // The checks' working and drawings read the tension face as the bottom; a hogging section is the same turned.
+  S.Hogging = false;
   const CheckedSection section = SectionOfState(S, Window->Text(Control::ComboStalStrzemiona),
                                                 Window->Text(Control::Wyt_StalStrzemiona));
   DrawChecksSheet(section, inputs, RunSectionChecks(section, inputs), screen, printer, Sheets[2].x + 0.5f,
