@@ -15,14 +15,18 @@ namespace korvante {
 
 namespace {
 
-// The number in the control times `factor`, as the float its field holds; a number beyond the
-// range of a float cannot be held and fails like a text that is no number.
-float Field(Control c, const char* field, double factor = 1) {
-  const std::string text = Window->Text(c);
-  const float value = float(StrToFloat(text, field) * factor);
-  if (!std::isfinite(value))
+// The number a text holds, which times `factor` must fit a float: a number beyond the range of a
+// float cannot be held by its field and fails like a text that is no number.
+double Number(const std::string& text, const char* field, double factor) {
+  const double value = StrToFloat(text, field);
+  if (!std::isfinite(float(value * factor)))
     throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D \u2013 liczba poza zakresem");
   return value;
+}
+
+// The number in the control times `factor`, as the float its field holds.
+float Field(Control c, const char* field, double factor = 1) {
+  return float(Number(Window->Text(c), field, factor) * factor);
 }
 
 std::string RangeText(double low, double high) { return FloatToStr(low) + "\u2013" + FloatToStr(high); }
@@ -34,12 +38,11 @@ std::string RangeText(double low, double high) { return FloatToStr(low) + "\u201
 // The field's number when it lies in [low, high], times `factor`.
 float RangedField(Control c, const char* field, double low, double high, double factor = 1,
                   const char* reason = "") {
-  const float value = Field(c, field, factor);
   const std::string text = Window->Text(c);
-  const double given = StrToFloat(text, field);
-  if (!(given >= low && given <= high))
+  const double value = Number(text, field, factor);
+  if (!(value >= low && value <= high))
     ThrowOutOfRange(field, text, RangeText(low, high) + (*reason ? std::string(" (") + reason + ")" : ""));
-  return value;
+  return float(value * factor);
 }
 
 // The program computes no section outside these sizes; such a one is refused, never changed.
