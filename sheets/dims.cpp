@@ -84,7 +84,8 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
 }
 
 // The room the sheets take around the section [sheet cm], from the widest and lowest of both sheets:
-// the first sheet's section starts 5 cm from its left edge and its forces reach 10.2 cm right of it;
+// the first sheet's section starts 5 cm from its left edge and its forces reach 10.2 cm right of it,
+// further where a force's text is wider;
 // the texts below reach 9.6 cm (design) or 7.9 cm (capacity) under a bottom 9 cm plus the section.
 constexpr double kLeftOfSection = 5.0, kRightOfSection = 10.2, kAboveSection = 9.0;
 constexpr double kBelowDesign = 9.6, kBelowCapacity = 7.9;
@@ -92,9 +93,19 @@ constexpr double kBelowDesign = 9.6, kBelowCapacity = 7.9;
 constexpr double kEdge = 0.25;
 constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
 
+// Where the force texts right of the section end, from its right edge: the widest value's text
+// starts 6.8 cm right of it.
+double ForceTextsRight() {
+  constexpr double kForceTextX = 6.8;
+  const double widest = std::max({double(S.fcd) * S.b * S.xeff, sheets::BarsArea(S.n1, S.fi1) * S.fyd,
+                                  sheets::BarsArea(S.n2, S.fi2) * S.fyd});
+  return kForceTextX + TextInkWidth("fyd*As1=" + FormatFloat("######0.00", widest) + "kN", 0.3);
+}
+
 bool FitsAt(double skala, Task task) {
   const double below = task == Task::Design ? kBelowDesign : kBelowCapacity;
-  return kLeftOfSection + double(S.b) * skala + kRightOfSection <= SheetW - kEdge &&
+  const double right = std::max(kRightOfSection, ForceTextsRight());
+  return kLeftOfSection + double(S.b) * skala + right <= SheetW - kEdge &&
          kAboveSection + double(S.h) * skala + below <= SheetH - kEdge;
 }
 

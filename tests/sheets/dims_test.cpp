@@ -153,11 +153,21 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
       {30, 60, 0.1f, Task::Design, 0.1f, ""},
   };
   SheetW = 20.5, SheetH = 28.5;
+  ResetGlyphTables();  // texts of no width: the room the sheets keep governs
   for (const auto& c : cases) {
     S.b = c.b, S.h = c.h, S.Skala = c.user;
     EXPECT_EQ(FitSectionScale(c.task), c.note) << c.b << " x " << c.h;
     EXPECT_FLOAT_EQ(S.Skala, c.drawn) << c.b << " x " << c.h;
   }
+}
+
+// The test glyphs write "fyd*As1=0,00kN" over 5 cm wide: 6.8 cm right of a section 4 cm wide at 1:5
+// it would end past the sheet's 20.25 cm, 2 cm wide at 1:10 it ends inside.
+TEST_F(DimsTest, AWideForceTextMakesTheSectionSmaller) {
+  SheetW = 20.5, SheetH = 28.5;
+  S.b = 20, S.h = 40, S.Skala = 0.2f;
+  EXPECT_EQ(FitSectionScale(Task::Design), "skala 1:10 (1:5 nie mie\u015Bci si\u0119)");
+  EXPECT_FLOAT_EQ(S.Skala, 0.1f);
 }
 
 TEST_F(DimsTest, TheScaleNoteStandsUnderTheWidthsDimension) {
