@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/general_method.h"
+#include "core/input_capture.h"
 #include "core/numeric.h"
 #include "core/require_numbers.h"
 #include "core/simplified_method.h"
@@ -59,8 +60,10 @@ void CalculateSimplified(Task task) {
     DesignReinforcement();
   } else {
     const double area = StrToFloat(Window->Text(Control::L_PolePowierzchni), "Pole powierzchni [cm2]");
-    const int count = StrToInt(Window->Text(Control::E_IloscPretow), "Ilo\u015B\u0107 pr\u0119t\u00F3w");
+    const int count = ReadBarCount();
     CheckCapacity(count, float(area));
+    // Given bars have a capacity, not a moment to follow: they are drawn at the bottom.
+    S.Hogging = false;
   }
   RequireSimplifiedNumbers();
   RequireCompressionBarsYield(ActiveCode->simplifiedYield);

@@ -5,15 +5,19 @@
 
 #include "core/section_checks.h"
 #include "core/window_port.h"
+#include "materials/input_ranges.h"
 
 namespace korvante {
 
 // The smallest section the program computes [cm]; the width's scroll bar starts at it.
-inline constexpr float kLeastHeight = 15, kLeastWidth = 12;
+inline constexpr float kLeastHeight = float(kHeightRangeCm.low), kLeastWidth = float(kWidthRangeCm.low);
 
-// Every input control afresh into S, in internal units (cm, kNcm, kN/cm2); throws ConversionError,
-// and InputError for a section below the smallest size.
+// Every input control afresh into S, in internal units (cm, kNcm, kN/cm2); a negative moment is
+// |M| with Hogging set. Throws ConversionError, and InputError for a value outside its range.
 void ReadInputs();
+
+// The capacity task's bar count; throws ConversionError, and InputError outside 2 to 100.
+int ReadBarCount();
 
 // The controls of the checks' inputs and the texts they hold.
 inline constexpr std::pair<Control, std::string CheckTexts::*> kCheckControls[] = {

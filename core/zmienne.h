@@ -29,6 +29,7 @@ struct TSectionState {
   ShortString<6> ConcreteClass;  // five characters of a PN-B class name, six of a PN-EN one
   ShortString<6> SteelClass;
   bool SimplifiedPass = false;
+  bool Hogging = false;  // the moment was negative: the tension face is the top
   float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
   float wx = 0, zx = 0, mx = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "core/calculation.h"
 #include "core/input_capture.h"
+#include "core/scoped_value.h"
 #include "core/section_checks.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -94,8 +95,11 @@ void DrawGridAndSheetSize(bool screen, bool printer) {
   DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, false);
 }
 
-void DrawSimplifiedSheet(Task task, bool screen, bool printer) {
+// Leaves in scaleNote what the sheets say of a scale other than the user's.
+void DrawSimplifiedSheet(Task task, bool screen, bool printer, std::string& scaleNote) {
   CalculateSimplified(task);
+  scaleNote = FitSectionScale(task);
+  DrawScaleNote(scaleNote, screen, printer);
   if (task == Task::Design) DrawHeaderDesignSimplified(screen, printer, 3.0f, 1.5f);
   DrawForcesSimplified(screen, printer);
   DrawSectionDimsSimplified(screen, printer);
@@ -110,7 +114,7 @@ void DrawSimplifiedSheet(Task task, bool screen, bool printer) {
   DrawHeaderCapacitySimplified(screen, printer, 2.0f, 1.5f);
 }
 
-void DrawGeneralSheet(Task task, bool screen, bool printer) {
+void DrawGeneralSheet(Task task, bool screen, bool printer, const std::string& scaleNote) {
   CalculateGeneral(task);
   const float gx = Sheets[1].x + 2.0f, gy = Sheets[1].y + 1.5f;
   if (task == Task::Design) {
@@ -122,6 +126,7 @@ void DrawGeneralSheet(Task task, bool screen, bool printer) {
   DrawForcesGeneral(screen, printer);
   DrawSectionDimsGeneral(screen, printer);
   DrawSection(screen, printer);
+  DrawScaleNote(scaleNote, screen, printer);
   if (task == Task::Design) {
     DrawDesignResults(screen, printer, gx, gy);
   } else {
@@ -142,6 +147,8 @@ void NextPrintDocument(bool printer, size_t sheet) {
 void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bool screen, bool printer) {
   const TSectionState general = S;
   S = laidOut;
+  // The checks' working and drawings read the tension face as the bottom; a hogging section is the same turned.
+  S.Hogging = false;
   const std::string stirrupSteel = Window->Text(Control::ComboStalStrzemiona);
   const CheckedSection section = SectionOfState(S, stirrupSteel, Window->Text(Control::Wyt_StalStrzemiona));
   const SectionChecks checks = RunSectionChecks(section, inputs);
@@ -168,14 +175,17 @@ void DrawSheets(bool screen, bool printer) {
   if (printer) StartPrinting();
   DrawGridAndSheetSize(screen, printer);
   SetFirstSheetOrigin();
+  // The record keeps the user's scale; one that the sheets draw at instead shows only on them.
+  const ScopedValue<float> userScale(S.Skala, S.Skala);
   const Task task = ChosenTask();
-  DrawSimplifiedSheet(task, screen, printer);
+  std::string scaleNote;
+  DrawSimplifiedSheet(task, screen, printer, scaleNote);
   std::optional<TSectionState> laidOut;
   if (checks) laidOut = S;
   NextPrintDocument(printer, 1);
   SetSecondSheetOrigin();
   PrepareGeneralPass();
-  DrawGeneralSheet(task, screen, printer);
+  DrawGeneralSheet(task, screen, printer, scaleNote);
   if (checks) DrawCheckSheets(*laidOut, *checks, screen, printer);
   if (printer) EndPrintDocument();
 }

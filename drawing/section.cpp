@@ -28,6 +28,10 @@ void StirrupOutline(Colour colour, bool screen, float L, float T, float R, float
   DrawArc(colour, screen, L + rT, T + rT, rT, kLeft, kUp, penMm, printer);
 }
 
+// A depth below the compression face as a depth below the drawing's top: a hogging section is
+// drawn upside down, its tension bars at the top.
+float Drawn(float depth) { return S.Hogging ? S.h - depth : depth; }
+
 struct BarRows {
   float fi, sMin, gap;
   int32_t n, perRow;
@@ -45,7 +49,7 @@ void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, floa
   if (m <= 0) return;
   const float x0 = S.cnom + S.fiS + 0.5f * bars.fi;
   auto bar = [&](int32_t slot, float y) {
-    DrawCircle(penColour, brushColour, x0 + (bars.gap + bars.fi) * float(slot - 1), y, bars.fi,
+    DrawCircle(penColour, brushColour, x0 + (bars.gap + bars.fi) * float(slot - 1), Drawn(y), bars.fi,
                penMm, true, screen, printer);
   };
   float y = bars.firstY;
@@ -118,15 +122,20 @@ void DrawSection(bool screen, bool printer, int stirrupLegs) {
   const double left = double(S.cnom) + S.fiS, right = double(S.b) - S.cnom - S.fiS;
   const double top = left, bottom = double(S.h) - S.cnom - S.fiS;
   const double column = double(S.gap1) + S.fi1;  // one tension-bar column
+  // The stirrup bends round the tension bars on their side, turned with the section.
+  const double drawnTop = S.Hogging ? double(S.h) - bottom : top;
+  const double drawnBottom = S.Hogging ? double(S.h) - top : bottom;
+  const float bottomBend = S.Hogging ? S.fi2 : S.fi1, topBend = S.Hogging ? S.fi1 : S.fi2;
   if (wide) {
     // Each of the two stirrups leaves out the outermost bar column on one side.
-    DrawStirrup(kStirrupGrey, screen, left, top, right - column, bottom, S.fiS, S.fi1, S.fi2,
+    DrawStirrup(kStirrupGrey, screen, left, drawnTop, right - column, drawnBottom, S.fiS, bottomBend, topBend,
                 kPen, printer);
-    DrawStirrup(kStirrupGrey, screen, left + column, top, right, bottom, S.fiS, S.fi1, S.fi2,
+    DrawStirrup(kStirrupGrey, screen, left + column, drawnTop, right, drawnBottom, S.fiS, bottomBend, topBend,
                 kPen, printer);
   } else if (stirrupLegs >= 0) {
-    DrawStirrup(kStirrupGrey, screen, left, top, right, bottom, S.fiS, S.fi1, S.fi2, kPen, printer);
-    InnerLegs(stirrupLegs, left, right, top, bottom, screen, printer);
+    DrawStirrup(kStirrupGrey, screen, left, drawnTop, right, drawnBottom, S.fiS, bottomBend, topBend, kPen,
+                printer);
+    InnerLegs(stirrupLegs, left, right, drawnTop, drawnBottom, screen, printer);
   }
   DrawTensionBars(kBlack, kRed, kPen, screen, printer);
   if (!S.SingleReinforced) {
@@ -134,7 +143,7 @@ void DrawSection(bool screen, bool printer, int stirrupLegs) {
     return;
   }
   // Open circles in the top corners of the stirrups.
-  const float y = float(top + 0.5 * S.fi2);
+  const float y = Drawn(float(top + 0.5 * S.fi2));
   const double xRight = right - 0.5 * S.fi2, xLeft = left + 0.5 * S.fi2;
   DrawCircle(kBlack, kRed, float(xRight), y, S.fi2, kPen, false, screen, printer);
   DrawCircle(kBlack, kRed, float(xLeft), y, S.fi2, kPen, false, screen, printer);

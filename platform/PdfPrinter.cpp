@@ -36,6 +36,7 @@ void PdfPrinter::BeginDoc() {
     if (!writer_->newPage())
       throw PrinterError("Nie można dodać strony do pliku PDF " + Quoted(path_) + ".");
     ++pages_;
+    DrawPageNote();
     return;
   }
   file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
@@ -58,6 +59,22 @@ void PdfPrinter::BeginDoc() {
     throw PrinterError("Nie można pisać do pliku PDF " + Quoted(path_) + ".");
   }
   pages_ = 1;
+  DrawPageNote();
+}
+
+void PdfPrinter::DrawPageNote() {
+  if (note_.empty()) return;
+  // 5 mm in from the top and the right, clear of the sheet's header, which starts 13 mm down.
+  constexpr double kInsetCm = 0.5, kHeightCm = 0.45;
+  const double pxPerCm = dpi_ / 2.54;
+  const BrushStyle brush = canvas_.BrushStyleNow();
+  canvas_.SetBrushStyle(BrushStyle::Clear);
+  canvas_.SetFontFace("Tahoma");
+  canvas_.SetFontHeight(int(kHeightCm * pxPerCm));
+  canvas_.SetFontColour(kBlack);
+  const int width = canvas_.TextWidth(note_);
+  canvas_.TextOut(int((widthCm_ - kInsetCm) * pxPerCm) - width, int(kInsetCm * pxPerCm), note_);
+  canvas_.SetBrushStyle(brush);
 }
 
 void PdfPrinter::AbortDoc() { Discard(); }

@@ -31,17 +31,22 @@ class PdfPrinter : public PrinterDevice {
   void AbortDoc() override;
   Canvas& Surface() override { return canvas_; }
 
+  // A line at the top right of every page begun from now on (a report's case number); "" for none.
+  void SetPageNote(std::string note) { note_ = std::move(note); }
+
   // Closes the file and gives it its name; throws PrinterError when it cannot be written.
   void Finish();
   int Pages() const { return pages_; }
 
  private:
   void Discard();
+  void DrawPageNote();
 
   std::string path_;
   double widthCm_, heightCm_;
   int dpi_;
   int pages_ = 0;
+  std::string note_;
   std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<QPdfWriter> writer_;
   QtCanvas canvas_;

@@ -104,6 +104,45 @@ void RenderPreviewPng(const std::string& path) {
   }
 }
 
+PdfReport::PdfReport(std::string path) : path_(std::move(path)) {}
+
+PdfReport::~PdfReport() = default;
+
+void PdfReport::Add(int caseNumber) {
+  if (failedCase_ != 0) ThrowBroken();
+  EnsureStrokeFonts();
+  BorrowedState borrowed;
+  FileWindow window(Inputs(), kPngWidth, kPngHeight);
+  if (!pdf_) {
+    const auto [widthCm, heightCm] = DefaultPrinterArea();
+    pdf_ = std::make_unique<PdfPrinter>(path_, widthCm, heightCm);
+  }
+  pdf_->SetPageNote("Przypadek " + std::to_string(caseNumber));
+  Window = &window;
+  Bufor = nullptr;
+  Printer = pdf_.get();
+  try {
+    Recalculate(false, true);
+  } catch (...) {
+    // A failed print discards the file, so the pages of the cases before are gone too.
+    failedCase_ = caseNumber;
+    pdf_.reset();
+    throw;
+  }
+}
+
+void PdfReport::ThrowBroken() const {
+  throw PrinterError("Plik PDF \u201E" + path_ + "\u201D nie powstanie: przerwany przy przypadku " +
+                     std::to_string(failedCase_) + ".");
+}
+
+void PdfReport::Finish() {
+  if (failedCase_ != 0) ThrowBroken();
+  if (!pdf_) throw PrinterError("Plik PDF \u201E" + path_ + "\u201D nie ma \u017Cadnej strony.");
+  pdf_->Finish();
+  pdf_.reset();
+}
+
 void RenderPdf(const std::string& path) {
   EnsureStrokeFonts();
   BorrowedState borrowed;

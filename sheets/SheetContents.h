@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/calculation.h"
 #include "core/section_checks.h"
 
 namespace korvante {
@@ -29,6 +30,15 @@ void DrawForcesGeneral(bool screen, bool printer);
 // ---- Dimensions around the section -------------------------------------------------------
 void DrawSectionDimsSimplified(bool screen, bool printer);
 void DrawSectionDimsGeneral(bool screen, bool printer);
+
+// ---- The scale of the drawn section -------------------------------------------------------
+// After the simplified method: keeps the user's scale S.Skala where the section, its forces and the
+// texts below it stay inside a sheet of SheetW x SheetH; else sets the first of 1:5, 1:10, 1:20,
+// 1:25, 1:50 beyond it at which they do (1:50 when none does) and returns the note that the sheets
+// write under the section, e.g. "skala 1:10 (1:5 nie mieści się)"; "" at the user's scale.
+std::string FitSectionScale(Task task);
+// The note under the drawn section; nothing for "".
+void DrawScaleNote(const std::string& note, bool screen, bool printer);
 
 // ---- Strain diagram of the general method ------------------------------------------------
 // Stores eps_c, eps_s1 and y_eps2 in the section state, then draws them.

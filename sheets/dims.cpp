@@ -1,5 +1,6 @@
 // The dimensions around the drawn section and the relative depths at its left edge.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/zmienne.h"
@@ -59,13 +60,14 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, x0 = f.x0;
   const double h = S.h, xeff = S.xeff, inner = double(S.cnom) + S.fiS + S.fi1;
-  DimH(Cm("b=", S.b), x0, xR, f.Y(h) + 1.0, screen, printer);
-  DimV(Cm("h=", h), xR + 1.0, f.y0, f.Y(h), screen, printer);
-  DimV(Cm(v.xeffLabel, xeff), xR + 2.0, f.y0, f.Y(xeff), screen, printer);
-  DimV(Cm("d=", S.d), xR + 1.5, f.y0, f.Y(S.d), screen, printer);
+  DimH(Cm("b=", S.b), x0, xR, f.Bottom() + 1.0, screen, printer);
+  DimV(Cm("h=", h), xR + 1.0, f.Y(0), f.Y(h), screen, printer);
+  DimV(Cm(v.xeffLabel, xeff), xR + 2.0, f.Y(0), f.Y(xeff), screen, printer);
+  DimV(Cm("d=", S.d), xR + 1.5, f.Y(0), f.Y(S.d), screen, printer);
   DimV(Cm("a1=", S.a1), xR + 0.5, f.Y(S.d), f.Y(h), screen, printer);
-  DimV(Cm("a2=", S.a2), xR + 0.5, f.y0, f.Y(S.a2), screen, printer);
-  DimH(Cm("s1=", S.gap1), f.XL(inner), f.XL(inner + S.gap1), f.Y(h) + 0.4, screen, printer);
+  DimV(Cm("a2=", S.a2), xR + 0.5, f.Y(0), f.Y(S.a2), screen, printer);
+  // The bars' clear spacing just outside the tension face.
+  DimH(Cm("s1=", S.gap1), f.XL(inner), f.XL(inner + S.gap1), f.Y(h) + (S.Hogging ? -0.4 : 0.4), screen, printer);
   if (S.rows1 > 1) {
     DimV(Cm("s1=", S.sMin1), x0 - 0.5, f.Y(h - inner - S.sMin1), f.Y(h - inner), screen, printer);
   }
@@ -81,7 +83,54 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
   RatioValue(depth, left - 1.1, yEff, screen, printer);
 }
 
+// The room the sheets take around the section [sheet cm], from the widest and lowest of both sheets:
+// the first sheet's section starts 5 cm from its left edge and its forces reach 10.2 cm right of it,
+// further where a force's text is wider;
+// the texts below reach 9.6 cm (design) or 7.9 cm (capacity) under a bottom 9 cm plus the section.
+constexpr double kLeftOfSection = 5.0, kRightOfSection = 10.2, kAboveSection = 9.0;
+constexpr double kBelowDesign = 9.6, kBelowCapacity = 7.9;
+// Clear of the sheet's edges, so that the printed page keeps 5 mm round everything.
+constexpr double kEdge = 0.25;
+constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
+
+// Where the force texts right of the section end, from its right edge: the widest value's text
+// starts 6.8 cm right of it.
+double ForceTextsRight() {
+  constexpr double kForceTextX = 6.8;
+  const double widest = std::max({double(S.fcd) * S.b * S.xeff, sheets::BarsArea(S.n1, S.fi1) * S.fyd,
+                                  sheets::BarsArea(S.n2, S.fi2) * S.fyd});
+  return kForceTextX + TextInkWidth("fyd*As1=" + FormatFloat("######0.00", widest) + "kN", 0.3);
+}
+
+bool FitsAt(double skala, Task task) {
+  const double below = task == Task::Design ? kBelowDesign : kBelowCapacity;
+  const double right = std::max(kRightOfSection, ForceTextsRight());
+  return kLeftOfSection + double(S.b) * skala + right <= SheetW - kEdge &&
+         kAboveSection + double(S.h) * skala + below <= SheetH - kEdge;
+}
+
 }  // namespace
+
+std::string FitSectionScale(Task task) {
+  if (FitsAt(S.Skala, task)) return "";
+  const double user = 1.0 / double(S.Skala);
+  int chosen = kStandardScales[std::size(kStandardScales) - 1];
+  for (int denominator : kStandardScales) {
+    if (denominator > user * (1 + 1e-6) && FitsAt(1.0 / denominator, task)) {
+      chosen = denominator;
+      break;
+    }
+  }
+  S.Skala = float(1.0 / chosen);
+  return "skala 1:" + std::to_string(chosen) + " (1:" + FormatFloat("0.##", user) + " nie mie\u015Bci si\u0119)";
+}
+
+void DrawScaleNote(const std::string& note, bool screen, bool printer) {
+  if (note.empty()) return;
+  // Between the width's dimension and the results, in the results' column.
+  const SectionFrame f;
+  DrawLabel(note, kBlack, f.x0 - 1.0, f.Bottom() + 2.4, 0.45, screen, printer);
+}
 
 void DrawSectionDimsSimplified(bool screen, bool printer) {
   DrawSectionDims({"xeff=", 1.9, "eff.lim", true}, screen, printer);

@@ -1,5 +1,6 @@
 // The internal forces beside the section: shaded compression zone, stress block, force and moment
 // arrows with their values, the lever arm and the required areas.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,7 +48,7 @@ float MomentShown() {
 
 // Rows 1 to 4 of both versions: compression zone, the rest of the section, outline, limit depth.
 void DrawZones(const SectionFrame& f, bool screen, bool printer) {
-  DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.y0, f.xR, f.Y(S.xeff), true, 0.01, screen,
+  DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.Y(0), f.xR, f.Y(S.xeff), true, 0.01, screen,
            printer);
   DrawRect(sheets::kLightGrey, sheets::kLightGrey, f.x0, f.Y(S.xeff), f.xR, f.Y(S.h), true, 0.01,
            screen, printer);
@@ -74,7 +75,8 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
   const double yN = f.Y(S.xeff);
   if (double(S.ksi_eff) > ActiveCode->strain.parabolaOnlyBelowKsi) {
     const double yE = f.Y(double(S.xeff) - S.y_eps2);
-    DrawArrowRow(sheets::kDarkGrey, screen, xA, f.y0, yE, -0.8, 0.5, 0.1, printer);
+    DrawArrowRow(sheets::kDarkGrey, screen, xA, std::min(f.Y(0), yE), std::max(f.Y(0), yE), -0.8, 0.5, 0.1,
+                 printer);
     for (float eps = 0; double(eps) <= 0.002; eps += 0.0005f) {
       ParabolaSegment(xA, yN, yE, 0.002, eps, eps + 0.0005f, screen, printer);
     }
@@ -86,7 +88,7 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
   if (!std::isfinite(epsC)) return;
   const float step = float(double(epsC) / 3 + 0.00001);
   for (float eps = 0; eps <= epsC; eps += step) {
-    ParabolaSegment(xA, yN, f.y0, epsC, eps, eps + step, screen, printer);
+    ParabolaSegment(xA, yN, f.Y(0), epsC, eps, eps + step, screen, printer);
   }
 }
 
@@ -100,16 +102,33 @@ struct BarForcesLayout {
   double compressionKNcm;  // length source of the compression-bar arrow
   float momentShown;       // value under the moment arrow [kNcm]
   const char* momentName;  // its symbol: the design or the resisting moment
+  double cmPerKNcm;        // length of the force arrows
 };
+
+// Sheet cm per kNcm of the force arrows: 1 cm per 10 000 kNcm, less where the longest arrow would
+// reach past `room` right of the axis or the moment arrow past the room around it.
+double ForceScale(double room, double compressionKNcm) {
+  constexpr double kCmPerKNcm = 0.0001, kMomentCmPerKNcm = 0.0000625, kMomentRoomAround = 1.2,
+                   kMomentRoomLeft = 5.0;
+  const double compression = S.SingleReinforced ? 0.0 : compressionKNcm;
+  const double longest = std::max({double(S.MrdY), double(S.Mc), compression}) * kCmPerKNcm;
+  const double moment = double(S.Msd) * kMomentCmPerKNcm;
+  const double vertical = 0.5 * double(S.h) * double(S.Skala) + kMomentRoomAround;
+  double k = 1;
+  if (longest > room) k = room / longest;
+  if (moment * k > vertical) k = vertical / moment;
+  if (moment * k > kMomentRoomLeft) k = kMomentRoomLeft / moment;
+  return kCmPerKNcm * k;
+}
 
 // Bar forces, resisting moment MrdY and the moment arrow with its text.
 void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen, bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
   const double d = S.d, h = S.h, msd = S.Msd;
-  ForceArrow(kRed, l.xA + double(S.MrdY) * 0.0001, f.Y(d), double(S.MrdY) * 0.0001, screen,
+  ForceArrow(kRed, l.xA + double(S.MrdY) * l.cmPerKNcm, f.Y(d), double(S.MrdY) * l.cmPerKNcm, screen,
              printer);
   if (!S.SingleReinforced) {
-    ForceArrow(kGreen, l.xA, f.Y(S.a2), -l.compressionKNcm * 0.0001, screen, printer);
+    ForceArrow(kGreen, l.xA, f.Y(S.a2), -l.compressionKNcm * l.cmPerKNcm, screen, printer);
     ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, l.barTextX,
               f.Y(S.a2) + 0.7, screen, printer);
   }
@@ -117,10 +136,12 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
             f.Y(d) + 0.7, screen, printer);
   ForceText(t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7, screen,
             printer);
-  DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * msd, -0.00005 * msd, 0.1,
-                  printer);
+  // A hogging moment turns the other way.
+  const double k = l.cmPerKNcm / 0.0001;  // the moment arrow shrinks with the forces
+  DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * k * msd,
+                  (S.Hogging ? 0.00005 : -0.00005) * k * msd, 0.1, printer);
   ForceText(l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
-            f.Y(0.5 * h) + 1.0 + 0.00005 * msd, screen, printer);
+            f.Y(0.5 * h) + 1.0 + 0.00005 * k * msd, screen, printer);
 }
 
 // The required areas As1 and, for a doubly reinforced section, As2.
@@ -139,13 +160,16 @@ void DrawForcesSimplified(bool screen, bool printer) {
   const double h = S.h, xeff = S.xeff, d = S.d;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
-  DrawArrowRow(sheets::kGrey, screen, xA, f.y0, f.Y(xeff), -0.8, 0.5, 0.1, printer);
-  ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * 0.0001, screen, printer);
+  DrawArrowRow(sheets::kGrey, screen, xA, std::min(f.Y(0), f.Y(xeff)), std::max(f.Y(0), f.Y(xeff)), -0.8, 0.5,
+               0.1, printer);
+  const double cmPerKNcm = ForceScale(4.2, S.dM);
+  ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * cmPerKNcm, screen, printer);
   ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
             printer);
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
-  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName()}, screen, printer);
+  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
+                screen, printer);
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
                  float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
                  printer);
@@ -159,13 +183,15 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawGeneralStressBlock(f, xA, screen, printer);
-  ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * 0.0001, screen, printer);
+  const double cmPerKNcm = ForceScale(5.2, S.MrdC);
+  ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * cmPerKNcm, screen, printer);
   ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 2.5, f.y0 - 0.1, screen,
             printer);
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
             f.Y(d - zd) + 0.6, screen, printer);
-  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName()}, screen, printer);
+  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), cmPerKNcm},
+                screen, printer);
   DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
                  float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
   DrawRequiredAreas(f, xR + 6.0, screen, printer);

@@ -20,7 +20,10 @@ void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float
   DrawLabel("BETON   " + S.ConcreteClass.str() + ";  STAL   " + S.SteelClass.str(), kBlack, x,
             double(oy) + 1.2, 0.7, screen, printer);
   if (line2 == Line2::Moment) {
-    DrawLabel(std::string("Moment zginający ") + t.moment + " =" + FormatFloat("#####0.00", double(S.Msd) * 0.01) + "[kNm]",
+    // A hogging moment keeps its sign here; the working below uses its magnitude.
+    const double moment = (S.Hogging ? -0.01 : 0.01) * double(S.Msd);
+    DrawLabel(std::string("Moment zginający ") + t.moment + " =" + FormatFloat("#####0.00", moment) + "[kNm]" +
+                  (S.Hogging ? " \u2013 rozci\u0105gana g\u00F3ra" : ""),
               kBlack, x, double(oy) + 2.1, 0.5, screen, printer);
   } else {
     DrawLabel(

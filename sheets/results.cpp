@@ -39,7 +39,7 @@ std::string RangeText() {
 void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
   if (S.SingleReinforced) return;
   Label("PRZEKRÓJ PODWÓJNIE ZBROJONY", ox + 2.0, yB + 2.5, screen, printer);
-  Label("Zbrojenie górą, przyjęto: ", ox + 2.0, yB + 5.1, screen, printer);
+  Label(S.Hogging ? "Zbrojenie dołem, przyjęto: " : "Zbrojenie górą, przyjęto: ", ox + 2.0, yB + 5.1, screen, printer);
   BarText(S.n2, S.fi2, ox + 8.1, yB + 5.1, screen, printer);
   Label("Pole powierzchni As2=" + FormatFloat("#######.##", BarsArea(S.n2, S.fi2)) + "cm2",
         ox + 2.0, yB + 5.9, screen, printer);
@@ -114,7 +114,8 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   const double yB = BaseLine(originY);
   const double a1 = BarsArea(S.n1, S.fi1);
   const double hb = double(S.h) * double(S.b);
-  Label("Zbrojenie dołem, przyjęto: ", x, yB + 3.5, screen, printer);
+  // The tension bars lie at the face the moment stretches.
+  Label(S.Hogging ? "Zbrojenie górą, przyjęto: " : "Zbrojenie dołem, przyjęto: ", x, yB + 3.5, screen, printer);
   BarText(S.n1, S.fi1, ox + 8.1, yB + 3.5, screen, printer);
   Label("Pole powierzchni As1=" + FormatFloat("#######.##", a1) + "cm2", x, yB + 4.2, screen,
         printer);

@@ -11,7 +11,9 @@ constexpr Colour kGrey = 0x969696, kLightGrey = 0xE6E6E6, kPaleRed = 0xE6C8C8, k
 struct SectionFrame {
   double x0 = S.X0, y0 = S.Y0, scale = S.Skala;
   double xR = x0 + double(S.b) * scale;  // right edge of the drawn section
-  double Y(double depth) const { return y0 + depth * scale; }
+  // Sheet y of a depth below the compression face; a hogging section is drawn upside down.
+  double Y(double depth) const { return y0 + (S.Hogging ? double(S.h) - depth : depth) * scale; }
+  double Bottom() const { return y0 + double(S.h) * scale; }
   double XL(double fromLeft) const { return x0 + fromLeft * scale; }
 };
 

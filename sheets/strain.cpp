@@ -43,14 +43,14 @@ void DrawStressDiagram(bool screen, bool printer) {
   const double epsC = S.eps_c, epsS1 = S.eps_s1;
   // cm per unit strain; a plane scaled to its box keeps the larger strain within 1 cm of the axis.
   const double scale = plane.scaledToBox ? std::min(100.0, 1.0 / std::max(epsC, epsS1)) : 100.0;
-  DrawLine(kBlack, screen, xS, f.y0, xS, f.Y(S.h), 0.1, printer);
-  DrawLine(kRed, screen, xS + epsC * scale, f.y0, xS - epsS1 * scale, f.Y(S.d), 0.1, printer);
-  StrainText(FormatFloat("#######0.00", epsC * 1000), xS, f.y0, screen, printer);
+  DrawLine(kBlack, screen, xS, f.Y(0), xS, f.Y(S.h), 0.1, printer);
+  DrawLine(kRed, screen, xS + epsC * scale, f.Y(0), xS - epsS1 * scale, f.Y(S.d), 0.1, printer);
+  StrainText(FormatFloat("#######0.00", epsC * 1000), xS, f.Y(0), screen, printer);
   StrainText(FormatFloat("#######0.00", epsS1 * 1000), xS, f.Y(S.d), screen, printer);
   if (plane.scaledToBox) {
     const double yN = f.Y(S.xeff);
     DrawLine(kBlack, screen, xS - 1.2, yN, xS + 1.0, yN, 0.1, printer);
-    DrawDimensionV("x=" + FormatFloat("####0.##", S.xeff) + "cm", kBlack, float(xR + 10.7), float(f.y0),
+    DrawDimensionV("x=" + FormatFloat("####0.##", S.xeff) + "cm", kBlack, float(xR + 10.7), float(f.Y(0)),
                    float(yN), 0.1f, 0.25f, screen, printer);
   }
   if (!plane.twoPerMilleMark || double(S.ksi_eff) <= plane.parabolaOnlyBelowKsi) return;

@@ -114,7 +114,8 @@ double StrToFloat(const std::string& text, const std::string& field) {
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ascii += t[i++];
   int mantissaDigits = 0;
   for (; i < t.size() && IsDigit(t[i]); ++i, ++mantissaDigits) ascii += t[i];
-  if (i < t.size() && t[i] == DecimalSeparator) {
+  // Either separator is taken, whatever the locale: a point typed under Polish settings is no error.
+  if (i < t.size() && (t[i] == ',' || t[i] == '.')) {
     ascii += '.';
     for (++i; i < t.size() && IsDigit(t[i]); ++i, ++mantissaDigits) ascii += t[i];
   }

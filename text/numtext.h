@@ -7,7 +7,8 @@ namespace korvante {
 // ',' in tests, the system locale's in the program, '.' in korvante-calc.
 extern char DecimalSeparator;
 
-// Strict conversion; throws ConversionError naming the text (and the field when given).
+// Strict conversion, with ',' or '.' as the decimal point of a real number; throws ConversionError
+// naming the text (and the field when given).
 double StrToFloat(const std::string& text, const std::string& field = {});
 int StrToInt(const std::string& text, const std::string& field = {});
 

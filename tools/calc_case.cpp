@@ -286,6 +286,7 @@ void AppendCaseJson(std::string& out, const CaseResult& r) {
   AppendStateJson(out, r.general);
   out += r.shortfall ? ", \"shortfall\": true" : ", \"shortfall\": false";
   AppendCapacityJson(out, r);
+  if (r.simplified.Hogging) out += ", \"hogging\": true";
   if (r.checks) {
     out += ", \"checks\": ";
     JsonObject o(out);

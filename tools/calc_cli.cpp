@@ -64,6 +64,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.batch && o.csv) throw CalcUsageError("--batch i --csv wykluczaj\u0105 si\u0119");
   if ((o.batch || o.csv) && o.caseFile)
     throw CalcUsageError(std::string(o.batch ? "--batch" : "--csv") + " nie przyjmuje --case");
+  if ((o.batch || o.csv) && o.png && o.png->find("{n}") == std::string::npos)
+    throw CalcUsageError("--png bez \u201E{n}\u201D w nazwie pliku zapisa\u0142by ka\u017Cdy przypadek " +
+                         std::string(o.batch ? "--batch" : "--csv") + " w tym samym pliku");
   if ((o.batch || o.csv) && !o.items.empty())
     throw CalcUsageError(std::string(o.batch ? "--batch" : "--csv") + " nie przyjmuje NAZWA=WARTO\u015A\u0106");
   return o;
@@ -110,23 +113,47 @@ class Progress {
   std::chrono::steady_clock::time_point last_;
 };
 
-// The sheets of one case as files, when asked for.
+// The sheets of each case as files, when asked for; a PDF name without "{n}" for a batch is one
+// report of every case.
 class CaseFiles {
  public:
-  CaseFiles(const Options& o, SheetRenderer* renderer) : png_(o.png), pdf_(o.pdf), renderer_(renderer) {}
+  CaseFiles(const Options& o, SheetRenderer* renderer)
+      : png_(o.png), pdf_(o.pdf), renderer_(renderer), report_(o.pdf && (o.batch || o.csv) && !Numbered(*o.pdf)) {}
   bool Wanted() const { return png_ || pdf_; }
   // Throws the drawing's or the file's Error.
   void Write(CaseRunner& runner, int n) {
     if (!Wanted()) return;
     const ScopedValue<WindowPort*> scope(Window, &runner.Inputs());
     if (png_) renderer_->WritePng(CaseFileName(*png_, n));
-    if (pdf_) renderer_->WritePdf(CaseFileName(*pdf_, n));
+    if (!pdf_) return;
+    if (!report_) return renderer_->WritePdf(CaseFileName(*pdf_, n));
+    if (!reportBegun_) renderer_->BeginPdfReport(*pdf_);
+    reportBegun_ = true;
+    renderer_->AddToPdfReport(n);
   }
+  // Writes the report of the cases that drew their sheets; throws the file's Error.
+  void Finish() {
+    if (reportBegun_) renderer_->FinishPdfReport();
+    reportBegun_ = false;
+  }
+  static bool Numbered(const std::string& pattern) { return pattern.find("{n}") != std::string::npos; }
 
  private:
   std::optional<std::string> png_, pdf_;
   SheetRenderer* renderer_;
+  bool report_, reportBegun_ = false;
 };
+
+// A batch's report of every case, after its last line; false when it could not be written.
+bool FinishFiles(CaseFiles& files, Progress& progress) {
+  try {
+    files.Finish();
+  } catch (const Error& e) {
+    progress.Message(e.what());
+    return false;
+  }
+  return true;
+}
 
 // The items before --case, the file's inputs, then the items after it. Throws CalcUsageError
 // and CaseFileError.
@@ -203,6 +230,7 @@ int RunBatch(std::istream& in, std::ostream& out, CaseFiles& files, Progress& pr
   }
   out.write(text.data(), std::streamsize(text.size()));
   out.flush();
+  failed |= !FinishFiles(files, progress);
   progress.Finish(bytesRead);
   return failed ? 1 : 0;
 }
@@ -262,6 +290,14 @@ std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs, const
   return names;
 }
 
+// What the reader took for the separator, for a header it cannot read.
+std::string SeparatorSeen(const CsvReader& reader) {
+  if (!reader.SeparatorSeen())
+    return "wiersz bez \u201E,\u201D i bez \u201E;\u201D \u2013 czytany jako jedna nazwa; pola rozdziela "
+           "przecinek albo \u015Brednik";
+  return std::string("pola rozdzielone znakiem \u201E") + reader.Separator() + "\u201D";
+}
+
 // Header names without the blanks around them; throws CalcUsageError for a missing or unknown one.
 std::vector<std::string> ReadCsvHeader(CsvReader& reader) {
   std::vector<std::string> header;
@@ -273,7 +309,8 @@ std::vector<std::string> ReadCsvHeader(CsvReader& reader) {
     name = from == std::string::npos ? std::string() : name.substr(from, to - from + 1);
     if (std::find(known.begin(), known.end(), name) == known.end() &&
         std::find(checks.begin(), checks.end(), name) == checks.end())
-      throw CalcUsageError("nieznana nazwa \u201E" + ShownText(name) + "\u201D w nag\u0142\u00F3wku CSV");
+      throw CalcUsageError("nieznana nazwa \u201E" + ShownText(name) + "\u201D w nag\u0142\u00F3wku CSV (" +
+                           SeparatorSeen(reader) + ")");
   }
   return header;
 }
@@ -302,15 +339,16 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
     return 65;
   }
   const CsvColumns columns(header);
+  const char separator = reader.Separator();
   CaseRunner runner;
   std::string text, results;
-  AppendCsvRecord(text, CsvHeader(header, columns));
+  AppendCsvRecord(text, CsvHeader(header, columns), separator);
   bool failed = false;
   while (reader.Next(fields)) {
     if (fields.size() == 1 && fields[0].empty() && !reader.Unterminated()) continue;
     for (size_t i = 0; i < header.size(); ++i) {
-      if (i > 0) text += ',';
-      if (i < fields.size()) AppendCsvField(text, fields[i]);
+      if (i > 0) text += separator;
+      if (i < fields.size()) AppendCsvField(text, fields[i], separator);
     }
     std::string error;
     results.clear();
@@ -327,9 +365,9 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
       error = e.what();
       if (results.empty()) results.assign(columns.Count(), ',');
     }
-    text += results;
-    text += ',';
-    AppendCsvField(text, error);
+    AppendReseparated(text, results, separator);
+    text += separator;
+    AppendCsvField(text, error, separator);
     text += "\r\n";
     failed |= !error.empty();
     if (text.size() >= kFlushBytes) out.write(text.data(), std::streamsize(text.size())), text.clear();
@@ -337,6 +375,7 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
   }
   out.write(text.data(), std::streamsize(text.size()));
   out.flush();
+  failed |= !FinishFiles(files, progress);
   progress.Finish(reader.BytesRead());
   return failed ? 1 : 0;
 }

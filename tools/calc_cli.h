@@ -12,6 +12,10 @@ class SheetRenderer {
   virtual ~SheetRenderer() = default;
   virtual void WritePng(const std::string& path) = 0;
   virtual void WritePdf(const std::string& path) = 0;
+  // One PDF of many cases: each case's sheets as the next pages, every page headed with its number.
+  virtual void BeginPdfReport(const std::string& path) = 0;
+  virtual void AddToPdfReport(int caseNumber) = 0;
+  virtual void FinishPdfReport() = 0;
 };
 
 struct CalcEnvironment {

@@ -1,5 +1,8 @@
 #include "tools/calc_csv.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace korvante {
 
 int CsvReader::Get() {
@@ -56,7 +59,8 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
       break;
     }
     if (c == '\r' && (Peek() == '\n' || Peek() == kEof)) continue;
-    if (c == ',') {
+    if ((c == ',' || c == ';') && separator_ == 0 && firstRecord_) separator_ = char(c);
+    if (c == Separator()) {
       fields.push_back(std::move(field));
       field.clear();
     } else if (c == '"' && field.empty()) {
@@ -66,11 +70,13 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     }
   }
   fields.push_back(std::move(field));
+  firstRecord_ = false;
   return true;
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+void AppendCsvField(std::string& out, std::string_view field, char separator) {
+  const char special[] = {separator, '"', '\r', '\n', '\0'};
+  if (field.find_first_of(special) == std::string_view::npos) {
     out += field;
     return;
   }
@@ -82,12 +88,39 @@ void AppendCsvField(std::string& out, std::string_view field) {
   out += '"';
 }
 
-void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields) {
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields, char separator) {
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendCsvField(out, fields[i]);
+    if (i > 0) out += separator;
+    AppendCsvField(out, fields[i], separator);
   }
   out += "\r\n";
+}
+
+namespace {
+
+// A number as the results write it: digits, a sign, a point and an exponent only.
+bool IsNumber(std::string_view field) {
+  return !field.empty() && field.find_first_not_of("0123456789+-.eE") == std::string_view::npos &&
+         field.find_first_of("0123456789") != std::string_view::npos;
+}
+
+}  // namespace
+
+void AppendReseparated(std::string& out, std::string_view commaFields, char separator) {
+  if (separator == ',') {
+    out += commaFields;
+    return;
+  }
+  if (commaFields.empty()) return;
+  std::istringstream in{std::string(commaFields.substr(1))};
+  CsvReader reader(in, ',');
+  std::vector<std::string> fields;
+  if (!reader.Next(fields)) fields.assign(1, std::string());
+  for (std::string& field : fields) {
+    if (IsNumber(field)) std::replace(field.begin(), field.end(), '.', ',');
+    out += separator;
+    AppendCsvField(out, field, separator);
+  }
 }
 
 }  // namespace korvante

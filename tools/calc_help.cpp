@@ -27,7 +27,9 @@ Opcje:
                  rozdzielone odstępami, puste wiersze pomijane); jeden wiersz JSON na
                  przypadek, {"error": "..."} dla przypadku z błędem.
   --csv PLIK     przypadki z pliku CSV (RFC 4180, przecinek, UTF-8; '-' to standardowe
-                 wejście). Pierwszy wiersz to nagłówek z NAZWAMI; puste pole zostawia
+                 wejście; plik z średnikiem w nagłówku, jak z polskiego arkusza
+                 kalkulacyjnego, ma średnik między polami i przecinek dziesiętny, a wynik
+                 dostaje te same znaki). Pierwszy wiersz to nagłówek z NAZWAMI; puste pole zostawia
                  wartość startową. Na standardowym wyjściu CSV: dane jak podane, potem
                  dla metody uproszczonej i ogólnej (simplified.*, general.*) xeff [cm],
                  As1 [cm2], As2 [cm2], n1, n2 (liczby prętów), MrdC [kNcm], MrdY [kNcm],
@@ -40,24 +42,28 @@ Opcje:
                  dalej arkusz ścinania (scinanie=1) i arkusz SGU (sgu=1, PN-EN).
                  W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
                  (--batch: wiersz wejścia, --csv: wiersz, w którym zaczyna się rekord,
-                 jeden przypadek: 1).%s
+                 jeden przypadek: 1). --pdf bez „{n}” przy --batch i --csv zapisuje jeden
+                 raport: strony kolejnych przypadków, każda z numerem przypadku w nagłówku;
+                 --png bez „{n}” przy --batch i --csv to błędne użycie.%s
   --help, -h     ten opis.
   --version      numer wersji.
 Przy ponad 1000 przypadków postęp jest pokazywany na standardowym wyjściu błędów,
 gdy jest ono terminalem.
 
-NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka):
-  Wysokosc           wysokość przekroju h [cm] (40; najmniej 15, mniejsza to błąd)
-  Szerokosc          szerokość przekroju b [cm] (20; najmniej 12, mniejsza to błąd)
-  E_cnom             otulina nominalna cnom [mm] (20)
-  MaxKruszywo        największe ziarno kruszywa [cm] (1)
+NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka albo przecinek;
+wartość spoza zakresu to błąd):
+  Wysokosc           wysokość przekroju h [cm] (40; od 15 do 200)
+  Szerokosc          szerokość przekroju b [cm] (20; od 12 do 200)
+  E_cnom             otulina nominalna cnom [mm] (20; od 0 do 100, PN-EN od 10)
+  MaxKruszywo        największe ziarno kruszywa [cm] (1; od 0.4 do 6.3)
   ComboBeton         klasa betonu, B15 ... B70 (B37)
   ComboStal          gatunek stali prętów: A-0, A-I, A-II, A-III, A-IIIN (A-III)
   ComboSrednicaG     średnica prętów ściskanych [mm] (20)
   ComboSrednicaD     średnica prętów rozciąganych [mm] (20)
   ComboStrzemiona    średnica strzemion [mm] (6)
-  Moment_Msd         moment zginający Msd [kNm] (50; zadanie zbrojenie)
-  E_IloscPretow      liczba prętów rozciąganych (2; zadanie nosnosc)
+  Moment_Msd         moment zginający Msd [kNm] (50; zadanie zbrojenie; |Msd| do 100000;
+                     ujemny rozciąga górę: zbrojenie As1 górą, w JSON "hogging": true)
+  E_IloscPretow      liczba prętów rozciąganych (2; zadanie nosnosc; od 2 do 100)
   ComboSkala         mianownik skali rysunku przekroju (5, czyli 1:5)
   wyt_bet            fcd [MPa] (z tabeli dla ComboBeton; nazwa spoza tabeli normy
                      tylko z podaną wartością)
@@ -123,7 +129,9 @@ Options:
   --batch        cases from standard input, one per line (NAME=VALUE items separated by
                  blanks, empty lines skipped); one JSON line per case, {"error": "..."}
                  for a case that failed.
-  --csv FILE     cases from a CSV file (RFC 4180, comma, UTF-8; '-' is standard input).
+  --csv FILE     cases from a CSV file (RFC 4180, comma, UTF-8; '-' is standard input;
+                 a file with a semicolon in its header, as a Polish spreadsheet saves it,
+                 has semicolons between fields and decimal commas, and so has the output).
                  The first row is a header of NAMEs; an empty field keeps the start value.
                  Writes CSV to standard output: the inputs as given, then for the
                  simplified and the general method (simplified.*, general.*) xeff [cm],
@@ -137,23 +145,27 @@ Options:
                  then the shear sheet (scinanie=1) and the SLS sheet (sgu=1, PN-EN).
                  In FILE of --png and --pdf "{n}" stands for the case's line number
                  (--batch: the input line, --csv: the line where the record begins,
-                 a single case: 1).%s
+                 a single case: 1). --pdf without "{n}" for --batch and --csv writes one
+                 report: the pages of the cases in order, each headed with its case number;
+                 --png without "{n}" for --batch and --csv is a misuse.%s
   --help, -h     this text.
   --version      the version number.
 A batch of over 1,000 cases shows its progress on standard error when that is a terminal.
 
-NAMEs (start values in brackets; the decimal separator is a point):
-  Wysokosc           section height h [cm] (40; at least 15, less is an error)
-  Szerokosc          section width b [cm] (20; at least 12, less is an error)
-  E_cnom             nominal cover cnom [mm] (20)
-  MaxKruszywo        maximum aggregate size [cm] (1)
+NAMEs (start values in brackets; the decimal separator is a point or a comma; a value
+outside its range is an error):
+  Wysokosc           section height h [cm] (40; from 15 to 200)
+  Szerokosc          section width b [cm] (20; from 12 to 200)
+  E_cnom             nominal cover cnom [mm] (20; from 0 to 100, PN-EN from 10)
+  MaxKruszywo        maximum aggregate size [cm] (1; from 0.4 to 6.3)
   ComboBeton         concrete class, B15 ... B70 (B37)
   ComboStal          bar steel grade: A-0, A-I, A-II, A-III, A-IIIN (A-III)
   ComboSrednicaG     diameter of the compression bars [mm] (20)
   ComboSrednicaD     diameter of the tension bars [mm] (20)
   ComboStrzemiona    stirrup diameter [mm] (6)
-  Moment_Msd         design bending moment Msd [kNm] (50; task zbrojenie)
-  E_IloscPretow      number of tension bars (2; task nosnosc)
+  Moment_Msd         design bending moment Msd [kNm] (50; task zbrojenie; |Msd| up to
+                     100000; a negative one stretches the top: As1 at the top, JSON "hogging": true)
+  E_IloscPretow      number of tension bars (2; task nosnosc; from 2 to 100)
   ComboSkala         denominator of the section drawing's scale (5, that is 1:5)
   wyt_bet            fcd [MPa] (from the table for ComboBeton; a name outside the code's
                      table only with this value given)

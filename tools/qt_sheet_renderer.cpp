@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/render_files.h"
 
 namespace korvante {
 
@@ -33,6 +32,18 @@ void QtSheetRenderer::WritePng(const std::string& path) {
 void QtSheetRenderer::WritePdf(const std::string& path) {
   Start();
   RenderPdf(path);
+}
+
+void QtSheetRenderer::BeginPdfReport(const std::string& path) { report_ = std::make_unique<PdfReport>(path); }
+
+void QtSheetRenderer::AddToPdfReport(int caseNumber) {
+  Start();
+  report_->Add(caseNumber);
+}
+
+void QtSheetRenderer::FinishPdfReport() {
+  const std::unique_ptr<PdfReport> report = std::move(report_);
+  report->Finish();
 }
 
 }  // namespace korvante

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "platform/render_files.h"
 #include "tools/calc_cli.h"
 
 namespace korvante {
@@ -14,12 +15,16 @@ class QtSheetRenderer : public SheetRenderer {
   ~QtSheetRenderer() override;
   void WritePng(const std::string& path) override;
   void WritePdf(const std::string& path) override;
+  void BeginPdfReport(const std::string& path) override;
+  void AddToPdfReport(int caseNumber) override;
+  void FinishPdfReport() override;
 
  private:
   void Start();
   int& argc_;
   char** argv_;
   std::unique_ptr<QGuiApplication> app_;
+  std::unique_ptr<PdfReport> report_;
 };
 
 }  // namespace korvante

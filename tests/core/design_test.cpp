@@ -81,12 +81,12 @@ TEST_F(DesignTest, ASectionBelowTheSmallestSizeIsRefused) {
 
 TEST_F(DesignTest, AFailedConversionNamesTheFieldAndKeepsEarlierFields) {
   W().SetText(Control::Wysokosc, "50");
-  W().SetText(Control::E_cnom, "2.5");
+  W().SetText(Control::E_cnom, "2;5");
   try {
     ReadInputs();
     FAIL();
   } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "cnom [mm]: \u201E2.5\u201D nie jest liczb\u0105");
+    EXPECT_STREQ(e.what(), "cnom [mm]: \u201E2;5\u201D nie jest liczb\u0105");
   }
   EXPECT_EQ(S.h, 50);
 }
@@ -223,8 +223,11 @@ TEST_F(DesignTest, AbsurdBarsEndInALayoutErrorInsteadOfRunningOn) {
   W().SetText(Control::ComboSrednicaD, "0");
   EXPECT_THROW(DesignReinforcement(), LayoutError);
   W().SetText(Control::ComboSrednicaD, "20");
-  W().SetText(Control::Moment_Msd, "1e12");
+  // The largest moment taken still ends in the layout; beyond it the reader refuses it.
+  W().SetText(Control::Moment_Msd, "100000");
   EXPECT_THROW(DesignReinforcement(), LayoutError);
+  W().SetText(Control::Moment_Msd, "1e12");
+  EXPECT_THROW(DesignReinforcement(), InputError);
 }
 
 TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {

@@ -122,6 +122,25 @@ TEST_F(SectionTest, DoublyReinforcedSectionDrawsCompressionBarsNotCorners) {
   EXPECT_EQ(open, 0);
 }
 
+// A hogging section is the same section turned over: each bar at h minus its depth.
+TEST_F(SectionTest, AHoggingSectionIsDrawnUpsideDown) {
+  S.n1 = 3, S.n2 = 2, S.SingleReinforced = false;
+  DrawSection(true, false);
+  const std::vector<Bar> sagging = Bars();
+  screen.Clear();
+  S.Hogging = true;
+  DrawSection(true, false);
+  const std::vector<Bar> hogging = Bars();
+  ASSERT_EQ(hogging.size(), sagging.size());
+  for (size_t i = 0; i < hogging.size(); ++i) {
+    EXPECT_NEAR(hogging[i].x, sagging[i].x, 0.001);
+    EXPECT_NEAR(hogging[i].y, 50 - sagging[i].y, 0.03);  // each truncates to whole pixels
+    EXPECT_EQ(hogging[i].fill, sagging[i].fill);
+  }
+  EXPECT_LT(hogging[0].y, 25);  // the tension bars, red, at the top
+  EXPECT_EQ(hogging[0].fill, kRed);
+}
+
 TEST_F(SectionTest, OuterStirrupOutlineIsATenthOfTheDiameterOutInSheetCm) {
   S.Skala = 0.2f, S.fiS = 0.8f;
   ViewZoom = 1;  // 1000 px per cm

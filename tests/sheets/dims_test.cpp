@@ -129,3 +129,56 @@ TEST_F(DimsTest, GeneralVersionLabelsAndSymbols) {
 
 }  // namespace
 }  // namespace korvante::testing
+
+namespace korvante::testing {
+namespace {
+
+// A section that would leave a 20.5 x 28.5 cm sheet at the user's scale is drawn at the first
+// standard scale beyond it that keeps the section, its forces and the texts below it inside.
+TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
+  const struct {
+    float b, h, user;
+    Task task;
+    float drawn;
+    const char* note;
+  } cases[] = {
+      {20, 40, 0.2f, Task::Design, 0.2f, ""},
+      {25, 45, 0.2f, Task::Design, 0.2f, ""},  // 20.2 cm wide, 27.6 cm deep: inside
+      {25, 60, 0.2f, Task::Design, 0.1f, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
+      {25, 60, 0.2f, Task::Capacity, 0.1f, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
+      {25, 50, 0.2f, Task::Capacity, 0.2f, ""},  // fewer lines below the section than a design's
+      {100, 20, 0.2f, Task::Design, 0.05f, "skala 1:20 (1:5 nie mie\u015Bci si\u0119)"},
+      {200, 200, 0.2f, Task::Design, 0.02f, "skala 1:50 (1:5 nie mie\u015Bci si\u0119)"},
+      {20, 40, 1.0f, Task::Design, 0.2f, "skala 1:5 (1:1 nie mie\u015Bci si\u0119)"},
+      {30, 60, 0.1f, Task::Design, 0.1f, ""},
+  };
+  SheetW = 20.5, SheetH = 28.5;
+  ResetGlyphTables();  // texts of no width: the room the sheets keep governs
+  for (const auto& c : cases) {
+    S.b = c.b, S.h = c.h, S.Skala = c.user;
+    EXPECT_EQ(FitSectionScale(c.task), c.note) << c.b << " x " << c.h;
+    EXPECT_FLOAT_EQ(S.Skala, c.drawn) << c.b << " x " << c.h;
+  }
+}
+
+// The test glyphs write "fyd*As1=0,00kN" over 5 cm wide: 6.8 cm right of a section 4 cm wide at 1:5
+// it would end past the sheet's 20.25 cm, 2 cm wide at 1:10 it ends inside.
+TEST_F(DimsTest, AWideForceTextMakesTheSectionSmaller) {
+  SheetW = 20.5, SheetH = 28.5;
+  S.b = 20, S.h = 40, S.Skala = 0.2f;
+  EXPECT_EQ(FitSectionScale(Task::Design), "skala 1:10 (1:5 nie mie\u015Bci si\u0119)");
+  EXPECT_FLOAT_EQ(S.Skala, 0.1f);
+}
+
+TEST_F(DimsTest, TheScaleNoteStandsUnderTheWidthsDimension) {
+  DrawScaleNote("", true, false);
+  EXPECT_TRUE(screen.Calls().empty());
+  DrawScaleNote("skala 1:10 (1:5 nie mie\u015Bci si\u0119)", true, false);
+  // The section's bottom at 7.5 + 50 x 0.2 = 17.5; the width's dimension is 1 cm below it.
+  EXPECT_TRUE(DrewInOrder(screen, {[] {
+    DrawLabel("skala 1:10 (1:5 nie mie\u015Bci si\u0119)", kBlack, 4.0, 19.9, 0.45, true, false);
+  }}));
+}
+
+}  // namespace
+}  // namespace korvante::testing

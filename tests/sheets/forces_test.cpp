@@ -80,22 +80,28 @@ TEST_F(ForcesTest, SimplifiedDoublyReinforcedAddsTheCompressionBars) {
                            AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
 }
 
+       Arrow(kRed, xA + double(S.MrdY) * cm, Y(46.1f), double(S.MrdY) * cm),
+       Arrow(kGreen, xA, Y(3.9f), -double(S.MrdC) * cm),
+       ForceText("Mrd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 0.00005 * k * 25000),
 // The arrow shows the design moment, as on the first sheet, not a moment of the zone found.
 TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   S.SingleReinforced = false;
   const double xR = XR(), xA = xR + 5.0, zd = double(0.9f) * double(46.1f);
+  // MrdC's 12.35 cm arrow would leave the 5.2 cm room right of the axis: every force shrinks by k.
+  const double k = 5.2 / (double(S.MrdC) * 0.0001), cm = 0.0001 * k;
   DrawForcesGeneral(true, false);
   EXPECT_TRUE(DrewInOrder(
       screen,
       {[&] { DrawLine(kBlack, true, xA, 7.5, xA, Y(50), 0.1, false); },
-       Arrow(kBlack, xA, Y(46.1f - zd), -2.0), ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
+       Arrow(kBlack, xA, Y(46.1f - zd), -double(S.Mc) * cm), ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
        [&] {
          DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true,
                        false);
        },
        ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
-       Arrow(kRed, xA + 2.4, Y(46.1f), 2.4), Arrow(kGreen, xA, Y(3.9f), -12.3456),
-       ForceText("Msd =250,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 1.25),
+       Arrow(kRed, xA + double(S.MrdY) * cm, Y(46.1f), double(S.MrdY) * cm),
+       Arrow(kGreen, xA, Y(3.9f), -double(S.MrdC) * cm),
+       ForceText("Msd =250,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 0.00005 * k * 25000),
        [&] {
          DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
                         float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);

@@ -36,6 +36,13 @@ TEST_F(HeaderTest, DesignHeaderWritesTheFiveLinesInOrderAtTheirPlaces) {
   EXPECT_EQ(screen.Count(CallKind::LineTo), 0u);  // no stroke text in the design header
 }
 
+// The header gives a hogging moment with its sign and the face it stretches.
+TEST_F(HeaderTest, AHoggingMomentKeepsItsSign) {
+  S.Hogging = true;
+  DrawHeaderDesignSimplified(true, false, 3.0f, 1.5f);
+  EXPECT_TRUE(DrewInOrder(screen, {Label("Moment zginający Msd =-123,45[kNm] \u2013 rozci\u0105gana g\u00F3ra", 4.0, 3.6, 0.5)}));
+}
+
 struct HeaderCase {
   void (*draw)(bool, bool, float, float);
   bool capacity;

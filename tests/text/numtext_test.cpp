@@ -25,15 +25,18 @@ TEST_F(NumTextTest, StrToFloatAcceptsNumbersWithTheSeparator) {
 }
 
 TEST_F(NumTextTest, StrToFloatRejectsWhatIsNotANumber) {
-  for (const char* text : {"", " ", "4a0", "20.0", "1,2,3", "-", ",", "1e", "1e+", "0x10", "1e999", "NaN"}) {
+  for (const char* text : {"", " ", "4a0", "1,2,3", "1.2,3", "1,2.3", "-", ",", ".", "1e", "1e+", "0x10", "1e999", "NaN"}) {
     EXPECT_THROW(StrToFloat(text), ConversionError) << text;
   }
 }
 
-TEST_F(NumTextTest, StrToFloatFollowsTheSeparator) {
-  DecimalSeparator = '.';
-  EXPECT_DOUBLE_EQ(StrToFloat("20.5"), 20.5);
-  EXPECT_THROW(StrToFloat("20,5"), ConversionError);
+// A text typed with either separator is read the same under either setting.
+TEST_F(NumTextTest, StrToFloatTakesEitherSeparator) {
+  for (char separator : {',', '.'}) {
+    DecimalSeparator = separator;
+    for (const char* text : {"20.5", "20,5", "2,05e1", "2.05E1"}) EXPECT_DOUBLE_EQ(StrToFloat(text), 20.5) << text;
+    EXPECT_THROW(StrToInt("20.0"), ConversionError);
+  }
 }
 
 TEST_F(NumTextTest, ConversionMessageNamesTheFieldAndQuotesTheText) {

@@ -101,6 +101,16 @@ TEST(CalcTest, GradesAndAreaFollowTheHandlersThenTheGivenLabels) {
   }
 }
 
+// A negative moment gives the numbers of its magnitude and says it hogs; a positive one says nothing.
+TEST(CalcTest, ANegativeMomentIsHogging) {
+  const CalcRun hogging = Calc({"Moment_Msd=-180"}), sagging = Calc({"Moment_Msd=180"});
+  EXPECT_EQ(hogging.status, 0);
+  EXPECT_EQ(hogging.out, sagging.out.substr(0, sagging.out.size() - 2) + ", \"hogging\": true}\n");
+  EXPECT_EQ(sagging.out.find("hogging"), std::string::npos);
+  // Given bars have no moment to follow.
+  EXPECT_EQ(Calc({"Moment_Msd=-180", "zadanie=nosnosc"}).out, Calc({"Moment_Msd=180", "zadanie=nosnosc"}).out);
+}
+
 TEST(CalcTest, ShortfallAt300Knm) {
   EXPECT_NE(Calc({"Moment_Msd=300"}).out.find("\"shortfall\": true, \"MRd\": "), std::string::npos);
 }
@@ -119,7 +129,8 @@ TEST(CalcTest, AFailedCaseWritesThePolishMessage) {
   EXPECT_EQ(narrow.status, 2);
   EXPECT_NE(narrow.out.find("Przekr\u00F3j za w\u0105ski"), std::string::npos);
   EXPECT_NE(narrow.out.find("szeroko\u015B\u0107 wewn\u0105trz strzemion 6.8 cm"), std::string::npos);
-  EXPECT_EQ(Calc({"Moment_Msd=50,5"}).status, 2);
+  // A decimal comma is read as the point is.
+  EXPECT_EQ(Calc({"Moment_Msd=50,5"}).out, Calc({"Moment_Msd=50.5"}).out);
 }
 
 TEST(CalcTest, MisuseGivesUsageAndStatus64) {

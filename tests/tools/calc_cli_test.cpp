@@ -19,6 +19,9 @@ class FakeRenderer : public SheetRenderer {
   std::vector<std::string> calls;
   void WritePng(const std::string& path) override { Record("png " + path); }
   void WritePdf(const std::string& path) override { Record("pdf " + path); }
+  void BeginPdfReport(const std::string& path) override { calls.push_back("report " + path); }
+  void AddToPdfReport(int caseNumber) override { Record("case " + std::to_string(caseNumber)); }
+  void FinishPdfReport() override { calls.push_back("finish"); }
 
  private:
   void Record(const std::string& what) {
@@ -91,6 +94,27 @@ TEST(CalcCliTest, FileNamesTakeTheCaseLineNumber) {
   EXPECT_EQ(renderer.calls, (std::vector<std::string>{"pdf c2.pdf Msd=100", "pdf c4.pdf Msd=200"}));
 }
 
+// A PDF name without {n} gathers a batch into one report, in order; a PNG name without it is refused.
+TEST(CalcCliTest, APdfWithoutTheCaseNumberIsOneReportOfTheBatch) {
+  FakeRenderer renderer;
+  const CliRun batch =
+      Calc({"--batch", "--pdf", "raport.pdf"}, "Moment_Msd=100\n\nWysokosc=x\nMoment_Msd=200\n", {&renderer});
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_EQ(renderer.calls, (std::vector<std::string>{"report raport.pdf", "case 1 Msd=100", "case 4 Msd=200", "finish"}));
+
+  renderer.calls.clear();
+  const CliRun csv = Calc({"--csv", "-", "--pdf", "raport.pdf"}, "Moment_Msd\n100\n150\n", {&renderer});
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(renderer.calls, (std::vector<std::string>{"report raport.pdf", "case 2 Msd=100", "case 3 Msd=150", "finish"}));
+
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--batch", "--png", "a.png"},
+                                               {"--csv", "-", "--png", "a.png", "--pdf", "a{n}.pdf"}}) {
+    const CliRun r = Calc(args, "Moment_Msd=100\n", {&renderer});
+    EXPECT_EQ(r.status, 64) << args[0];
+    EXPECT_NE(r.err.find("--png bez \u201E{n}\u201D"), std::string::npos) << r.err;
+  }
+}
+
 TEST(CalcCliTest, AFileThatCannotBeWrittenFailsTheCaseButKeepsItsResults) {
   FakeRenderer renderer;
   const CliRun one = Calc({"--png", "bad.png"}, "", {&renderer});
@@ -104,7 +128,7 @@ TEST(CalcCliTest, AFileThatCannotBeWrittenFailsTheCaseButKeepsItsResults) {
   EXPECT_EQ(batch.out.find("error"), std::string::npos);
   EXPECT_NE(batch.err.find("korvante-calc: wiersz 2: Nie mo\u017Cna"), std::string::npos);
 
-  const CliRun csv = Calc({"--csv", "-", "--png", "bad.png"}, "Moment_Msd\n100\n", {&renderer});
+  const CliRun csv = Calc({"--csv", "-", "--png", "{n}bad.png"}, "Moment_Msd\n100\n", {&renderer});
   EXPECT_EQ(csv.status, 1);
   EXPECT_NE(csv.out.find(",false,Nie mo\u017Cna zapisa\u0107 pliku\r\n"), std::string::npos);
 }

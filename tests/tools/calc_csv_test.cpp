@@ -54,6 +54,15 @@ TEST(CsvReaderTest, AByteOrderMarkOnlyAtTheStartIsSkipped) {
   EXPECT_EQ(ReadAll("a\n\xEF\xBB\xBF")[1].fields, (Fields{"\xEF\xBB\xBF"}));
 }
 
+// The first ',' or ';' of the header is the separator of every record.
+TEST(CsvReaderTest, TheHeaderChoosesTheSeparator) {
+  const auto semicolon = ReadAll("a;\"b;c\";d,e\n1,5;2\n");
+  EXPECT_EQ(semicolon[0].fields, (Fields{"a", "b;c", "d,e"}));
+  EXPECT_EQ(semicolon[1].fields, (Fields{"1,5", "2"}));
+  EXPECT_EQ(ReadAll("a,b;c\n1;2,3\n")[1].fields, (Fields{"1;2", "3"}));
+  EXPECT_EQ(ReadAll("a\n1;2\n")[1].fields, (Fields{"1;2"}));
+}
+
 TEST(CsvWriterTest, QuotesOnlyWhereNeeded) {
   std::string out;
   AppendCsvRecord(out, {"plain", "a,b", "say \"hi\"", "two\nlines", "", "Przekr\u00F3j za w\u0105ski"});
@@ -131,6 +140,22 @@ TEST(CsvRunTest, InputsThenResultsOfBothMethodsThenShortfallAndError) {
   EXPECT_NE(r.out.find("\r\n"), std::string::npos);
 }
 
+// A Polish spreadsheet's file: the same results, written back with ';' and decimal commas.
+TEST(CsvRunTest, ASemicolonFileIsAnsweredInItsOwnSeparator) {
+  const CsvRun comma = RunCsvText("Wysokosc,Moment_Msd,ComboBeton\n45.5,150.5,\"B,1\"\n45.5,150.5,B30\n");
+  const CsvRun semicolon = RunCsvText("Wysokosc;Moment_Msd;ComboBeton\r\n45,5;150,5;B,1\r\n45,5;150,5;B30\r\n");
+  EXPECT_EQ(semicolon.status, comma.status);
+  ASSERT_EQ(semicolon.rows.size(), 3u);
+  EXPECT_EQ(semicolon.out.substr(0, semicolon.out.find('\r')),
+            "Wysokosc;Moment_Msd;ComboBeton;simplified.xeff;simplified.As1;simplified.As2;simplified.n1;simplified.n2;"
+            "simplified.MrdC;simplified.MrdY;simplified.ksi_eff;general.xeff;general.As1;general.As2;general.n1;"
+            "general.n2;general.MrdC;general.MrdY;general.ksi_eff;shortfall;error");
+  std::string expected = comma.out.substr(comma.out.rfind("\r\n45.5") + 2);
+  for (char& c : expected) c = c == ',' ? ';' : c == '.' ? ',' : c;
+  EXPECT_EQ(semicolon.out.substr(semicolon.out.rfind("\r\n45,5") + 2), expected);
+  EXPECT_NE(semicolon.out.find(";B,1;;;"), std::string::npos) << semicolon.out;
+}
+
 TEST(CsvRunTest, AllRowsSolvedGiveStatus0) {
   const CsvRun r = RunCsvText("Wysokosc,Szerokosc\r\n50,30\r\n");
   EXPECT_EQ(r.status, 0);
@@ -146,6 +171,14 @@ TEST(CsvRunTest, ABadHeaderOrFileStopsBeforeAnyOutput) {
     EXPECT_TRUE(r.out.empty()) << text;
     EXPECT_NE(r.err.find("korvante-calc: "), std::string::npos) << text;
   }
+  // A header that names no input says which separator it was read with.
+  const struct {
+    const char *text, *seen;
+  } separators[] = {
+      {"Wysokosc;Foo\n", "pola rozdzielone znakiem \u201E;\u201D"},
+      {"Wysokosc\tSzerokosc\n", "wiersz bez \u201E,\u201D i bez \u201E;\u201D"},
+  };
+  for (const auto& c : separators) EXPECT_NE(RunCsvText(c.text).err.find(c.seen), std::string::npos) << c.text;
   // A binary file's header is quoted, not echoed: 59 characters and an ellipsis, bytes as \xNN.
   const CsvRun binary = RunCsvText(std::string("\x89PNG\x1A\0\x01", 7) + "\u0142" + std::string(300, 'A') + "\n");
   EXPECT_EQ(binary.status, 65);

@@ -96,6 +96,61 @@ TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
   EXPECT_TRUE(fs::exists(dir_ / "arkusz 4.png"));
 }
 
+// One report of a batch: each case's two pages in order, every page headed with its case's line.
+TEST_F(CalcProgramTest, ABatchIntoOnePdfIsAReportOfEveryCase) {
+  const CommandRun r = Calc("--batch --pdf raport.pdf", "Moment_Msd=100\nWysokosc=x\nMoment_Msd=250\n");
+  EXPECT_EQ(r.status, 1) << Err();
+  const std::string pdf = (dir_ / "raport.pdf").string();
+  const CommandRun info = RunCommand("pdfinfo '" + pdf + "'");
+  ASSERT_NE(info.out.find("Pages:"), std::string::npos) << info.out;
+  EXPECT_EQ(std::atoi(info.out.c_str() + info.out.find("Pages:") + 6), 4) << info.out;
+  const char* const heads[] = {"Przypadek 1", "Przypadek 1", "Przypadek 3", "Przypadek 3"};
+  for (int page = 1; page <= 4; ++page) {
+    const std::string n = std::to_string(page);
+    const CommandRun text = RunCommand("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
+    EXPECT_NE(text.out.find(heads[page - 1]), std::string::npos) << page << "\n" << text.out;
+  }
+}
+
+// A section too large for its sheet at 1:5 is drawn smaller, says so on both pages and keeps every
+// mark 5 mm inside the paper; the JSON keeps the scale the user gave.
+TEST_F(CalcProgramTest, ALargeSectionIsDrawnAtAScaleThatKeepsItsSheetOnThePaper) {
+  const struct {
+    const char *args, *note;
+  } cases[] = {
+      {"norma=PN-EN Wysokosc=60 Szerokosc=25 Moment_Msd=180", "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
+      {"Wysokosc=60 Szerokosc=25 Moment_Msd=-180", "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
+      {"Wysokosc=20 Szerokosc=100 Moment_Msd=40", "skala 1:20 (1:5 nie mie\u015Bci si\u0119)"},
+      {"Wysokosc=200 Szerokosc=200 Moment_Msd=3000", "skala 1:50 (1:5 nie mie\u015Bci si\u0119)"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun r = Calc(std::string(c.args) + " --pdf duzy.pdf");
+    ASSERT_EQ(r.status, 0) << c.args << Err();
+    EXPECT_NE(r.out.find("\"Skala\": 0.200000003"), std::string::npos) << c.args;
+    const std::string pdf = (dir_ / "duzy.pdf").string();
+    for (const char* page : {"1", "2"}) {
+      const CommandRun text = RunCommand(std::string("pdftotext -f ") + page + " -l " + page + " '" + pdf + "' -");
+      EXPECT_NE(text.out.find(c.note), std::string::npos) << c.args << " page " << page;
+      ASSERT_EQ(RunCommand(std::string("pdftoppm -r 100 -png -f ") + page + " -l " + page + " -singlefile '" + pdf +
+                           "' '" + (dir_ / "strona").string() + "'")
+                    .status,
+                0);
+      const QImage image =
+          QImage(QString::fromStdString((dir_ / "strona.png").string())).convertToFormat(QImage::Format_Grayscale8);
+      ASSERT_FALSE(image.isNull());
+      const int margin = int(0.5 / 2.54 * 100);  // 5 mm at 100 dpi
+      int outside = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        const bool band = y < margin || y >= image.height() - margin;
+        for (int x = 0; x < image.width(); ++x)
+          if (row[x] < 200 && (band || x < margin || x >= image.width() - margin)) ++outside;
+      }
+      EXPECT_EQ(outside, 0) << c.args << " page " << page;
+    }
+  }
+}
+
 // The example case file as a user runs it; its grid shows on the sheets unless overridden.
 TEST_F(CalcProgramTest, ACaseFileGivesTheSameAsItsNamesAndDrawsItsGrid) {
   const std::string example = std::string(KORVANTE_SOURCE_DIR) + "/examples/belka-B1.korvante";

@@ -1,0 +1,26 @@
+#pragma once
+// The ranges of the section's inputs that the program computes, and each code's least cover.
+#include "materials/design_code.h"
+
+namespace korvante {
+
+struct InputRange {
+  double low, high;
+};
+
+inline constexpr InputRange kHeightRangeCm{15, 200};
+inline constexpr InputRange kWidthRangeCm{12, 200};
+inline constexpr InputRange kCoverRangeMm{0, 100};
+inline constexpr InputRange kAggregateRangeCm{0.4, 6.3};
+inline constexpr double kLargestMomentKNm = 100000;
+inline constexpr InputRange kBarCountRange{2, 100};
+
+// The smallest nominal cover a code accepts [mm], and why, for the refusal's message.
+struct CoverFloor {
+  double leastMm;
+  const char* reason;  // empty where the code sets no floor of its own
+};
+
+const CoverFloor& CoverFloorOf(const DesignCode& code);
+
+}  // namespace korvante

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/calculation.h"
+#include "core/input_capture.h"
+#include "materials/design_code.h"
+#include "section_fixture.h"
+#include "text/errors.h"
+
+namespace korvante {
+namespace {
+
+using InputRangesTest = SectionTest;
+
+// Each value outside its range is refused with the field, the text and the range.
+TEST_F(InputRangesTest, AValueOutsideItsRangeIsRefusedByName) {
+  const struct {
+    Control control;
+    const char *text, *message;
+  } cases[] = {
+      {Control::E_cnom, "-10", "cnom [mm]: \u201E-10\u201D poza zakresem 0\u2013100"},
+      {Control::E_cnom, "101", "cnom [mm]: \u201E101\u201D poza zakresem 0\u2013100"},
+      {Control::MaxKruszywo, "-1", "dg [cm]: \u201E-1\u201D poza zakresem 0,4\u20136,3"},
+      {Control::MaxKruszywo, "6,4", "dg [cm]: \u201E6,4\u201D poza zakresem 0,4\u20136,3"},
+      {Control::Moment_Msd, "1e12", "Moment zginaj\u0105cy [kNm]: \u201E1e12\u201D poza zakresem -100000\u2013100000"},
+      {Control::Moment_Msd, "-100001", "Moment zginaj\u0105cy [kNm]: \u201E-100001\u201D poza zakresem -100000\u2013100000"},
+      {Control::Wysokosc, "1e9", "Wysoko\u015B\u0107 przekroju 1000000000 cm jest wi\u0119ksza ni\u017C 200 cm \u2013 najwi\u0119ksza, jak\u0105 program oblicza"},
+      {Control::Szerokosc, "200,5", "Szeroko\u015B\u0107 przekroju 200,5 cm jest wi\u0119ksza ni\u017C 200 cm \u2013 najwi\u0119ksza, jak\u0105 program oblicza"},
+  };
+  for (const auto& c : cases) {
+    ResetSectionState();
+    W() = TextWindow();
+    W().SetText(c.control, c.text);
+    try {
+      ReadInputs();
+      ADD_FAILURE() << c.text;
+    } catch (const InputError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST_F(InputRangesTest, TheEndsOfEachRangeAreTaken) {
+  W().SetText(Control::Wysokosc, "200");
+  W().SetText(Control::Szerokosc, "200");
+  W().SetText(Control::E_cnom, "0");
+  W().SetText(Control::MaxKruszywo, "6.3");
+  W().SetText(Control::Moment_Msd, "-100000");
+  ReadInputs();
+  EXPECT_EQ(S.h, 200);
+  EXPECT_EQ(S.cnom, 0);
+  EXPECT_FLOAT_EQ(S.dg, 6.3f);
+  EXPECT_EQ(S.Msd, 1e7f);
+  EXPECT_TRUE(S.Hogging);
+}
+
+// PN-EN 1992-1-1 takes no cover below its least cmin,dur; PN-B-03264 takes it.
+TEST_F(InputRangesTest, TheCodesLeastCoverIsTheRangesFloor) {
+  W().SetText(Control::E_cnom, "5");
+  ReadInputs();
+  EXPECT_FLOAT_EQ(S.cnom, 0.5f);
+  W().SetText(Control::ComboNorma, PnEn1992.listName);
+  try {
+    ReadInputs();
+    FAIL();
+  } catch (const InputError& e) {
+    EXPECT_STREQ(e.what(), "cnom [mm]: \u201E5\u201D poza zakresem 10\u2013100 (cmin,dur PN-EN 1992-1-1 wynosi co "
+                           "najmniej 10 mm)");
+  }
+}
+
+TEST_F(InputRangesTest, TheCapacityTasksBarCountIsFrom2To100) {
+  for (const char* count : {"1", "0", "-2", "101"}) {
+    W().SetText(Control::E_IloscPretow, count);
+    try {
+      CalculateSimplified(Task::Capacity);
+      ADD_FAILURE() << count;
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.what(), "Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E" + std::string(count) + "\u201D poza zakresem 2\u2013100");
+    }
+  }
+  W().SetText(Control::E_IloscPretow, "100");
+  EXPECT_NO_THROW(ReadBarCount());
+}
+
+}  // namespace
+}  // namespace korvante
