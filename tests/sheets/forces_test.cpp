@@ -80,9 +80,29 @@ TEST_F(ForcesTest, SimplifiedDoublyReinforcedAddsTheCompressionBars) {
                            AreaText("As2_w= 1,25cm2", kGreen, xR + 7.0, 7.4)}));
 }
 
-       Arrow(kRed, xA + double(S.MrdY) * cm, Y(46.1f), double(S.MrdY) * cm),
-       Arrow(kGreen, xA, Y(3.9f), -double(S.MrdC) * cm),
-       ForceText("Mrd =240,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 0.00005 * k * 25000),
+// However large the moment, its arrows stay in the room beside the section: the longest force
+// at 4.2 cm right of the axis, the moment arrow within 1.2 cm above and below the section.
+TEST_F(ForcesTest, LargeForcesShrinkToTheRoomBesideTheSection) {
+  S.Msd = 1e7f, S.Mc = 1e7f, S.MrdY = 1e7f;
+  const double xR = XR(), xA = xR + 6.0;
+  DrawForcesSimplified(true, false);
+  const double k = 4.2 / (1e7 * 0.0001);
+  EXPECT_TRUE(DrewInOrder(screen, {Arrow(kBlack, xA, Y(0.5 * 9.2f), -1e7 * 0.0001 * k),
+                                   Arrow(kRed, xA + 4.2, Y(46.1f), 4.2)}));
+  // The test view maps sheet y to 4000 + (y - 15.00177) x 200 pixels.
+  const auto sheetY = [](int py) { return (py - 4000) / 200.0 + 15.00177; };
+  int blue = 0;
+  for (const RecordedLine& l : screen.RecordedLines()) {
+    if (l.colour != kBlue) continue;
+    ++blue;
+    for (int py : {l.y1, l.y2}) {
+      EXPECT_GE(sheetY(py), Y(25) - 6.2 - 0.01);
+      EXPECT_LE(sheetY(py), Y(25) + 6.2 + 0.01);
+    }
+  }
+  EXPECT_GT(blue, 0);
+}
+
 // The arrow shows the design moment, as on the first sheet, not a moment of the zone found.
 TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   S.SingleReinforced = false;
