@@ -69,7 +69,7 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
   const double x = ox + 10.3;
   const auto area = [](float cm2) { return FormatFloat("######0.00", cm2) + " cm2"; };
   const auto line = [&](const std::string& text, Colour colour, double dy) {
-    DrawLabel(text, colour, x, yB + dy, 0.45, screen, printer);
+    DrawColouredLabel(text, colour, x, yB + dy, 0.45, screen, printer);
   };
   const auto verdict = [](bool ok) { return ok ? " \u2013 spe\u0142niony" : " \u2013 niespe\u0142niony"; };
   Label("Sprawdzenie zbrojenia", x, yB + 2.5, screen, printer);
