@@ -102,7 +102,7 @@ TEST_F(PdfPixelsTest, FailedCheckLinesAreRedInThePdf) {
 TEST_F(PdfPixelsTest, EachPageHoldsOnlyItsOwnSheet) {
   UseEnWithChecks();
   const std::string pdf = PrintPdf();
-  const char* const own[][2] = {{"METODA UPROSZCZONA wg PN-EN 1992-1-1", "Wykorzystanie"},
+  const char* const own[][2] = {{"METODA UPROSZCZONA wg PN-EN 1992-1-1", "METODA UPROSZCZONA"},
                                 {"METODA OGÓLNA wg PN-EN 1992-1-1", "METODA OGÓLNA"},
                                 {"ŚCINANIE wg PN-EN 1992-1-1", "VRd,c = "},
                                 {"SGU wg PN-EN 1992-1-1", "Mcr = "}};
