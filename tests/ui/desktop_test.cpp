@@ -101,7 +101,7 @@ TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
       EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
     }
   }
-  EXPECT_EQ(form->Wysokosc->toolTip(), "Wysokość przekroju h [cm], 15–100");
+  EXPECT_EQ(form->Wysokosc->toolTip(), "Wysokość przekroju h [cm], 15–200");
   EXPECT_EQ(form->ScrollWysokosc->toolTip(), form->Wysokosc->toolTip());
   EXPECT_TRUE(form->Moment_Msd->toolTip().contains("[kNm]"));
   EXPECT_TRUE(form->Druk->toolTip().endsWith("(Ctrl+P)"));

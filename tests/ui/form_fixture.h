@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -61,6 +62,11 @@ class FormTest : public ::testing::Test {
   }
 
   QWidget* FocusWidget() const { return form->focusWidget(); }
+
+  // The red band's message over the preview; empty while the band is hidden.
+  std::string Band() const {
+    return form->ErrorBand->isHidden() ? std::string() : form->ErrorBand->text().toStdString();
+  }
 
   char separator = ',';  // the system's decimal separator for this test
   bool realPrinter = false;  // the window's own printer (the system's default) stays

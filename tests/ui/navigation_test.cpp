@@ -1,11 +1,14 @@
 // Preview navigation through real mouse and wheel events on the paint box.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "core/scoped_value.h"
 #include "form_fixture.h"
+#include "tests/cycle/fake_printer.h"
 #include "ui/Podglad.h"
 
 namespace korvante {
@@ -91,9 +94,13 @@ TEST_F(NavigationTest, ArmedLeftDragPans) {
   const double cx = ViewCenterX;
   Drag(Qt::LeftButton, {300, 300}, {250, 300});
   EXPECT_NEAR(ViewCenterX, cx + 2.0, 1e-12);
-  // Unarmed, a left drag changes nothing.
+  // Unarmed, a left drag pans as well: a touchpad has no middle button.
   Drag(Qt::LeftButton, {300, 300}, {200, 300});
-  EXPECT_NEAR(ViewCenterX, cx + 2.0, 1e-12);
+  EXPECT_NEAR(ViewCenterX, cx + 6.0, 1e-12);
+  Drag(Qt::LeftButton, {300, 300}, {300, 250});
+  EXPECT_NEAR(ViewCenterY, -14.25 - 2.0, 1e-12);
+  EXPECT_FALSE(form->Panning);
+  EXPECT_EQ(Box()->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(NavigationTest, WindowZoomGivesTheSameFromEitherCorner) {
@@ -154,9 +161,32 @@ TEST_F(NavigationTest, ZoomAllFitsTheBoxWhateverTheZoomBefore) {
   ViewZoom = 3.0;
   ViewCenterX = 100;
   form->Wszystko1->trigger();
-  EXPECT_DOUBLE_EQ(ViewZoom, double(float(42.5 * 1000 / 823)));
+  // From the box's centre to the second sheet's shadow and a margin: 2 x (43.8 - 21.25) cm.
+  EXPECT_DOUBLE_EQ(ViewZoom, double(float(2 * (20.5 + 2 + 20.5 + 0.3 + 0.5 - 21.25) * 1000 / 823)));
   EXPECT_DOUBLE_EQ(ViewCenterX, 21.25);
   EXPECT_DOUBLE_EQ(ViewCenterY, -14.25);
+}
+
+// Every sheet laid out, its shadow included, lies inside the preview after "Wszystko", whatever
+// the printer's sheet size and the number of sheets.
+TEST_F(NavigationTest, ZoomAllShowsEverySheetWhole) {
+  testing::FakePrinter printer;
+  const ScopedValue<PrinterDevice*> swap(Printer, &printer);
+  const struct {
+    int widthPx, heightPx;  // at 300 dpi
+    bool third;
+  } cases[] = {{2421, 3366, false}, {2421, 3366, true}, {2480, 3508, false}, {2244, 3272, true}};
+  for (const auto& c : cases) {
+    printer.widthPx = c.widthPx, printer.heightPx = c.heightPx;
+    if (form->CB_Arkusz3->isChecked() != c.third) form->CB_Arkusz3->click();
+    ZoomAll();
+    const double right = Sheets[LastSheet].x + SheetW + 0.3, bottom = -SheetH - 0.3;
+    EXPECT_GE(SheetToScreenX(0), 0) << c.widthPx << " " << c.third;
+    EXPECT_LT(SheetToScreenX(right), form->PreviewWidth()) << c.widthPx << " " << c.third;
+    EXPECT_GE(SheetToScreenY(0), 0) << c.heightPx;
+    EXPECT_LT(SheetToScreenY(bottom), form->PreviewHeight()) << c.heightPx;
+  }
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(NavigationTest, BuforGrowsToALargerPreview) {

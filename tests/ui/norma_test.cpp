@@ -174,16 +174,17 @@ TEST_F(NormaTest, TheKeyboardReachesAndChangesTheCode) {
   EXPECT_EQ(form->wyt_bet->text(), "21,43");
 }
 
-// The working of one case, line by line, as the engineer reads it.
+// The working of one case, line by line, as the engineer reads it; the dialog opens at the
+// window's exposure class (XC1 at start).
 TEST_F(NormaTest, TheCoverDialogShowsTheWorking) {
   ChooseEn();
   QString working;
   UseEnDialog([&] { working = form->OtulenieEn->Memo->toPlainText(); },
               [&] { form->OtulenieEn->Anuluj->click(); });
-  EXPECT_EQ(working,
+  EXPECT_EQ(working.toStdString(),
             "Z okna: strzemiona φs = 6 mm, największy pręt φ = 20 mm, kruszywo dg = 1 cm\n"
-            "Klasa konstrukcji zalecana: S4 − 1 (beton C30/37, fck 30 ≥ 30 MPa dla X0) = S3\n"
-            "Klasa ekspozycji X0, klasa konstrukcji S4\n"
+            "Klasa konstrukcji zalecana: S4 − 1 (beton C30/37, fck 30 ≥ 30 MPa dla XC1) = S3\n"
+            "Klasa ekspozycji XC1, klasa konstrukcji S3\n"
             "\n"
             "cmin,dur = 10 mm\n"
             "cmin,b strzemion = φs = 6 mm\n"
@@ -253,7 +254,7 @@ TEST_F(NormaTest, ClosingWithoutWprowadzOrWithABadEntryChangesNothing) {
       {"15", "", [&] { form->OtulenieEn->Anuluj->click(); }},
       {"15", "", [&] { form->OtulenieEn->close(); }},
       {"abc", "Δcdev [mm]: „abc” nie jest liczbą", [&] { form->OtulenieEn->Wprowadz->click(); }},
-      {"-5", "Δcdev [mm]: „-5” poza zakresem 0–1000 mm", [&] { form->OtulenieEn->Wprowadz->click(); }},
+      {"-5", "Δcdev [mm]: „-5” poza zakresem 0–30 mm", [&] { form->OtulenieEn->Wprowadz->click(); }},
       {"", "Δcdev [mm]: „” nie jest liczbą", [&] { form->OtulenieEn->close(); }},
   };
   for (const auto& c : cases) {
