@@ -229,6 +229,8 @@ void TForm1::DrawTitleBlock() {
 
 void TForm1::FormDestroy() {
   qApp->removeEventFilter(this);
+  // A closing window takes the focus from an edit box, which would recalculate on a half-destroyed window.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) disconnect(edit, nullptr, this, nullptr);
   if (Bufor == buforCanvas_.get()) Bufor = nullptr;
   buforCanvas_.reset();
   if (Window == this) Window = nullptr;

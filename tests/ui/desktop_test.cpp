@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "form_fixture.h"
 
@@ -90,6 +92,50 @@ TEST_F(DesktopTest, FileKeysAskForTheirFiles) {
   EXPECT_EQ(save, 2);
   EXPECT_EQ(pdf + open, 2);
   EXPECT_TRUE(messages.empty());
+}
+
+// Claims Ctrl+E for the box, as an edit box does under the X11 key bindings (end of line); the
+// test screen's bindings leave it free.
+class EndOfLineKey : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (static_cast<QKeyEvent*>(event)->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_E)) return false;
+    event->accept();
+    return true;
+  }
+};
+
+// An edit box takes some keys for itself unless the window claims them.
+TEST_F(DesktopTest, TheWindowsKeysWorkInAnEditBox) {
+  EndOfLineKey endOfLine;
+  int pdf = 0, open = 0, save = 0;
+  form->AskPdfFileName = [&] { return ++pdf, std::string(); };
+  form->AskOpenFileName = [&] { return ++open, std::string(); };
+  form->AskSaveFileName = [&] { return ++save, std::string(); };
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<bool()> done;
+  } keys[] = {
+      {Qt::Key_E, Qt::ControlModifier, [&] { return pdf == 1; }},
+      {Qt::Key_O, Qt::ControlModifier, [&] { return open == 1; }},
+      {Qt::Key_S, Qt::ControlModifier, [&] { return save == 1; }},
+      {Qt::Key_P, Qt::ControlModifier, [&] { return messages.size() == 1; }},  // no printer here
+      {Qt::Key_F5, Qt::NoModifier, [&] { return FocusWidget() == form->Button3; }},
+  };
+  for (QLineEdit* edit : {form->Wysokosc, form->Moment_Msd, form->ComboBeton->lineEdit()}) {
+    edit->installEventFilter(&endOfLine);
+    for (const auto& k : keys) {
+      pdf = open = save = 0;
+      messages.clear();
+      edit->setFocus();
+      const QString text = edit->text();
+      QTest::keyClick(FocusWidget(), Qt::Key(k.key), k.modifiers);
+      EXPECT_TRUE(k.done()) << edit->objectName().toStdString() << " " << k.key;
+      EXPECT_EQ(edit->text(), text);
+    }
+  }
 }
 
 TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {

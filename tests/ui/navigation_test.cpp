@@ -1,5 +1,8 @@
 // Preview navigation through real mouse and wheel events on the paint box.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -10,6 +13,7 @@
 #include "form_fixture.h"
 #include "tests/cycle/fake_printer.h"
 #include "ui/Podglad.h"
+#include "ui/Widgets.h"
 
 namespace korvante {
 namespace {
@@ -55,6 +59,30 @@ TEST_F(NavigationTest, WheelAwayAndBackGivesNinetyNinePercent) {
   Wheel(-120);
   EXPECT_DOUBLE_EQ(ViewZoom, double(double(start * 0.9L) * 1.1L));
   EXPECT_NEAR(ViewZoom / start, 0.99, 1e-12);
+}
+
+// On a laptop the panel is taller than the window: the wheel anywhere over it scrolls it, and
+// neither zooms the preview nor turns the list or bar under the pointer.
+TEST_F(NavigationTest, TheWheelOverThePanelScrollsThePanel) {
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(1000, 600);
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  QScrollBar* panelBar = form->PanelScroll->verticalScrollBar();
+  ASSERT_GT(panelBar->maximum(), 0);
+  const double zoom = ViewZoom;
+  for (QWidget* under : std::initializer_list<QWidget*>{form->ComboBeton, form->SB_beton, form->Wysokosc, form->Panel1}) {
+    panelBar->setValue(0);
+    const QString grade = form->ComboBeton->currentText();
+    const int barAt = form->SB_beton->value();
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
+    EXPECT_GT(panelBar->value(), 0) << under->objectName().toStdString();
+    EXPECT_EQ(form->ComboBeton->currentText(), grade);
+    EXPECT_EQ(form->SB_beton->value(), barAt);
+  }
+  EXPECT_EQ(ViewZoom, zoom);
 }
 
 TEST_F(NavigationTest, HalfNotchesAddUpToOneNotch) {
