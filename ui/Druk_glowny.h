@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -132,6 +133,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   TOtulenieEn* OtulenieEn = nullptr;
   // Asks for the PDF file name ("" when cancelled); tests replace it.
   std::function<std::string()> AskPdfFileName;
+  // The print dialog on a printer set to the current choice: false when cancelled; tests replace it.
+  std::function<bool(class QPrinter&)> AskPrintSettings;
 
   // ---- Controls, by the names of the window definition ------------------------------------
   Podglad* PodgladBox = nullptr;
@@ -246,6 +249,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   void MakeBufor(int width, int height);
   void DrawTitleBlock();
   void SetZoom(double zoom);
+  // "Druk": the printer and copies for the window's own printer; false when cancelled.
+  bool ChoosePrinter();
   void WriteBarArea();
   // "z tabeli ..." under PN-EN 1992-1-1: the code's dialog on the window's bars and aggregate.
   void EnCoverClick();
@@ -276,6 +281,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   std::vector<GradeRowPlace> gradeRowPlaces_;
   bool shown_ = false;
   bool sheetsStale_ = false;
+  QString lastPrinter_;  // the print dialog's last choice (empty: the system's default)
+  int lastCopies_ = 1;
   QList<QKeySequence> windowKeys_;  // the window's own shortcuts, which no edit box may take
   bool fitWholeSheets_ = true;  // the next drawing shows both sheets whole
   int wheelRest_ = 0;  // wheel angle not yet turned into notches

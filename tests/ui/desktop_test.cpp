@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "form_fixture.h"
 
@@ -156,6 +159,31 @@ TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
   EXPECT_TRUE(form->Zapisz->toolTip().contains("(Ctrl+S)"));
   EXPECT_TRUE(form->Zapisz->toolTip().contains("(Ctrl+Shift+S)"));
   EXPECT_TRUE(form->Button1->toolTip().endsWith("(F5)"));
+}
+
+// "Druk" and Ctrl+P ask for the printer and copies first, at the system's default printer; a
+// cancelled dialog prints nothing.
+class PrintDialogTest : public DesktopTest {
+ protected:
+  void SetUp() override {
+    realPrinter = true;
+    DesktopTest::SetUp();
+  }
+};
+
+TEST_F(PrintDialogTest, DrukAndCtrlPAskForThePrinterFirst) {
+  std::vector<QString> asked;
+  form->AskPrintSettings = [&](QPrinter& printer) {
+    asked.push_back(printer.printerName());
+    EXPECT_EQ(printer.copyCount(), 1);
+    return false;
+  };
+  form->Druk->click();
+  form->Moment_Msd->setFocus();
+  QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(asked.size(), 2u);
+  for (const QString& name : asked) EXPECT_EQ(name, QPrinterInfo::defaultPrinterName());
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 }  // namespace

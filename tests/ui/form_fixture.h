@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ class FormTest : public ::testing::Test {
       ADD_FAILURE() << "a file dialog was opened";
       return std::string();
     };
+    // The print dialog is passed as if "Drukuj" were pressed at once.
+    form->AskPrintSettings = [](QPrinter&) { return true; };
     form->show();
     QApplication::processEvents();
     if (!realPrinter) Printer = nullptr;  // no printer: sheets of 20.5 x 28.5 cm
