@@ -134,7 +134,8 @@ void CheckHeader(const Json& root, const std::string& path) {
 
 const std::vector<std::string_view>& WindowSettingNames() {
   static const std::vector<std::string_view> names = {"OtulinaKlasaKonstrukcji", "OtulinaZywotnosc", "OtulinaPlyta",
-                                                      "OtulinaKontrola", "OtulinaDeltaCdev"};
+                                                      "OtulinaKontrola", "OtulinaDeltaCdev", "projekt",
+                                                      "element", "projektant", "data"};
   return names;
 }
 

@@ -26,7 +26,7 @@ inline constexpr size_t kCaseFileMaxBytes = 1 << 20;
 using CaseInputs = std::vector<std::pair<std::string, std::string>>;
 
 // The window's own settings that a file keeps beside the inputs and korvante-calc does not
-// compute with: the PN-EN cover dialog's choices.
+// compute with: the PN-EN cover dialog's choices and the title block's texts.
 const std::vector<std::string_view>& WindowSettingNames();
 
 // The inputs of a file's text, numbers written with the separator; every name and value is

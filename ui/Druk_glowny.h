@@ -131,6 +131,9 @@ class TForm1 : public QMainWindow, public WindowPort {
   TOtulenie* Otulenie = nullptr;
   // The cover dialog of PN-EN 1992-1-1, owned by the window; "z tabeli ..." opens it under that code.
   TOtulenieEn* OtulenieEn = nullptr;
+  // "Opis ...": the title block's texts, which the sheets may draw; owned by the window.
+  class TOpisDialog* Opis = nullptr;
+  void OpisClick();
   // Asks for the PDF file name ("" when cancelled); tests replace it.
   std::function<std::string()> AskPdfFileName;
   // The print dialog on a printer set to the current choice: false when cancelled; tests replace it.
@@ -173,6 +176,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   QComboBox* ComboSkala = nullptr;
   QComboBox* ComboNorma = nullptr;
   QCheckBox* CB_Kratki = nullptr;
+  QPushButton* B_Opis = nullptr;
   QGroupBox* GB_Sprawdzenia = nullptr;
   QCheckBox* CB_Arkusz3 = nullptr;
   QLineEdit *E_VEd = nullptr, *E_CtgThetaMax = nullptr, *E_MEk = nullptr, *E_MEqp = nullptr, *E_Phi = nullptr;

@@ -29,6 +29,7 @@
 #include "text/errors.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
+#include "ui/OpisDialog.h"
 #include "ui/OtulenieEn.h"
 #include "ui/Podglad.h"
 #include "ui/Startup.h"
@@ -85,6 +86,7 @@ void TForm1::FormCreate() {
   printer_ = std::make_unique<QtPrinter>();
   Printer = printer_.get();
   OtulenieEn = new TOtulenieEn(this);
+  Opis = new TOpisDialog(this);
   try {
     LoadStrokeFonts();
   } catch (const Error& e) {
@@ -134,6 +136,7 @@ void TForm1::Connect() {
   act(PDF, &TForm1::PdfClick);
   act(Otworz, &TForm1::OtworzClick);
   act(Zapisz, &TForm1::ZapiszClick);
+  act(B_Opis, &TForm1::OpisClick);
   on(Przesu1, &QAction::triggered, &TForm1::Przesu1Click);
   on(Okno1, &QAction::triggered, &TForm1::Okno1Click);
   on(Wszystko1, &QAction::triggered, &TForm1::Wszystko1Click);

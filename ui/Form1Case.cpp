@@ -27,6 +27,7 @@
 #include "ui/FileDialogs.h"
 #include "tools/calc_checks.h"
 #include "ui/Guard.h"
+#include "ui/OpisDialog.h"
 #include "ui/OtulenieEn.h"
 #include "ui/Widgets.h"
 
@@ -100,6 +101,7 @@ CaseInputs TForm1::CurrentInputs() const {
       inputs.emplace_back(name, U(E_Wyt_StalStrzemiona->text()));
   }
   for (auto& setting : OtulenieEn->Settings()) inputs.push_back(std::move(setting));
+  for (auto& text : Opis->Texts()) inputs.push_back(std::move(text));
   return inputs;
 }
 
@@ -220,6 +222,8 @@ void TForm1::OpenCaseFile(const std::string& path) {
   // A setting that the file leaves out takes its start value, as the inputs do.
   OtulenieEn->SetSettings(OtulenieEn->StartSettings());
   OtulenieEn->SetSettings(settings);
+  Opis->Clear();
+  Opis->SetTexts(settings);
   ApplyCase(c);
   SetDocument(path);
 }
@@ -241,11 +245,14 @@ void TForm1::OtworzClick() {
 
 void TForm1::ZapiszClick() { Save(); }
 
+void TForm1::OpisClick() { Opis->exec(); }
+
 void TForm1::ZapiszJakoClick() { SaveAs(); }
 
 void TForm1::NowyClick() {
   if (!MaybeSave()) return;
   OtulenieEn->SetSettings(OtulenieEn->StartSettings());
+  Opis->Clear();
   ApplyCase(CalcCase{});
   SetDocument({});
 }

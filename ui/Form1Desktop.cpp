@@ -101,6 +101,7 @@ void TForm1::SetToolTips() {
       {SB_IloscPretow, count},
       {ComboSkala, "Skala rysunku przekroju 1:n"},
       {CB_Kratki, "Siatka na arkuszach"},
+      {B_Opis, "Projekt, element, projektant i data do tabliczki arkuszy"},
   };
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
   SetCodeToolTips();

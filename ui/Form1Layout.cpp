@@ -104,6 +104,7 @@ void TForm1::BuildPanel1() {
   CB_Kratki = new QCheckBox("Rysuj kratki", p);
   CB_Kratki->setObjectName("CB_Kratki");
   CB_Kratki->setGeometry(17, 696, 135, 17);
+  B_Opis = Button(p, "B_Opis", "Opis \u2026", 170, 693, 80, 22);
   BuildGroupChecks(p);
   PanelScroll->FitPanelToControls();
 }
