@@ -152,12 +152,15 @@ void TForm1::Connect() {
   ConnectEditBoxes();
 }
 
+// The handlers of inputs and buttons may change what a file holds: the title follows.
 void TForm1::Run(void (TForm1::*handler)()) {
   RunWork([&] { (this->*handler)(); });
+  UpdateTitle();
 }
 
 void TForm1::Act(void (TForm1::*handler)()) {
   RunAction([&] { (this->*handler)(); });
+  UpdateTitle();
 }
 
 void TForm1::RunWork(const std::function<void()>& handler) {
@@ -168,13 +171,9 @@ void TForm1::RunWork(const std::function<void()>& handler) {
     // A held arrow of a scroll bar stops after the step that failed.
     ReleaseScrollBars();
   }
-  UpdateTitle();
 }
 
-void TForm1::RunAction(const std::function<void()>& handler) {
-  Guarded(handler);
-  UpdateTitle();
-}
+void TForm1::RunAction(const std::function<void()>& handler) { Guarded(handler); }
 
 void TForm1::ShowWorkError(const std::string& message) {
   sheetsStale_ = true;

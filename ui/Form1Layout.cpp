@@ -24,8 +24,8 @@
 namespace korvante {
 namespace {
 
-// The largest section and bar count that the scroll bars reach.
-constexpr int kMostHeight = 200, kMostWidth = 200, kMostBars = 100;
+// The largest section that the scroll bars reach.
+constexpr int kMostHeight = 200, kMostWidth = 200;
 
 const QStringList kBarDiameters = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};
 const QStringList kStirrupDiameters = {"6", "8", "10", "12"};

@@ -31,7 +31,10 @@ void TForm1::ConnectEditBoxes() {
     const Control c = Control(i);
     auto* edit = qobject_cast<QLineEdit*>(ControlWidget(c));
     if (edit == nullptr || edit->isReadOnly()) continue;
-    connect(edit, &QLineEdit::textEdited, this, [this, c] { RunWork([&] { EditBoxChanged(c); }); });
+    connect(edit, &QLineEdit::textEdited, this, [this, c] {
+      RunWork([&] { EditBoxChanged(c); });
+      UpdateTitle();
+    });
     // Enter and leaving the box: the sheets show what the box holds, whatever set it.
     connect(edit, &QLineEdit::editingFinished, this, [this] { Run(&TForm1::RecalculatePreview); });
   }
@@ -113,6 +116,13 @@ void TForm1::RequireWindowInputs() const {
     throw InputError(std::string(row.what) + " " + U(row.combo->currentText()) + " nie jest w tabeli " +
                      ActiveCode->listName + " \u2013 podaj " + row.symbol);
   }
+  // The capacity's bars: a whole count that a layout can take, never one bar laid out as two.
+  if (!RB_ObliczNosnosc->isChecked()) return;
+  const std::string count = U(E_IloscPretow->text());
+  const int n = StrToInt(count, "Ilo\u015B\u0107 pr\u0119t\u00F3w");
+  if (n < kFewestBars || n > kMostBars)
+    throw InputError("Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E" + count + "\u201D poza zakresem " +
+                     std::to_string(kFewestBars) + "\u2013" + std::to_string(kMostBars));
 }
 
 }  // namespace korvante

@@ -121,6 +121,13 @@ TEST_F(InputsTest, TheAreaFollowsATypedCount) {
   }
   EXPECT_TRUE(messages.empty()) << messages[0];
   EXPECT_EQ(Band(), "");
+  // A count that no layout of the task takes is refused by name and range.
+  for (const char* typed : {"1", "0", "-2", "101"}) {
+    form->E_IloscPretow->selectAll();
+    QTest::keyClicks(form->E_IloscPretow, typed);
+    EXPECT_EQ(Band().rfind(std::string("Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E") + typed + "\u201D poza zakresem 2\u2013100", 0), 0u)
+        << Band();
+  }
 }
 
 TEST_F(InputsTest, SettingACompanionDoesNotRaiseItsHandler) {
