@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/input_capture.h"
 #include "core/numeric.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
@@ -266,6 +267,9 @@ void TForm1::RecalculatePreview() {
   if (loading_) return;
   try {
     RequireWindowInputs();
+    // A text that is no number fails here, before the cycle clears the preview: the last sheets
+    // stay in sight under the veil.
+    ReadInputs();
     EnsureBuforCovers();
     const bool fit = fitWholeSheets_;
     FitWholeSheetsIfAsked();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,25 @@ TEST_F(TypingTest, AFailingRecalculationDuringAutoRepeatMovesTheBarOneStep) {
   EXPECT_EQ(Band(), "");
   EXPECT_FALSE(form->SheetsStale());
   EXPECT_EQ(S.h, float(start + 1));
+}
+
+// A text that is no number leaves the last sheets in the preview, marked as not current.
+TEST_F(TypingTest, TheLastSheetsStayInSightUnderTheBand) {
+  form->Button1->click();
+  const auto firstSheetInk = [&] {
+    return InkPixels(SheetToScreenX(0) + 2, SheetToScreenY(0) + 2, SheetToScreenX(SheetW) - 2, SheetToScreenY(-SheetH) - 2);
+  };
+  const int drawn = firstSheetInk();
+  ASSERT_GT(drawn, 1000);
+  for (QLineEdit* edit : {form->Wysokosc, form->E_cnom, form->MaxKruszywo, form->Moment_Msd}) {
+    const QString before = edit->text();
+    Type(edit, "x");
+    EXPECT_TRUE(form->SheetsStale()) << edit->objectName().toStdString();
+    EXPECT_EQ(firstSheetInk(), drawn) << edit->objectName().toStdString();
+    Type(edit, before);
+    EXPECT_FALSE(form->SheetsStale());
+  }
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(TypingTest, EveryEditBoxRecalculatesAsItIsTyped) {
