@@ -351,6 +351,11 @@ TEST_F(CaseTest, TheTitleTextsGoIntoTheFileAndBack) {
   });
   EXPECT_EQ(form->Opis->Texts(), typed);
   SaveAs(Path("hala.korvante"));
+  // korvante-calc reads the same file and passes the window's own settings over.
+  CaseInputs settings;
+  for (const auto& [name, text] : ReadCaseFile(Path("hala.korvante"), DecimalSeparator, &settings))
+    EXPECT_TRUE(name != "projekt" && name != "data" && name != "OtulinaDeltaCdev") << name;
+  EXPECT_NE(std::find(settings.begin(), settings.end(), typed[1]), settings.end());
   form->NowyClick();
   EXPECT_EQ(form->Opis->E_Projekt->text(), "");
   EXPECT_EQ(form->Opis->E_Data->text(), QDate::currentDate().toString("dd.MM.yyyy"));
