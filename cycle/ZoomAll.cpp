@@ -1,5 +1,7 @@
 #include "cycle/ZoomAll.h"
 
+#include <algorithm>
+
 #include "core/input_capture.h"
 #include "drawing/Rysowanie.h"
 
@@ -15,6 +17,21 @@ void FitZoomAllBox(double availW, double availH) {
   ViewCenterX = (x1 + x2) * 0.5;
   ViewCenterY = (y1 + y2) * 0.5;
   ViewZoom = zx >= zy ? zx : zy;
+}
+
+// The view keeps the box's centre, where the sheets have always stood, and takes the zoom that
+// shows all of them from there.
+void FitAllSheets(double availW, double availH) {
+  constexpr double kFallbackW = 20.5, kFallbackH = 28.5, kGap = 2.0, kShadow = 0.3, kMargin = 0.5;
+  FitZoomAllBox(availW, availH);
+  const double w = SheetW > 0 ? SheetW : kFallbackW, h = SheetH > 0 ? SheetH : kFallbackH;
+  const int count = ChecksSheetAsked() ? 3 : 2;
+  const double left = -kMargin, right = (count - 1) * (w + kGap) + w + kShadow + kMargin;
+  const double top = kMargin, bottom = -(h + kShadow + kMargin);
+  const double halfW = std::max(ViewCenterX - left, right - ViewCenterX);
+  const double halfH = std::max(top - ViewCenterY, ViewCenterY - bottom);
+  const float zx = float(2 * halfW * 1000 / availW), zy = float(2 * halfH * 1000 / availH);
+  ViewZoom = std::max(zx, zy);
 }
 
 }  // namespace korvante

@@ -16,7 +16,7 @@ QtPrinter::~QtPrinter() {
 const QtPrinter::Metrics& QtPrinter::Read() {
   if (absent_) throw PrinterError(kNoPrinterMessage);
   if (!metrics_) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = chosen_.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(chosen_);
     if (info.isNull()) {
       absent_ = true;
       throw PrinterError(kNoPrinterMessage);
@@ -25,6 +25,7 @@ const QtPrinter::Metrics& QtPrinter::Read() {
     // Qt keeps its own default page where the printer has it too: the queue's page it is.
     printer_->setPageSize(info.defaultPageSize());
     printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setCopyCount(copies_);
     metrics_ = Metrics{printer_->logicalDpiX(), printer_->logicalDpiY(), printer_->width(),
                        printer_->height()};
   }
@@ -41,6 +42,13 @@ void QtPrinter::RefreshMetrics() {
   metrics_.reset();
   absent_ = false;
   printer_.reset();
+}
+
+void QtPrinter::Choose(const QString& printerName, int copies) {
+  if (canvas_.IsActive()) return;  // never while a document is open
+  chosen_ = printerName;
+  copies_ = copies < 1 ? 1 : copies;
+  RefreshMetrics();
 }
 
 void QtPrinter::SetPortrait() {

@@ -26,6 +26,9 @@ class QtPrinter : public PrinterDevice {
   void EndDoc() override;
   void AbortDoc() override;
   Canvas& Surface() override { return canvas_; }
+  // The print dialog's choice for the prints that follow: a printer by name (empty: the system's
+  // default) and the number of copies.
+  void Choose(const QString& printerName, int copies);
 
  private:
   struct Metrics {
@@ -36,6 +39,8 @@ class QtPrinter : public PrinterDevice {
   std::unique_ptr<QPrinter> printer_;
   std::optional<Metrics> metrics_;
   bool absent_ = false;  // the last look found no printer
+  QString chosen_;
+  int copies_ = 1;
   QtCanvas canvas_;
 };
 

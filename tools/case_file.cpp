@@ -132,15 +132,28 @@ void CheckHeader(const Json& root, const std::string& path) {
 
 }  // namespace
 
-CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char separator) {
+const std::vector<std::string_view>& WindowSettingNames() {
+  static const std::vector<std::string_view> names = {"OtulinaKlasaKonstrukcji", "OtulinaZywotnosc", "OtulinaPlyta",
+                                                      "OtulinaKontrola", "OtulinaDeltaCdev", "projekt",
+                                                      "element", "projektant", "data"};
+  return names;
+}
+
+CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char separator, CaseInputs* settings) {
   const Json root = ParseJson(bytes, path);
   CheckHeader(root, path);
   const auto inputs = root.find("inputs");
   if (inputs == root.end() || !inputs->is_object()) FailRead(path, "brak obiektu \u201Einputs\u201D");
   const auto& names = CaseNames();
-  CaseInputs out;
+  CaseInputs out, window;
   for (const auto& [name, value] : inputs->items()) {
     const auto& checks = CheckNames();
+    const auto& own = WindowSettingNames();
+    if (std::find(own.begin(), own.end(), name) != own.end()) {
+      if (!value.is_string()) FailRead(path, "warto\u015B\u0107 " + Quoted(name) + " nie jest tekstem w cudzys\u0142owie");
+      window.emplace_back(name, SwapSeparator(value.get<std::string>(), '.', separator));
+      continue;
+    }
     if (std::find(names.begin(), names.end(), name) == names.end() &&
         std::find(checks.begin(), checks.end(), name) == checks.end())
       FailRead(path, "nieznana nazwa " + Quoted(name));
@@ -168,10 +181,11 @@ CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char s
     if (!problem.empty() && problem[0] >= 'A' && problem[0] <= 'Z') problem[0] = char(problem[0] - 'A' + 'a');
     FailRead(path, problem);
   }
+  if (settings != nullptr) *settings = std::move(window);
   return out;
 }
 
-CaseInputs ReadCaseFile(const std::string& path, char separator) {
+CaseInputs ReadCaseFile(const std::string& path, char separator, CaseInputs* settings) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) FailRead(path, SystemReason(errno));
   std::string bytes;
@@ -188,7 +202,7 @@ CaseInputs ReadCaseFile(const std::string& path, char separator) {
   }
   close(fd);
   if (error != 0) FailRead(path, SystemReason(error));
-  return ParseCaseFile(bytes, path, separator);
+  return ParseCaseFile(bytes, path, separator, settings);
 }
 
 std::string CaseFileText(const CaseInputs& inputs, char separator) {

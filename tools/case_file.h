@@ -25,10 +25,16 @@ inline constexpr size_t kCaseFileMaxBytes = 1 << 20;
 // NAME and TEXT pairs as NAME=VALUE gives them; CB_Kratki's TEXT is "true" or "false".
 using CaseInputs = std::vector<std::pair<std::string, std::string>>;
 
+// The window's own settings that a file keeps beside the inputs and korvante-calc does not
+// compute with: the PN-EN cover dialog's choices and the title block's texts.
+const std::vector<std::string_view>& WindowSettingNames();
+
 // The inputs of a file's text, numbers written with the separator; every name and value is
-// checked as korvante-calc takes it. Throws CaseFileError naming path.
-CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char separator);
-CaseInputs ReadCaseFile(const std::string& path, char separator);
+// checked as korvante-calc takes it. The window's settings go to `settings` (left out when it
+// is null), unchecked. Throws CaseFileError naming path.
+CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char separator,
+                         CaseInputs* settings = nullptr);
+CaseInputs ReadCaseFile(const std::string& path, char separator, CaseInputs* settings = nullptr);
 
 // The file's text of inputs whose numbers are written with the separator: one input a line.
 std::string CaseFileText(const CaseInputs& inputs, char separator);

@@ -1,9 +1,13 @@
 #pragma once
 // The main window: the input panel, the preview with its offscreen bitmap, navigation and printing.
 #include <QMainWindow>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,9 @@ class QWidget;
 
 namespace korvante {
 
+// The tension bars' count of the capacity task: its scroll bar's range and the counts computed.
+inline constexpr int kFewestBars = 2, kMostBars = 100;
+
 class QtCanvas;
 class PrinterDevice;
 class Podglad;
@@ -45,6 +52,14 @@ class TForm1 : public QMainWindow, public WindowPort {
   int PreviewWidth() const override;   // device pixels
   int PreviewHeight() const override;  // device pixels
   void ShowBitmap() override;
+
+  // ---- How handlers run -------------------------------------------------------------------
+  // The user's work on the inputs or the view: a failure shows in the red band over the preview.
+  void RunWork(const std::function<void()>& handler);
+  // An explicit action ("Oblicz", files, printing): a failure shows in a message box.
+  void RunAction(const std::function<void()>& handler);
+  // The sheets in the preview do not show the inputs: the last recalculation failed.
+  bool SheetsStale() const { return sheetsStale_; }
 
   // ---- Life cycle ------------------------------------------------------------------------
   void FormShow();
@@ -119,11 +134,17 @@ class TForm1 : public QMainWindow, public WindowPort {
   TOtulenie* Otulenie = nullptr;
   // The cover dialog of PN-EN 1992-1-1, owned by the window; "z tabeli ..." opens it under that code.
   TOtulenieEn* OtulenieEn = nullptr;
+  // "Opis ...": the title block's texts, which the sheets may draw; owned by the window.
+  class TOpisDialog* Opis = nullptr;
+  void OpisClick();
   // Asks for the PDF file name ("" when cancelled); tests replace it.
   std::function<std::string()> AskPdfFileName;
+  // The print dialog on a printer set to the current choice: false when cancelled; tests replace it.
+  std::function<bool(class QPrinter&)> AskPrintSettings;
 
   // ---- Controls, by the names of the window definition ------------------------------------
   Podglad* PodgladBox = nullptr;
+  QLabel* ErrorBand = nullptr;  // the red band over the preview: why the sheets are not current
   QWidget* Panel1 = nullptr;
   PanelScrollArea* PanelScroll = nullptr;  // scrolls Panel1 in a window shorter than it
   QWidget* Panel2 = nullptr;
@@ -140,6 +161,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   QPushButton* Button3 = nullptr;
   QComboBox *ComboBeton = nullptr, *ComboStal = nullptr, *ComboStalStrzemiona = nullptr;
   QLabel *wyt_bet = nullptr, *Wyt_stal = nullptr, *Wyt_StalStrzemiona = nullptr;
+  // In place of the strength labels while the name is not in the active code's table.
+  QLineEdit *E_wyt_bet = nullptr, *E_Wyt_stal = nullptr, *E_Wyt_StalStrzemiona = nullptr;
   QScrollBar *SB_beton = nullptr, *SB_Stal = nullptr, *SB_StalStrzemiona = nullptr;
   QComboBox *ComboSrednicaG = nullptr, *ComboSrednicaD = nullptr, *ComboStrzemiona = nullptr;
   QScrollBar *SB_Sciskane = nullptr, *SB_Rozciagane = nullptr;
@@ -156,6 +179,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   QComboBox* ComboSkala = nullptr;
   QComboBox* ComboNorma = nullptr;
   QCheckBox* CB_Kratki = nullptr;
+  QPushButton* B_Opis = nullptr;
   QGroupBox* GB_Sprawdzenia = nullptr;
   QCheckBox* CB_Arkusz3 = nullptr;  // "Ścinanie"
   QCheckBox* CB_Sgu = nullptr;
@@ -198,8 +222,29 @@ class TForm1 : public QMainWindow, public WindowPort {
   void SetCodeToolTips();
   // The checks' tips; the serviceability inputs are disabled where the code has no such rules.
   void SetCheckToolTips();
-  // Runs one handler inside the error guard.
+  // Runs one handler as the user's work, or as an explicit action.
   void Run(void (TForm1::*handler)());
+  void Act(void (TForm1::*handler)());
+  void ShowWorkError(const std::string& message);
+  void ClearWorkError();
+  // A typed edit box: its companions follow, then one recalculation.
+  void EditBoxChanged(Control c);
+  void ConnectEditBoxes();
+  // The grade rows: the strength of a listed name in its label, else an edit box for the user's.
+  struct GradeRow {
+    QComboBox* combo;
+    QLabel* label;
+    QLineEdit* edit;
+    QScrollBar* bar;
+    std::optional<std::string> (*lookup)(const std::string&);
+    const char *what, *symbol;
+  };
+  std::vector<GradeRow> GradeRows() const;
+  void ShowStrength(const GradeRow& row);
+  QLineEdit* StrengthEdit(Control c) const;
+  // Refuses a recalculation that the window's inputs cannot give: a grade without its strength,
+  // a bar count outside its range.
+  void RequireWindowInputs() const;
   QWidget* ControlWidget(Control c) const;
 
   // The end of every input and view handler.
@@ -212,6 +257,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   void MakeBufor(int width, int height);
   void DrawTitleBlock();
   void SetZoom(double zoom);
+  // "Druk": the printer and copies for the window's own printer; false when cancelled.
+  bool ChoosePrinter();
   void WriteBarArea();
   // "z tabeli ..." under PN-EN 1992-1-1: the code's dialog on the window's bars and aggregate.
   void EnCoverClick();
@@ -241,6 +288,10 @@ class TForm1 : public QMainWindow, public WindowPort {
   };
   std::vector<GradeRowPlace> gradeRowPlaces_;
   bool shown_ = false;
+  bool sheetsStale_ = false;
+  QString lastPrinter_;  // the print dialog's last choice (empty: the system's default)
+  int lastCopies_ = 1;
+  QList<QKeySequence> windowKeys_;  // the window's own shortcuts, which no edit box may take
   bool fitWholeSheets_ = true;  // the next drawing shows both sheets whole
   int wheelRest_ = 0;  // wheel angle not yet turned into notches
   bool loading_ = false;  // the inputs are being set from a file: no recalculation until the end

@@ -14,9 +14,11 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/input_capture.h"
 #include "core/numeric.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
@@ -28,6 +30,7 @@
 #include "text/errors.h"
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
+#include "ui/OpisDialog.h"
 #include "ui/OtulenieEn.h"
 #include "ui/Podglad.h"
 #include "ui/Startup.h"
@@ -84,6 +87,7 @@ void TForm1::FormCreate() {
   printer_ = std::make_unique<QtPrinter>();
   Printer = printer_.get();
   OtulenieEn = new TOtulenieEn(this);
+  Opis = new TOpisDialog(this);
   try {
     LoadStrokeFonts();
   } catch (const Error& e) {
@@ -122,13 +126,19 @@ void TForm1::Connect() {
   on(ComboEkspozycja, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(CB_Arkusz3, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
   on(CB_Sgu, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
-  on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-  on(Druk, &QPushButton::clicked, &TForm1::DrukClick);
-  on(PDF, &QPushButton::clicked, &TForm1::PdfClick);
-  on(Otworz, &QPushButton::clicked, &TForm1::OtworzClick);
-  on(Zapisz, &QPushButton::clicked, &TForm1::ZapiszClick);
+  on(CB_Kratki, &QCheckBox::toggled, &TForm1::RecalculatePreview);
+  // Explicit actions: a failure is a message box.
+  auto act = [this](QPushButton* button, void (TForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this, [this, handler] { Act(handler); });
+  };
+  act(Button1, &TForm1::Button1Click);
+  act(Button2, &TForm1::Button2Click);
+  act(Button3, &TForm1::Button3Click);
+  act(Druk, &TForm1::DrukClick);
+  act(PDF, &TForm1::PdfClick);
+  act(Otworz, &TForm1::OtworzClick);
+  act(Zapisz, &TForm1::ZapiszClick);
+  act(B_Opis, &TForm1::OpisClick);
   on(Przesu1, &QAction::triggered, &TForm1::Przesu1Click);
   on(Okno1, &QAction::triggered, &TForm1::Okno1Click);
   on(Wszystko1, &QAction::triggered, &TForm1::Wszystko1Click);
@@ -141,11 +151,45 @@ void TForm1::Connect() {
   connect(RB_ObliczNosnosc, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) Run(&TForm1::RB_ObliczNosnoscClick);
   });
+  ConnectEditBoxes();
 }
 
+// The handlers of inputs and buttons may change what a file holds: the title follows.
 void TForm1::Run(void (TForm1::*handler)()) {
-  Guarded([&] { (this->*handler)(); });
+  RunWork([&] { (this->*handler)(); });
   UpdateTitle();
+}
+
+void TForm1::Act(void (TForm1::*handler)()) {
+  RunAction([&] { (this->*handler)(); });
+  UpdateTitle();
+}
+
+void TForm1::RunWork(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowWorkError(CurrentErrorMessage());
+    // A held arrow of a scroll bar stops after the step that failed.
+    ReleaseScrollBars();
+  }
+}
+
+void TForm1::RunAction(const std::function<void()>& handler) { Guarded(handler); }
+
+void TForm1::ShowWorkError(const std::string& message) {
+  sheetsStale_ = true;
+  ErrorBand->setText(QString::fromStdString(message) + "\nArkusze nieaktualne – zostaną przeliczone po poprawieniu danych.");
+  ErrorBand->show();
+  PodgladBox->update();
+}
+
+void TForm1::ClearWorkError() {
+  if (!sheetsStale_ && ErrorBand->isHidden()) return;
+  sheetsStale_ = false;
+  ErrorBand->hide();
+  ErrorBand->clear();
+  PodgladBox->update();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -189,6 +233,8 @@ void TForm1::DrawTitleBlock() {
 
 void TForm1::FormDestroy() {
   qApp->removeEventFilter(this);
+  // A closing window takes the focus from an edit box, which would recalculate on a half-destroyed window.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) disconnect(edit, nullptr, this, nullptr);
   if (Bufor == buforCanvas_.get()) Bufor = nullptr;
   buforCanvas_.reset();
   if (Window == this) Window = nullptr;
@@ -220,15 +266,33 @@ void TForm1::EnsureBuforCovers() {
 
 void TForm1::RecalculatePreview() {
   if (loading_) return;
-  EnsureBuforCovers();
-  FitWholeSheetsIfAsked();
-  Recalculate(true, false);
+  try {
+    RequireWindowInputs();
+    // A text that is no number fails here, before the cycle clears the preview: the last sheets
+    // stay in sight under the veil.
+    ReadInputs();
+    EnsureBuforCovers();
+    const bool fit = fitWholeSheets_;
+    FitWholeSheetsIfAsked();
+    const double sheetW = SheetW, sheetH = SheetH;
+    Recalculate(true, false);
+    // The printer may give the sheets another size than the view was fitted to.
+    if (fit && (SheetW != sheetW || SheetH != sheetH)) {
+      fitWholeSheets_ = true;
+      FitWholeSheetsIfAsked();
+      Recalculate(true, false);
+    }
+  } catch (...) {
+    ShowWorkError(CurrentErrorMessage());
+    throw;
+  }
+  ClearWorkError();
 }
 
 void TForm1::FitWholeSheetsIfAsked() {
   if (!fitWholeSheets_) return;
   fitWholeSheets_ = false;
-  FitZoomAllBox(PreviewWidth() - 5, PreviewHeight() - 5);
+  FitAllSheets(PreviewWidth() - 5, PreviewHeight() - 5);
   SetZoom(ViewZoom);
 }
 
@@ -241,6 +305,8 @@ void TForm1::FormPaint(QPainter& painter) {
     const int h = std::min(PreviewHeight(), image.height());
     painter.drawImage(QRectF(0, 0, w / ratio, h / ratio), image, QRectF(0, 0, w, h));
   }
+  // Sheets that no longer show the inputs are veiled.
+  if (sheetsStale_) painter.fillRect(PodgladBox->rect(), QColor(255, 255, 255, 150));
   if (RubberBand) {
     const int y0 = PreviewHeight() - PressY;
     const QRectF band = QRectF(QPointF(PressX / ratio, y0 / ratio),
@@ -296,6 +362,7 @@ QWidget* TForm1::ControlWidget(Control c) const {
 
 std::string TForm1::Text(Control c) const {
   QWidget* w = ControlWidget(c);
+  if (QLineEdit* typed = StrengthEdit(c); typed != nullptr && !typed->isHidden()) w = typed;
   QString text;
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     text = edit->text();
@@ -327,14 +394,28 @@ void TForm1::ShowBitmap() { PodgladBox->update(); }
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
-  if (type != QEvent::Wheel && !drag) return false;
+  if (type != QEvent::Wheel && type != QEvent::ShortcutOverride && !drag) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  // The wheel on the panel's own bar scrolls the panel.
-  if (widget == PanelScroll->verticalScrollBar()) return false;
+  if (type == QEvent::ShortcutOverride) {
+    // An edit box would take some of the window's keys (Ctrl+E: end of line) for itself.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!windowKeys_.contains(QKeySequence(key->keyCombination()))) return false;
+    event->ignore();
+    return true;
+  }
   // A case file dropped on an edit box opens; other drops are the widgets' own.
   if (drag) return DropCaseFile(event);
   const auto* wheel = static_cast<QWheelEvent*>(event);
+  // The wheel over the panel scrolls the panel, never a list or a bar under the pointer.
+  if (widget != PodgladBox && !PodgladBox->isAncestorOf(widget)) {
+    QScrollBar* panelBar = PanelScroll->verticalScrollBar();
+    if (widget == panelBar || !PanelScroll->isAncestorOf(widget)) return false;
+    QWheelEvent forward(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                        wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted());
+    QApplication::sendEvent(panelBar, &forward);
+    return true;
+  }
   // Natural scrolling reports the reverse of the turn of the wheel.
   wheelRest_ += wheel->inverted() ? -wheel->angleDelta().y() : wheel->angleDelta().y();
   while (wheelRest_ >= kWheelNotch) {

@@ -27,6 +27,9 @@
 #include "ui/FileDialogs.h"
 #include "tools/calc_checks.h"
 #include "ui/Guard.h"
+#include "ui/OpisDialog.h"
+#include "ui/OtulenieEn.h"
+#include "ui/Widgets.h"
 
 namespace korvante {
 namespace {
@@ -37,15 +40,7 @@ const char* const kScinanieName = "scinanie";
 const char* const kSguName = "sgu";
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The bar's position for a whole number in its range; other texts leave it where it is.
-void MoveBarQuietly(QScrollBar* bar, const QString& text) {
-  bool whole = false;
-  const int value = text.toInt(&whole);
-  if (!whole || value < bar->minimum() || value > bar->maximum()) return;
-  const QSignalBlocker block(bar);
-  bar->setValue(value);
-}
+std::string U(const QString& text) { return text.toStdString(); }
 
 // The bar of a list: the position of the item that the combo box shows, if it is one.
 void MoveBarToItem(QScrollBar* bar, const QComboBox* combo) {
@@ -90,6 +85,10 @@ CaseInputs TForm1::CurrentInputs() const {
       inputs.emplace_back(name, CB_Kratki->isChecked() ? "true" : "false");
     else if (name == kNormaName)
       inputs.emplace_back(name, ActiveCode->calcName);
+    else if (name == "wyt_bet" && !E_wyt_bet->isHidden())
+      inputs.emplace_back(name, U(E_wyt_bet->text()));
+    else if (name == "Wyt_stal" && !E_Wyt_stal->isHidden())
+      inputs.emplace_back(name, U(E_Wyt_stal->text()));
     // The strength and area labels follow their inputs; a file need not hold them.
   }
   // Each box asks for its check; the code decides whether serviceability is computed.
@@ -100,7 +99,11 @@ CaseInputs TForm1::CurrentInputs() const {
       inputs.emplace_back(name, CB_Arkusz3->isChecked() ? "1" : "0");
     else if (name == kSguName)
       inputs.emplace_back(name, CB_Sgu->isChecked() ? "1" : "0");
+    else if (name == "Wyt_StalStrzemiona" && !E_Wyt_StalStrzemiona->isHidden())
+      inputs.emplace_back(name, U(E_Wyt_StalStrzemiona->text()));
   }
+  for (auto& setting : OtulenieEn->Settings()) inputs.push_back(std::move(setting));
+  for (auto& text : Opis->Texts()) inputs.push_back(std::move(text));
   return inputs;
 }
 
@@ -199,16 +202,31 @@ void TForm1::ApplyCase(const CalcCase& c) {
         {c.area, L_PolePowierzchni}};
     for (const auto& [text, label] : labels) {
       if (!text) continue;
+      // A grade off the table takes the file's strength into its box.
+      QLineEdit* typed = nullptr;
+      for (const GradeRow& row : GradeRows())
+        if (row.label == label && !row.edit->isHidden()) typed = row.edit;
+      if (typed != nullptr) {
+        typed->setText(Q(*text));
+        continue;
+      }
       label->setText(Q(*text));
       label->adjustSize();
     }
   }
-  Run(&TForm1::Wszystko1Click);
+  // Opening a file is an explicit action: its failure is a message.
+  Act(&TForm1::Wszystko1Click);
 }
 
 void TForm1::OpenCaseFile(const std::string& path) {
   CalcCase c;
-  AddInputs(c, ReadCaseFile(path, DecimalSeparator));
+  CaseInputs settings;
+  AddInputs(c, ReadCaseFile(path, DecimalSeparator, &settings));
+  // A setting that the file leaves out takes its start value, as the inputs do.
+  OtulenieEn->SetSettings(OtulenieEn->StartSettings());
+  OtulenieEn->SetSettings(settings);
+  Opis->Clear();
+  Opis->SetTexts(settings);
   ApplyCase(c);
   SetDocument(path);
 }
@@ -230,10 +248,14 @@ void TForm1::OtworzClick() {
 
 void TForm1::ZapiszClick() { Save(); }
 
+void TForm1::OpisClick() { Opis->exec(); }
+
 void TForm1::ZapiszJakoClick() { SaveAs(); }
 
 void TForm1::NowyClick() {
   if (!MaybeSave()) return;
+  OtulenieEn->SetSettings(OtulenieEn->StartSettings());
+  Opis->Clear();
   ApplyCase(CalcCase{});
   SetDocument({});
 }

@@ -37,6 +37,7 @@ void TForm1::BuildShortcuts() {
       {Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), "Zapisz dane przekroju do pliku .korvante"},
       {Button1, QKeySequence(Qt::Key_F5), "Przelicz i narysuj oba arkusze"}};
   for (const auto& b : buttons) {
+    windowKeys_ << b.keys;
     auto* shortcut = new QShortcut(b.keys, this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, b.button, &QPushButton::click);
@@ -49,6 +50,7 @@ void TForm1::BuildShortcuts() {
   } keys[] = {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::ZapiszJakoClick},
               {QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NowyClick}};
   for (const auto& k : keys) {
+    windowKeys_ << k.keys;
     auto* shortcut = new QShortcut(k.keys, this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, handler = k.handler] { Run(handler); });
@@ -61,17 +63,18 @@ void TForm1::BuildShortcuts() {
   Powiksz1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   Pomniejsz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   for (QAction* action : {Wszystko1, Powiksz1, Pomniejsz1}) {
+    windowKeys_ << action->shortcuts();
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
   }
 }
 
 void TForm1::SetToolTips() {
-  const QString height = "Wysokość przekroju h [cm], 15–100";
-  const QString width = "Szerokość przekroju b [cm], 10–50 (mniej niż 12 liczy się jako 12)";
+  const QString height = "Wysokość przekroju h [cm], 15–200";
+  const QString width = "Szerokość przekroju b [cm], 12–200";
   const QString compression = "Średnica prętów ściskanych [mm]";
   const QString tension = "Średnica prętów rozciąganych [mm]";
-  const QString count = "Liczba prętów rozciąganych [szt.], 2–15";
+  const QString count = "Liczba prętów rozciąganych [szt.], 2–100";
   const struct {
     QWidget* widget;
     QString tip;
@@ -97,7 +100,8 @@ void TForm1::SetToolTips() {
       {E_IloscPretow, count},
       {SB_IloscPretow, count},
       {ComboSkala, "Skala rysunku przekroju 1:n"},
-      {CB_Kratki, "Siatka na arkuszach, od następnego przeliczenia"},
+      {CB_Kratki, "Siatka na arkuszach"},
+      {B_Opis, "Projekt, element, projektant i data do tabliczki arkuszy"},
   };
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
   SetCodeToolTips();

@@ -47,19 +47,6 @@ void SetLabel(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-using StrengthLookup = std::optional<std::string> (*)(const std::string&);
-
-// The strength label shows the grade's strength; an unknown name leaves it as it was.
-void LookUp(const QComboBox* combo, QLabel* label, StrengthLookup lookup) {
-  if (auto strength = lookup(U(combo->currentText()))) SetLabel(label, Q(*strength));
-}
-
-// A grade bar: its item into the combo box, then the lookup.
-void PickGrade(const QScrollBar* bar, QComboBox* combo, QLabel* label, StrengthLookup lookup) {
-  SetItem(combo, bar->value());
-  LookUp(combo, label, lookup);
-}
-
 // A grade list of the active code in place of the old one, with the start grade shown and its
 // item current; the bar spans the new items and stands on the start grade; no handler runs.
 void FillGrades(QComboBox* combo, QScrollBar* bar, const std::vector<std::string>& names,
@@ -143,9 +130,7 @@ void TForm1::ComboNormaChange() {
   FillGrades(ComboStal, SB_Stal, SteelComboItems(), ActiveCode->startSteel);
   FillGrades(ComboStalStrzemiona, SB_StalStrzemiona, SteelComboItems(),
              ActiveCode->startStirrupSteel);
-  LookUp(ComboBeton, wyt_bet, ConcreteStrengthText);
-  LookUp(ComboStal, Wyt_stal, SteelStrengthText);
-  LookUp(ComboStalStrzemiona, Wyt_StalStrzemiona, SteelStrengthText);
+  for (const GradeRow& row : GradeRows()) ShowStrength(row);
   SetCodeToolTips();
   LayOutGradeRows();
   RecalculatePreview();
@@ -178,8 +163,10 @@ void TForm1::EnCoverClick() {
   const double aggregate = StrToFloat(U(MaxKruszywo->text()), "dg [cm]");
   OtulenieEn->SetBars(stirrup, std::max(compression, tension), aggregate);
   const std::string concrete = U(ComboBeton->currentText());
-  const double fcd = StrToFloat(U(wyt_bet->text()), "fcd [MPa]");
+  const double fcd = StrToFloat(Text(Control::wyt_bet), "fcd [MPa]");
   OtulenieEn->SetConcrete(concrete, CharacteristicStrength(*ActiveCode->concrete, concrete, fcd, ActiveCode->concreteFactor));
+  // One exposure class for the cover and the crack check: the dialog starts from the window's.
+  OtulenieEn->SetExposureClass(Text(Control::ComboEkspozycja));
   if (OtulenieEn->exec() != QDialog::Accepted) return;
   const std::optional<int> cnom = OtulenieEn->Cnom();
   if (!cnom) return;
@@ -189,32 +176,35 @@ void TForm1::EnCoverClick() {
 }
 
 void TForm1::ComboBetonChange() {
-  LookUp(ComboBeton, wyt_bet, ConcreteStrengthText);
+  ShowStrength(GradeRows()[0]);
   RecalculatePreview();
 }
 
 void TForm1::SB_betonChange() {
-  PickGrade(SB_beton, ComboBeton, wyt_bet, ConcreteStrengthText);
+  SetItem(ComboBeton, SB_beton->value());
+  ShowStrength(GradeRows()[0]);
   RecalculatePreview();
 }
 
 void TForm1::ComboStalChange() {
-  LookUp(ComboStal, Wyt_stal, SteelStrengthText);
+  ShowStrength(GradeRows()[1]);
   RecalculatePreview();
 }
 
 void TForm1::SB_StalChange() {
-  PickGrade(SB_Stal, ComboStal, Wyt_stal, SteelStrengthText);
+  SetItem(ComboStal, SB_Stal->value());
+  ShowStrength(GradeRows()[1]);
   RecalculatePreview();
 }
 
 void TForm1::ComboStalStrzemionaChange() {
-  LookUp(ComboStalStrzemiona, Wyt_StalStrzemiona, SteelStrengthText);
+  ShowStrength(GradeRows()[2]);
   RecalculatePreview();
 }
 
 void TForm1::SB_StalStrzemionaChange() {
-  PickGrade(SB_StalStrzemiona, ComboStalStrzemiona, Wyt_StalStrzemiona, SteelStrengthText);
+  SetItem(ComboStalStrzemiona, SB_StalStrzemiona->value());
+  ShowStrength(GradeRows()[2]);
   RecalculatePreview();
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,9 @@
 
 namespace korvante {
 namespace {
+
+// The largest section that the scroll bars reach.
+constexpr int kMostHeight = 200, kMostWidth = 200;
 
 const QStringList kBarDiameters = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};
 const QStringList kStirrupDiameters = {"6", "8", "10", "12"};
@@ -55,6 +59,17 @@ void TForm1::BuildPanel1() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   PodgladBox = new Podglad(this, central);
+  ErrorBand = new QLabel(PodgladBox);
+  ErrorBand->setObjectName("PasekBledu");
+  ErrorBand->setWordWrap(true);
+  ErrorBand->setFont(PanelFont(14, true));
+  ErrorBand->setStyleSheet("QLabel { background: #c00000; color: white; padding: 6px; }");
+  ErrorBand->setAttribute(Qt::WA_TransparentForMouseEvents);  // the preview's navigation goes on under it
+  auto* bandColumn = new QVBoxLayout(PodgladBox);
+  bandColumn->setContentsMargins(0, 0, 0, 0);
+  bandColumn->addWidget(ErrorBand);
+  bandColumn->addStretch(1);
+  ErrorBand->hide();
   Panel1 = new QWidget;
   Panel1->setObjectName("Panel1");
   Panel1->setFixedWidth(328);
@@ -71,10 +86,10 @@ void TForm1::BuildPanel1() {
   StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));
   StaticText(p, "Wysokość [cm].....", 6, 40);
   Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
-  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kLeastHeight), 100, 40, 136, 33, 178, 19);
+  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kLeastHeight), kMostHeight, 40, 136, 33, 178, 19);
   StaticText(p, "Szerokość [cm].....", 6, 64);
   Szerokosc = EditBox(p, "Szerokosc", "20", 97, 56, 39, 21);
-  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kLeastWidth), 50, 20, 136, 57, 178, 19);
+  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kLeastWidth), kMostWidth, 20, 136, 57, 178, 19);
   StaticText(p, "cnom ....... [mm]", 5, 88);
   E_cnom = EditBox(p, "E_cnom", "20", 97, 81, 39, 21);
   Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
@@ -89,6 +104,7 @@ void TForm1::BuildPanel1() {
   CB_Kratki = new QCheckBox("Rysuj kratki", p);
   CB_Kratki->setObjectName("CB_Kratki");
   CB_Kratki->setGeometry(17, 696, 135, 17);
+  B_Opis = Button(p, "B_Opis", "Opis \u2026", 170, 693, 80, 22);
   BuildGroupChecks(p);
   PanelScroll->FitPanelToControls();
 }
@@ -116,6 +132,7 @@ void TForm1::LayOutGradeRows() {
     for (QLabel* caption : Panel1->findChildren<QLabel*>())
       if (caption->text().endsWith(" [MPa]=")) keep(caption, kWiderList, 0);
     for (QLabel* label : {wyt_bet, Wyt_stal, Wyt_StalStrzemiona}) keep(label, kWiderList, 0);
+    for (QLineEdit* edit : {E_wyt_bet, E_Wyt_stal, E_Wyt_StalStrzemiona}) keep(edit, kWiderList, 0);
     for (QScrollBar* bar : {SB_beton, SB_Stal, SB_StalStrzemiona})
       keep(bar, kBarGivesWay, -kBarGivesWay);
   }
@@ -150,6 +167,15 @@ void TForm1::BuildMaterials(QWidget* p) {
   Wyt_StalStrzemiona =
       NamedLabel(p, "Wyt_StalStrzemiona", Q(SteelStrengthText("A-0").value_or("")), 163, 236);
   SB_StalStrzemiona = ScrollBar(p, "SB_StalStrzemiona", 0, 4, 0, 188, 236, 131, 16);
+  // Shown, over the bar, only for a name that the code's table does not hold.
+  E_wyt_bet = EditBox(p, "E_wyt_bet", "", 161, 167, 52, 21);
+  E_Wyt_stal = EditBox(p, "E_Wyt_stal", "", 162, 205, 52, 21);
+  E_Wyt_StalStrzemiona = EditBox(p, "E_Wyt_StalStrzemiona", "", 163, 233, 52, 21);
+  for (QLineEdit* edit : {E_wyt_bet, E_Wyt_stal, E_Wyt_StalStrzemiona}) {
+    edit->setStyleSheet("QLineEdit { background: #fff4c0; border: 1px solid #c00000; }");
+    edit->setToolTip("Wytrzymałość obliczeniowa [MPa] gatunku spoza tabeli normy");
+    edit->hide();
+  }
 }
 
 void TForm1::BuildBars(QWidget* p) {
@@ -197,7 +223,7 @@ void TForm1::BuildGroupNosnosc() {
   L_Fi_rozciagane->setFont(label13);
   StaticText(g, "[mm] x", 142, 45);
   E_IloscPretow = EditBox(g, "E_IloscPretow", "2", 182, 42, 28, 21);
-  SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", 2, 15, 2, 208, 42, 97, 20);
+  SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", 2, kMostBars, 2, 208, 42, 97, 20);
   StaticText(g, "Pole powierzchni", 13, 70);
   L_PolePowierzchni =
       NamedLabel(g, "L_PolePowierzchni", Q(TensionBarAreaText("20", "2")), 103, 67);

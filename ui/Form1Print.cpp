@@ -1,9 +1,12 @@
 // "Druk" to the system's printer and "PDF" to one file of two pages, through the print cycle.
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "core/scoped_value.h"
 #include "cycle/Recalculate.h"
 #include "platform/PdfPrinter.h"
+#include "platform/QtPrinter.h"
 #include "ui/Druk_glowny.h"
 #include "ui/FileDialogs.h"
 
@@ -22,7 +25,32 @@ void WritePdf(const std::string& path) {
 
 }  // namespace
 
+// The system's print dialog, at the system's default printer the first time and at the last
+// choice after that; the sheets are the pages, printed whole, so no range is offered.
+bool TForm1::ChoosePrinter() {
+  auto* own = dynamic_cast<QtPrinter*>(Printer);
+  if (own == nullptr) return true;  // a PDF or a test's printer: nothing to choose
+  QPrinter choice(QPrinter::HighResolution);
+  if (!lastPrinter_.isEmpty()) choice.setPrinterName(lastPrinter_);
+  choice.setCopyCount(lastCopies_);
+  bool go = false;
+  if (AskPrintSettings) {
+    go = AskPrintSettings(choice);
+  } else {
+    QPrintDialog dialog(&choice, this);
+    dialog.setWindowTitle("Drukuj arkusze");
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    go = dialog.exec() == QDialog::Accepted;
+  }
+  if (!go) return false;
+  lastPrinter_ = choice.printerName();
+  lastCopies_ = choice.copyCount();
+  own->Choose(lastPrinter_, lastCopies_);
+  return true;
+}
+
 void TForm1::DrukClick() {
+  if (!ChoosePrinter()) return;
   EnsureBuforCovers();
   FitWholeSheetsIfAsked();  // the preview after the print may be the sheets' first drawing
   PrintSheets();

@@ -67,15 +67,15 @@ void TForm1::PodgladMouseDown(Qt::MouseButton button, int x, int y) {
     PressCenterY = ViewCenterY;
     fitWholeSheets_ = false;
   };
-  if (button == Qt::MiddleButton) {
+  // The middle button, and the left one unless a window zoom is armed, pan (a touchpad has no middle).
+  const bool leftPans = button == Qt::LeftButton && !ZoomWindowMode;
+  if (button == Qt::MiddleButton || leftPans) {
     PanMode = true;
     PodgladBox->setCursor(Qt::PointingHandCursor);
     startPan();
   }
   if (button != Qt::LeftButton) return;
-  if (PanMode) {
-    startPan();
-  } else if (ZoomWindowMode) {
+  if (ZoomWindowMode) {
     PressX = x;
     PressY = h - y;
     RubberX = x;

@@ -1,6 +1,8 @@
 #include "ui/Guard.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <exception>
 
 #include "cycle/Recalculate.h"
@@ -14,7 +16,6 @@ MessageSink& Sink() {
   return sink;
 }
 
-// The Polish message of the exception being handled.
 std::string CurrentMessage() {
   try {
     throw;
@@ -55,7 +56,22 @@ void ShowCurrentException() {
 
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 
+std::string CurrentErrorMessage() { return CurrentMessage(); }
+
+void ReleaseScrollBars() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (QScrollBar* bar : top->findChildren<QScrollBar*>()) {
+      // A bar that holds no press ignores the release.
+      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), bar->mapToGlobal(QPointF(0, 0)),
+                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &release);
+    }
+  }
+}
+
 void ShowErrorMessage(const std::string& utf8) {
+  // A modal box would take the release of a held scroll-bar arrow, which would then run on.
+  ReleaseScrollBars();
   if (Sink()) {
     Sink()(utf8);
     return;

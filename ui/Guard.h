@@ -15,6 +15,13 @@ void ShowErrorMessage(const std::string& utf8);
 // Runs one handler; an error ends the handler and its message is shown.
 void Guarded(const std::function<void()>& handler);
 
+// The Polish message of the exception being handled; call inside a catch block.
+std::string CurrentErrorMessage();
+
+// Ends every scroll bar's press, as if its button were released: nothing steps on by itself
+// behind a message box or after an error.
+void ReleaseScrollBars();
+
 // Catches what escapes an event handler anyway, so that no error ends the program.
 class GuardedApplication : public QApplication {
  public:

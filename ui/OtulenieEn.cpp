@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,17 +23,18 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString N(double value) { return Q(FloatToStr(value)); }
 
-// The code's range of the allowance for deviation; beyond it is the engineer's call.
-constexpr double kDeltaCdevCodeMaxMm = 10;
+// The code's range of the allowance for deviation; beyond it, up to kDeltaCdevMaxMm, is the
+// engineer's call.
+constexpr double kDeltaCdevCodeMaxMm = 10, kDeltaCdevMaxMm = 30;
 
 // Beyond this a length is a typing error, and the cover would not fit an int.
 constexpr double kLongestMm = 1000;
 
-// A length that the rule can work with: a number from 0 to kLongestMm millimetres.
-void RequireLength(double mm, const QString& shown, const char* field) {
-  if (!(mm >= 0 && mm <= kLongestMm))
+// A length that the rule can work with: a number from 0 to `most` millimetres.
+void RequireLength(double mm, const QString& shown, const char* field, double most = kLongestMm) {
+  if (!(mm >= 0 && mm <= most))
     throw ConversionError(std::string(field) + ": \u201E" + shown.toStdString() +
-                          "\u201D poza zakresem 0\u2013" + FloatToStr(kLongestMm) + " mm");
+                          "\u201D poza zakresem 0\u2013" + FloatToStr(most) + " mm");
 }
 
 }  // namespace
@@ -98,6 +101,7 @@ TOtulenieEn::TOtulenieEn(QWidget* parent) : QDialog(parent) {
   connect(ComboKlasaKonstrukcji, &QComboBox::currentIndexChanged, this, &TOtulenieEn::Recompute);
   connect(E_deltacdev, &QLineEdit::textChanged, this, &TOtulenieEn::Recompute);
   Recompute();
+  startSettings_ = Settings();
 }
 
 void TOtulenieEn::SetBars(double stirrupMm, double largestBarMm, double aggregateCm) {
@@ -144,12 +148,55 @@ QStringList TOtulenieEn::StructuralClassLines() const {
                        Q(in.exposureClass));
   step(w.slab, "p\u0142yta");
   step(w.quality, "kontrola jako\u015Bci");
-  line += QString(" = S%1").arg(w.result);
+  // Only a class that the helpers change gets its sum.
+  if (w.life != 0 || w.strength != 0 || w.slab != 0 || w.quality != 0) line += QString(" = S%1").arg(w.result);
   if (kStartStructuralClass + w.life + w.strength + w.slab + w.quality < 1) line += " (nie ni\u017Cej ni\u017C S1)";
   return {line};
 }
 
 std::string TOtulenieEn::ExposureClass() const { return ComboKlasa->currentData().toString().toStdString(); }
+
+void TOtulenieEn::SetExposureClass(const std::string& name) {
+  const int index = ComboKlasa->findData(Q(name));
+  if (index >= 0) ComboKlasa->setCurrentIndex(index);
+}
+
+std::vector<std::pair<std::string, std::string>> TOtulenieEn::Settings() const {
+  const auto flag = [](const QCheckBox* box) { return std::string(box->isChecked() ? "1" : "0"); };
+  return {{"OtulinaKlasaKonstrukcji", ComboKlasaKonstrukcji->currentText().toStdString()},
+          {"OtulinaZywotnosc", ComboZywotnosc->currentIndex() == 1 ? "100" : "50"},
+          {"OtulinaPlyta", flag(CB_Plyta)},
+          {"OtulinaKontrola", flag(CB_Kontrola)},
+          {"OtulinaDeltaCdev", E_deltacdev->text().toStdString()}};
+}
+
+// The helpers first: each of them sets the structural class, which a saved choice then overrides.
+void TOtulenieEn::SetSettings(const std::vector<std::pair<std::string, std::string>>& settings) {
+  std::string structural;
+  for (const auto& [name, value] : settings) {
+    if (name == "OtulinaZywotnosc" && (value == "50" || value == "100"))
+      ComboZywotnosc->setCurrentIndex(value == "100" ? 1 : 0);
+    else if ((name == "OtulinaPlyta" || name == "OtulinaKontrola") && (value == "0" || value == "1"))
+      (name == "OtulinaPlyta" ? CB_Plyta : CB_Kontrola)->setChecked(value == "1");
+    else if (name == "OtulinaDeltaCdev")
+      E_deltacdev->setText(Q(value));
+    else if (name == "OtulinaKlasaKonstrukcji")
+      structural = value;
+  }
+  const int index = ComboKlasaKonstrukcji->findText(Q(structural));
+  if (index >= 0) ComboKlasaKonstrukcji->setCurrentIndex(index);
+}
+
+int TOtulenieEn::exec() {
+  const std::string exposure = ExposureClass();
+  const auto settings = Settings();
+  const int result = QDialog::exec();
+  if (result != QDialog::Accepted) {
+    SetExposureClass(exposure);
+    SetSettings(settings);
+  }
+  return result;
+}
 
 void TOtulenieEn::Recompute() {
   cnom_.reset();
@@ -164,7 +211,7 @@ void TOtulenieEn::Recompute() {
     in.structuralClass = ComboKlasaKonstrukcji->currentData().toInt();
     const QString dev = E_deltacdev->text();
     in.deltaCdevMm = StrToFloat(dev.toStdString(), "\u0394cdev [mm]");
-    RequireLength(in.deltaCdevMm, dev, "\u0394cdev [mm]");
+    RequireLength(in.deltaCdevMm, dev, "\u0394cdev [mm]", kDeltaCdevMaxMm);
     in.stirrupMm = stirrupMm_;
     in.largestBarMm = largestBarMm_;
     in.aggregateCm = aggregateCm_;
@@ -202,9 +249,17 @@ void TOtulenieEn::Recompute() {
   } catch (const std::exception& e) {
     lines = QStringList{Q(e.what())};
   }
+  // Plain black text again after a red line: the edit would carry its last format on.
+  Memo->setCurrentCharFormat(QTextCharFormat());
   Memo->setStyleSheet(cnom_ ? QString() : QString("color: #c00000"));
   Memo->setPlainText(lines.join('\n'));
-  if (!outside.isEmpty()) Memo->appendHtml("<span style=\"color: #c00000\">" + outside.toHtmlEscaped() + "</span>");
+  if (!outside.isEmpty()) {
+    // First, where it is in view whatever the length of the working.
+    QTextCharFormat red;
+    red.setForeground(QColor(0xC0, 0, 0));
+    QTextCursor top(Memo->document());
+    top.insertText(outside + "\n", red);
+  }
   Wprowadz->setEnabled(cnom_.has_value());
 }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "materials/cover_en.h"
 
@@ -31,6 +33,16 @@ class TOtulenieEn : public QDialog {
   std::optional<int> Cnom() const;
   // The exposure class chosen: "X0", "XC1", ...
   std::string ExposureClass() const;
+  // Chooses the exposure class by its name; another name leaves the choice as it is.
+  void SetExposureClass(const std::string& name);
+  // The structural class, its helpers and Δcdev as texts by the names of case files; set back
+  // the same way (a name or value the dialog does not know changes nothing).
+  std::vector<std::pair<std::string, std::string>> Settings() const;
+  void SetSettings(const std::vector<std::pair<std::string, std::string>>& settings);
+  // The settings of a new dialog.
+  const std::vector<std::pair<std::string, std::string>>& StartSettings() const { return startSettings_; }
+  // A dialog left without "Wprowadź" leaves every choice as it was when it opened.
+  int exec() override;
 
   QComboBox* ComboKlasa = nullptr;            // exposure class
   QComboBox* ComboKlasaKonstrukcji = nullptr; // S1 to S6
@@ -55,6 +67,7 @@ class TOtulenieEn : public QDialog {
   std::string concrete_;
   double fck_ = 0;
   std::optional<int> cnom_;
+  std::vector<std::pair<std::string, std::string>> startSettings_;
 };
 
 }  // namespace korvante

@@ -30,17 +30,17 @@ void Podglad::paintEvent(QPaintEvent*) {
 
 void Podglad::mousePressEvent(QMouseEvent* event) {
   const QPoint p = DevicePoint(event->position());
-  Guarded([&] { form_->PodgladMouseDown(event->button(), p.x(), p.y()); });
+  form_->RunWork([&] { form_->PodgladMouseDown(event->button(), p.x(), p.y()); });
 }
 
 void Podglad::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = DevicePoint(event->position());
-  Guarded([&] { form_->PodgladMouseMove(p.x(), p.y()); });
+  form_->RunWork([&] { form_->PodgladMouseMove(p.x(), p.y()); });
 }
 
 void Podglad::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = DevicePoint(event->position());
-  Guarded([&] { form_->PodgladMouseUp(event->button(), p.x(), p.y()); });
+  form_->RunWork([&] { form_->PodgladMouseUp(event->button(), p.x(), p.y()); });
 }
 
 void Podglad::contextMenuEvent(QContextMenuEvent* event) {

@@ -9,6 +9,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
+
+#include "text/errors.h"
+#include "text/numtext.h"
 
 namespace korvante {
 
@@ -72,6 +76,18 @@ QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int p
   bar->setValue(position);
   bar->setGeometry(x, y, w, h);
   return bar;
+}
+
+void MoveBarQuietly(QScrollBar* bar, const QString& text) {
+  double value = 0;
+  try {
+    value = StrToFloat(text.toStdString(), "");
+  } catch (const ConversionError&) {
+    return;  // a partial number: the bar waits for a whole one
+  }
+  if (!(value >= bar->minimum() - 0.5 && value < bar->maximum() + 0.5)) return;
+  const QSignalBlocker block(bar);
+  bar->setValue(int(std::lround(value)));
 }
 
 QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,

@@ -29,6 +29,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
                     int h);
 QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int position, int x,
                       int y, int w, int h);
+// The bar at the whole position nearest the number of the text, where that lies in its range;
+// any other text leaves it where it is. Its handler does not run.
+void MoveBarQuietly(QScrollBar* bar, const QString& text);
 // An editable drop-down box: no inline completion and no items added by typing; the current
 // item follows the shown text wherever that text is an item.
 QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,

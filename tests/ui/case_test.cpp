@@ -2,6 +2,7 @@
 // the command line and drops.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,12 +13,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
 #include "core/bar_area.h"
 #include "form_fixture.h"
+#include "ui/OpisDialog.h"
 #include "materials/grades.h"
 #include "tests/tools/bad_case_files.h"
 #include "tests/tools/run_command.h"
@@ -320,6 +323,46 @@ TEST(ProgramTest, KorvanteFileOpensTheFileAtStart) {
   const std::string bad = windows("zly.korvante", "\"Błąd\"");
   EXPECT_NE(bad.find("\"Błąd\""), std::string::npos) << bad;
   EXPECT_NE(bad.find("\"Bez nazwy – KORVANTE\""), std::string::npos) << bad;
+}
+
+// "Opis ...": the title block's four texts, typed in the dialog, marked as a change, kept in the
+// file and back from it; "Anuluj" keeps what was there; a new section starts at today's date.
+TEST_F(CaseTest, TheTitleTextsGoIntoTheFileAndBack) {
+  const std::vector<std::pair<std::string, std::string>> typed = {
+      {"projekt", "Hala magazynowa"}, {"element", "Belka B-1"}, {"projektant", "Anna Nowak"}, {"data", "15.12.2026"}};
+  const auto useDialog = [&](const std::function<void()>& inside) {
+    QTimer::singleShot(0, form->Opis, inside);
+    form->B_Opis->click();
+  };
+  useDialog([&] {
+    for (const auto& [name, text] : typed) {
+      QLineEdit* edit = form->Opis->findChild<QLineEdit*>(
+          name == "projekt" ? "E_Projekt" : name == "element" ? "E_Element" : name == "projektant" ? "E_Projektant" : "E_Data");
+      edit->selectAll();
+      QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+    form->Opis->OK->click();
+  });
+  EXPECT_EQ(form->Opis->Texts(), typed);
+  EXPECT_EQ(form->windowTitle(), "Bez nazwy* – KORVANTE");
+  useDialog([&] {
+    form->Opis->E_Element->setText("Belka B-2");
+    form->Opis->Anuluj->click();
+  });
+  EXPECT_EQ(form->Opis->Texts(), typed);
+  SaveAs(Path("hala.korvante"));
+  // korvante-calc reads the same file and passes the window's own settings over.
+  CaseInputs settings;
+  for (const auto& [name, text] : ReadCaseFile(Path("hala.korvante"), DecimalSeparator, &settings))
+    EXPECT_TRUE(name != "projekt" && name != "data" && name != "OtulinaDeltaCdev") << name;
+  EXPECT_NE(std::find(settings.begin(), settings.end(), typed[1]), settings.end());
+  form->NowyClick();
+  EXPECT_EQ(form->Opis->E_Projekt->text(), "");
+  EXPECT_EQ(form->Opis->E_Data->text(), QDate::currentDate().toString("dd.MM.yyyy"));
+  Open(Path("hala.korvante"));
+  EXPECT_EQ(form->Opis->Texts(), typed);
+  EXPECT_EQ(form->windowTitle(), "hala.korvante – KORVANTE");
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "form_fixture.h"
 
@@ -92,6 +97,50 @@ TEST_F(DesktopTest, FileKeysAskForTheirFiles) {
   EXPECT_TRUE(messages.empty());
 }
 
+// Claims Ctrl+E for the box, as an edit box does under the X11 key bindings (end of line); the
+// test screen's bindings leave it free.
+class EndOfLineKey : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (static_cast<QKeyEvent*>(event)->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_E)) return false;
+    event->accept();
+    return true;
+  }
+};
+
+// An edit box takes some keys for itself unless the window claims them.
+TEST_F(DesktopTest, TheWindowsKeysWorkInAnEditBox) {
+  EndOfLineKey endOfLine;
+  int pdf = 0, open = 0, save = 0;
+  form->AskPdfFileName = [&] { return ++pdf, std::string(); };
+  form->AskOpenFileName = [&] { return ++open, std::string(); };
+  form->AskSaveFileName = [&] { return ++save, std::string(); };
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<bool()> done;
+  } keys[] = {
+      {Qt::Key_E, Qt::ControlModifier, [&] { return pdf == 1; }},
+      {Qt::Key_O, Qt::ControlModifier, [&] { return open == 1; }},
+      {Qt::Key_S, Qt::ControlModifier, [&] { return save == 1; }},
+      {Qt::Key_P, Qt::ControlModifier, [&] { return messages.size() == 1; }},  // no printer here
+      {Qt::Key_F5, Qt::NoModifier, [&] { return FocusWidget() == form->Button3; }},
+  };
+  for (QLineEdit* edit : {form->Wysokosc, form->Moment_Msd, form->ComboBeton->lineEdit()}) {
+    edit->installEventFilter(&endOfLine);
+    for (const auto& k : keys) {
+      pdf = open = save = 0;
+      messages.clear();
+      edit->setFocus();
+      const QString text = edit->text();
+      QTest::keyClick(FocusWidget(), Qt::Key(k.key), k.modifiers);
+      EXPECT_TRUE(k.done()) << edit->objectName().toStdString() << " " << k.key;
+      EXPECT_EQ(edit->text(), text);
+    }
+  }
+}
+
 TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
   for (QWidget* w : form->Panel1->findChildren<QWidget*>()) {
     // The controls bear names; Qt's inner parts of a combo box do not.
@@ -101,7 +150,7 @@ TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
       EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
     }
   }
-  EXPECT_EQ(form->Wysokosc->toolTip(), "Wysokość przekroju h [cm], 15–100");
+  EXPECT_EQ(form->Wysokosc->toolTip(), "Wysokość przekroju h [cm], 15–200");
   EXPECT_EQ(form->ScrollWysokosc->toolTip(), form->Wysokosc->toolTip());
   EXPECT_TRUE(form->Moment_Msd->toolTip().contains("[kNm]"));
   EXPECT_TRUE(form->Druk->toolTip().endsWith("(Ctrl+P)"));
@@ -110,6 +159,31 @@ TEST_F(DesktopTest, EveryInputHasATooltipAndTheButtonsTheirKeys) {
   EXPECT_TRUE(form->Zapisz->toolTip().contains("(Ctrl+S)"));
   EXPECT_TRUE(form->Zapisz->toolTip().contains("(Ctrl+Shift+S)"));
   EXPECT_TRUE(form->Button1->toolTip().endsWith("(F5)"));
+}
+
+// "Druk" and Ctrl+P ask for the printer and copies first, at the system's default printer; a
+// cancelled dialog prints nothing.
+class PrintDialogTest : public DesktopTest {
+ protected:
+  void SetUp() override {
+    realPrinter = true;
+    DesktopTest::SetUp();
+  }
+};
+
+TEST_F(PrintDialogTest, DrukAndCtrlPAskForThePrinterFirst) {
+  std::vector<QString> asked;
+  form->AskPrintSettings = [&](QPrinter& printer) {
+    asked.push_back(printer.printerName());
+    EXPECT_EQ(printer.copyCount(), 1);
+    return false;
+  };
+  form->Druk->click();
+  form->Moment_Msd->setFocus();
+  QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(asked.size(), 2u);
+  for (const QString& name : asked) EXPECT_EQ(name, QPrinterInfo::defaultPrinterName());
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 }  // namespace

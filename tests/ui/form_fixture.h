@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPrinter>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -34,6 +36,8 @@ class FormTest : public ::testing::Test {
       ADD_FAILURE() << "a file dialog was opened";
       return std::string();
     };
+    // The print dialog is passed as if "Drukuj" were pressed at once.
+    form->AskPrintSettings = [](QPrinter&) { return true; };
     form->show();
     QApplication::processEvents();
     if (!realPrinter) Printer = nullptr;  // no printer: sheets of 20.5 x 28.5 cm
@@ -61,6 +65,11 @@ class FormTest : public ::testing::Test {
   }
 
   QWidget* FocusWidget() const { return form->focusWidget(); }
+
+  // The red band's message over the preview; empty while the band is hidden.
+  std::string Band() const {
+    return form->ErrorBand->isHidden() ? std::string() : form->ErrorBand->text().toStdString();
+  }
 
   char separator = ',';  // the system's decimal separator for this test
   bool realPrinter = false;  // the window's own printer (the system's default) stays

@@ -54,9 +54,13 @@ TEST_F(InputsTest, DimensionBarsWriteTheirEditBoxes) {
     c.bar->setValue(c.position);
     EXPECT_EQ(T(c.edit), c.text) << c.position;
   }
-  // At a height of 15 cm two rows of 20 mm bars do not fit: the layout says so, nothing else.
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Przekrój za niski", 0), 0u) << messages[0];
+  // At a height of 15 cm two rows of 20 mm bars do not fit: the layout says so in the band, and
+  // no message box stops the bar.
+  EXPECT_TRUE(messages.empty()) << messages[0];
+  form->ScrollSzerokosc->setValue(20);
+  form->ScrollWysokosc->setValue(15);
+  EXPECT_EQ(Band().rfind("Przekrój za niski", 0), 0u) << Band();
+  EXPECT_TRUE(form->SheetsStale());
 }
 
 TEST_F(InputsTest, BarDiameterBarsSetComboLabelAndArea) {
@@ -100,10 +104,30 @@ TEST_F(InputsTest, TheCurrentItemOfAListIsTheOneShown) {
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
-TEST_F(InputsTest, ATypedCountKeepsTheOldAreaUntilAnAreaHandlerRuns) {
-  form->E_IloscPretow->setText("4");
-  form->Button1->click();
-  EXPECT_EQ(T(form->L_PolePowierzchni), "6,28");
+// Typed, moved by its bar or set by a file: the area is always that of the count shown.
+TEST_F(InputsTest, TheAreaFollowsATypedCount) {
+  form->RB_ObliczNosnosc->click();
+  const struct {
+    const char* typed;
+    const char* area;
+    int bar;
+  } cases[] = {{"4", "12,57", 4}, {"3", "9,42", 3}, {"12", "37,70", 12}};
+  for (const auto& c : cases) {
+    form->E_IloscPretow->selectAll();
+    QTest::keyClicks(form->E_IloscPretow, c.typed);
+    EXPECT_EQ(T(form->L_PolePowierzchni), c.area) << c.typed;
+    EXPECT_EQ(form->SB_IloscPretow->value(), c.bar) << c.typed;
+    EXPECT_EQ(S.n1, c.bar) << c.typed;
+  }
+  EXPECT_TRUE(messages.empty()) << messages[0];
+  EXPECT_EQ(Band(), "");
+  // A count that no layout of the task takes is refused by name and range.
+  for (const char* typed : {"1", "0", "-2", "101"}) {
+    form->E_IloscPretow->selectAll();
+    QTest::keyClicks(form->E_IloscPretow, typed);
+    EXPECT_EQ(Band().rfind(std::string("Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E") + typed + "\u201D poza zakresem 2\u2013100", 0), 0u)
+        << Band();
+  }
 }
 
 TEST_F(InputsTest, SettingACompanionDoesNotRaiseItsHandler) {
@@ -232,23 +256,27 @@ TEST_F(InputsTest, TheFocusStaysWhereTheUserStepsOrTypes) {
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
+// A bar's failure is in the band, "Oblicz"'s in a message box as well.
 TEST_F(InputsTest, ABadInputShowsItsMessageAndTheProgramGoesOn) {
   form->MsdMin->setText("abc");
   form->SB_Msd->setValue(50);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("abc"), std::string::npos);
+  EXPECT_TRUE(messages.empty()) << messages[0];
+  EXPECT_NE(Band().find("abc"), std::string::npos) << Band();
   EXPECT_EQ(T(form->Moment_Msd), "50");  // stopped before writing the moment
 
   form->Wysokosc->setText("4O");
   form->Button1->click();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[1].find("4O"), std::string::npos);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("4O"), std::string::npos);
+  EXPECT_NE(Band().find("4O"), std::string::npos) << Band();
 
   form->Wysokosc->setText("40");
   form->MsdMin->setText("50");
   form->SB_Msd->setValue(80);
   EXPECT_EQ(T(form->Moment_Msd), "250");
-  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Band(), "");
+  EXPECT_FALSE(form->SheetsStale());
   EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
 }
 
@@ -275,9 +303,10 @@ TEST_F(InputsTest, ASectionBelowTheSmallestSizeIsRefusedByName) {
 
 TEST_F(InputsTest, AScaleOfZeroIsReportedNotDrawn) {
   form->ComboSkala->setEditText("0");
-  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(Band(), "");
   form->ComboSkala->setEditText("5");
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Band(), "");
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(InputsTest, ConcretePanelIsFilledButStaysHidden) {

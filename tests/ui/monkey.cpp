@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,7 @@
 #include "ui/Druk_glowny.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
+#include "ui/OtulenieEn.h"
 #include "ui/Podglad.h"
 
 namespace korvante {
@@ -42,7 +44,12 @@ int64_t NowMs() {
 const char* const kPlausible[] = {"40",     "20",  "15",  "100", "10",  "50",  "0",
                                   "-5",     "2,5", "1.5", "B37", "B70", "b15", "A-III",
                                   "A-IIIN", "a-0", "16",  "6",   "12",  "150", "300",
-                                  "5",      "1",   "2",   "8",   "1e3", " 30 "};
+                                  "5",      "1",   "2",   "8",   "1e3", " 30 ",
+                                  // parts of numbers as they stand between keys, either separator
+                                  "12,",    "1.",  ",5",  "-",   ".",   "2,5.1",
+                                  "-180",   "-1e5", "-0",
+                                  // names off the codes' tables
+                                  "C32/40", "C99/105", "B600", "A-IV", "c20/25"};
 const char* const kNonLatin[] = {"żółć", "Ω",      "Ж",      "数字", "٣٫٥",
                                  "😀",   "\u00A0", "\u200B", "ß"};
 
@@ -112,7 +119,7 @@ Monkey::Monkey(TForm1& form, TOtulenie& cover, Choices& choices, const QString& 
   answerer_ = new QTimer(&form_);
   QObject::connect(answerer_, &QTimer::timeout, [this] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == &cover_) return;
+    if (modal == nullptr || modal == &cover_ || modal == form_.OtulenieEn) return;
     ++dialogs_;
     modal->close();
   });
@@ -147,6 +154,10 @@ void Monkey::Run(const char* name, const std::function<void()>& action) {
   current_ = name;
   action();
   QApplication::processEvents();
+  if (!form_.ErrorBand->isHidden()) {
+    ++bands_;
+    ++byMessage_["[pasek] " + MessageKind(form_.ErrorBand->text().section('\n', 0, 0).toStdString())];
+  }
   current_ = nullptr;
   ++actions_;
   ++byName_[name];
@@ -316,6 +327,10 @@ void Monkey::CoverDialog() {
   const bool enter = choices_.Below(2);
   Run(enter ? "z tabeli: Wprowadź" : "z tabeli: Esc", [&] {
     QTimer::singleShot(0, &cover_, [&] {
+      if (!cover_.isVisible()) {  // under PN-EN the code's own dialog is up
+        if (form_.OtulenieEn->isVisible()) form_.OtulenieEn->reject();
+        return;
+      }
       if (classButton >= 0) cover_.ClassButtons[size_t(classButton)]->click();
       if (typeDelta) cover_.E_deltac->setText(QString::fromStdString(delta));
       if (enter) {
@@ -326,6 +341,61 @@ void Monkey::CoverDialog() {
     });
     form_.Button3->click();
   });
+}
+
+// The PN-EN dialog behind "z tabeli ..." (the old one under PN-B): any choice, any Δcdev typed,
+// then "Wprowadź", "Anuluj" or Esc.
+void Monkey::EnCoverDialog() {
+  TOtulenieEn* dialog = form_.OtulenieEn;
+  const int exposure = int(choices_.Below(uint32_t(dialog->ComboKlasa->count())));
+  const int structural = int(choices_.Below(7)) - 1;  // -1: as the helpers give it
+  const bool life = choices_.Below(4) == 0, slab = choices_.Below(4) == 0, quality = choices_.Below(4) == 0;
+  const bool typeDelta = choices_.Below(2);
+  const std::string delta = typeDelta ? RandomText() : "";
+  const uint32_t close = choices_.Below(3);
+  Run(close == 0 ? "z tabeli PN-EN: Wprowadź" : "z tabeli PN-EN: Anuluj", [&] {
+    QTimer::singleShot(0, dialog, [&] {
+      if (!dialog->isVisible()) {  // under PN-B the old dialog is up
+        if (cover_.isVisible()) cover_.reject();
+        return;
+      }
+      dialog->ComboKlasa->setCurrentIndex(exposure);
+      if (life) dialog->ComboZywotnosc->setCurrentIndex(1 - dialog->ComboZywotnosc->currentIndex());
+      if (slab) dialog->CB_Plyta->click();
+      if (quality) dialog->CB_Kontrola->click();
+      if (structural >= 0) dialog->ComboKlasaKonstrukcji->setCurrentIndex(structural);
+      if (typeDelta) Type(dialog->E_deltacdev, delta, true);
+      if (close == 0 && dialog->Wprowadz->isEnabled()) {
+        dialog->Wprowadz->click();
+      } else if (close == 1) {
+        dialog->Anuluj->click();
+      } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
+    });
+    form_.Button3->click();
+  });
+}
+
+// A hogging moment typed key by key, into the moment or a bound of its bar.
+void Monkey::NegativeMoment() {
+  QLineEdit* const edits[] = {form_.Moment_Msd, form_.Moment_Msd, form_.MsdMin, form_.MsdMax};
+  QLineEdit* edit = edits[choices_.Below(std::size(edits))];
+  std::string text = "-" + std::to_string(1 + choices_.Below(500));
+  if (choices_.Below(2)) text += std::string(1, choices_.Below(2) ? ',' : '.') + std::to_string(choices_.Below(100));
+  Run("moment ujemny", [&] { Type(edit, text, true); });
+}
+
+// The strength box of a grade off the table, where one is shown.
+void Monkey::TypeStrength() {
+  std::vector<QLineEdit*> shown;
+  for (QLineEdit* edit : {form_.E_wyt_bet, form_.E_Wyt_stal, form_.E_Wyt_StalStrzemiona})
+    if (!edit->isHidden()) shown.push_back(edit);
+  const std::string text = RandomText();
+  const uint32_t pick = choices_.Below(3);
+  if (shown.empty()) return;
+  QLineEdit* edit = shown[pick % shown.size()];
+  Run("wytrzymałość spoza tabeli", [&] { Type(edit, text, true); });
 }
 
 // A file in the temporary folder, or now and then in a folder that is missing.
@@ -382,8 +452,11 @@ bool Monkey::Step() {
       {3, [&] { CoverDialog(); }},
       {2, [&] { Pdf(); }},
       {1, [&] { Run("Druk", [&] { form_.Druk->click(); }); }},
+      {3, [&] { EnCoverDialog(); }},
+      {3, [&] { NegativeMoment(); }},
+      {3, [&] { TypeStrength(); }},
   };
-  int pick = int(choices_.Below(100));
+  int pick = int(choices_.Below(109));
   for (const auto& [weight, act] : actions) {
     if (pick < weight) {
       act();
@@ -420,6 +493,7 @@ StartResults Monkey::RecalculateStartInputs() {
   Run("Oblicz", [&] { form_.Button1->click(); });
   StartResults r = Collect(form_);
   r.messages = int(messages_ - before);
+  r.stale = form_.SheetsStale();
   return r;
 }
 

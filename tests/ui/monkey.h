@@ -1,8 +1,9 @@
 #pragma once
 // A monkey on the real main window: random but valid user actions (typing any text into the edit
-// boxes and lists, picking items, scroll-bar steps, the tasks, the grid box, the third sheet's
-// box, wheel, pans, the view menu, window zoom, the cover dialog, "PDF", "Druk"), every message
-// answered and counted.
+// boxes and lists, parts of numbers with either separator, negative moments, grade names off the
+// tables and their strengths, picking items, scroll-bar steps, the tasks, the grid box, the third
+// sheet's box, wheel, pans, the view menu, window zoom, both cover dialogs, "PDF", "Druk"), every
+// message and every red band answered and counted.
 // An action that does not return within a bound ends the program with its name.
 #include <QPoint>
 #include <QString>
@@ -64,6 +65,7 @@ struct StartResults {
   std::map<int, std::string> texts;  // every control's text, by Control
   std::vector<float> values;         // the section state of the last method
   int messages = 0;                  // shown by the final "Oblicz"
+  bool stale = false;                // the red band still up after it
   bool operator==(const StartResults&) const = default;
 };
 
@@ -102,6 +104,7 @@ class Monkey {
   long Actions() const { return actions_; }
   long Messages() const { return messages_; }
   long DialogsAnswered() const { return dialogs_; }
+  long BandsShown() const { return bands_; }
   long CyclesDrawn() const { return port_.shown; }
   const std::map<std::string, long>& ActionCounts() const { return byName_; }
   const std::map<std::string, long>& MessageCounts() const { return byMessage_; }
@@ -122,6 +125,9 @@ class Monkey {
   void Drag(Qt::MouseButton button);
   void ViewMenu();
   void CoverDialog();
+  void EnCoverDialog();
+  void NegativeMoment();
+  void TypeStrength();
   void Pdf();
   void ChooseCode();
   std::string FilePath(const char* name);
@@ -132,7 +138,7 @@ class Monkey {
   Choices& choices_;
   QString pdfFolder_;
   CountingPort port_;
-  long actions_ = 0, messages_ = 0, dialogs_ = 0;
+  long actions_ = 0, messages_ = 0, dialogs_ = 0, bands_ = 0;
   std::map<std::string, long> byName_, byMessage_;
   QTimer* answerer_ = nullptr;
   std::atomic<const char*> current_{nullptr};

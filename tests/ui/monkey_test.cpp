@@ -24,10 +24,12 @@ TEST_F(MonkeyTest, AfterRandomUserActionsTheWindowStillCalculatesTheStartInputs)
   EXPECT_EQ(after.texts, expected.texts);
   EXPECT_EQ(after.values, expected.values);
   EXPECT_EQ(after.messages, 0);
+  EXPECT_FALSE(after.stale);
   EXPECT_GT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), 1000);
 
-  std::printf("monkey: %ld actions, %ld cycles drew the sheets, %ld messages, %ld other dialogs\n",
-              monkey.Actions(), monkey.CyclesDrawn(), monkey.Messages(), monkey.DialogsAnswered());
+  std::printf("monkey: %ld actions, %ld cycles drew the sheets, %ld messages, %ld red bands, %ld other dialogs\n",
+              monkey.Actions(), monkey.CyclesDrawn(), monkey.Messages(), monkey.BandsShown(),
+              monkey.DialogsAnswered());
   for (const auto& [name, n] : monkey.ActionCounts()) std::printf("  %5ld x %s\n", n, name.c_str());
   for (const auto& [kind, n] : monkey.MessageCounts())
     std::printf("  %5ld x „%s”\n", n, kind.c_str());

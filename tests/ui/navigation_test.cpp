@@ -1,12 +1,19 @@
 // Preview navigation through real mouse and wheel events on the paint box.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "core/scoped_value.h"
 #include "form_fixture.h"
+#include "tests/cycle/fake_printer.h"
 #include "ui/Podglad.h"
+#include "ui/Widgets.h"
 
 namespace korvante {
 namespace {
@@ -54,6 +61,30 @@ TEST_F(NavigationTest, WheelAwayAndBackGivesNinetyNinePercent) {
   EXPECT_NEAR(ViewZoom / start, 0.99, 1e-12);
 }
 
+// On a laptop the panel is taller than the window: the wheel anywhere over it scrolls it, and
+// neither zooms the preview nor turns the list or bar under the pointer.
+TEST_F(NavigationTest, TheWheelOverThePanelScrollsThePanel) {
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(1000, 600);
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  QScrollBar* panelBar = form->PanelScroll->verticalScrollBar();
+  ASSERT_GT(panelBar->maximum(), 0);
+  const double zoom = ViewZoom;
+  for (QWidget* under : std::initializer_list<QWidget*>{form->ComboBeton, form->SB_beton, form->Wysokosc, form->Panel1}) {
+    panelBar->setValue(0);
+    const QString grade = form->ComboBeton->currentText();
+    const int barAt = form->SB_beton->value();
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
+    EXPECT_GT(panelBar->value(), 0) << under->objectName().toStdString();
+    EXPECT_EQ(form->ComboBeton->currentText(), grade);
+    EXPECT_EQ(form->SB_beton->value(), barAt);
+  }
+  EXPECT_EQ(ViewZoom, zoom);
+}
+
 TEST_F(NavigationTest, HalfNotchesAddUpToOneNotch) {
   const double start = ViewZoom;
   Wheel(60);
@@ -91,9 +122,13 @@ TEST_F(NavigationTest, ArmedLeftDragPans) {
   const double cx = ViewCenterX;
   Drag(Qt::LeftButton, {300, 300}, {250, 300});
   EXPECT_NEAR(ViewCenterX, cx + 2.0, 1e-12);
-  // Unarmed, a left drag changes nothing.
+  // Unarmed, a left drag pans as well: a touchpad has no middle button.
   Drag(Qt::LeftButton, {300, 300}, {200, 300});
-  EXPECT_NEAR(ViewCenterX, cx + 2.0, 1e-12);
+  EXPECT_NEAR(ViewCenterX, cx + 6.0, 1e-12);
+  Drag(Qt::LeftButton, {300, 300}, {300, 250});
+  EXPECT_NEAR(ViewCenterY, -14.25 - 2.0, 1e-12);
+  EXPECT_FALSE(form->Panning);
+  EXPECT_EQ(Box()->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(NavigationTest, WindowZoomGivesTheSameFromEitherCorner) {
@@ -154,9 +189,32 @@ TEST_F(NavigationTest, ZoomAllFitsTheBoxWhateverTheZoomBefore) {
   ViewZoom = 3.0;
   ViewCenterX = 100;
   form->Wszystko1->trigger();
-  EXPECT_DOUBLE_EQ(ViewZoom, double(float(42.5 * 1000 / 823)));
+  // From the box's centre to the second sheet's shadow and a margin: 2 x (43.8 - 21.25) cm.
+  EXPECT_DOUBLE_EQ(ViewZoom, double(float(2 * (20.5 + 2 + 20.5 + 0.3 + 0.5 - 21.25) * 1000 / 823)));
   EXPECT_DOUBLE_EQ(ViewCenterX, 21.25);
   EXPECT_DOUBLE_EQ(ViewCenterY, -14.25);
+}
+
+// Every sheet laid out, its shadow included, lies inside the preview after "Wszystko", whatever
+// the printer's sheet size and the number of sheets.
+TEST_F(NavigationTest, ZoomAllShowsEverySheetWhole) {
+  testing::FakePrinter printer;
+  const ScopedValue<PrinterDevice*> swap(Printer, &printer);
+  const struct {
+    int widthPx, heightPx;  // at 300 dpi
+    bool third;
+  } cases[] = {{2421, 3366, false}, {2421, 3366, true}, {2480, 3508, false}, {2244, 3272, true}};
+  for (const auto& c : cases) {
+    printer.widthPx = c.widthPx, printer.heightPx = c.heightPx;
+    if (form->CB_Arkusz3->isChecked() != c.third) form->CB_Arkusz3->click();
+    ZoomAll();
+    const double right = Sheets[LastSheet].x + SheetW + 0.3, bottom = -SheetH - 0.3;
+    EXPECT_GE(SheetToScreenX(0), 0) << c.widthPx << " " << c.third;
+    EXPECT_LT(SheetToScreenX(right), form->PreviewWidth()) << c.widthPx << " " << c.third;
+    EXPECT_GE(SheetToScreenY(0), 0) << c.heightPx;
+    EXPECT_LT(SheetToScreenY(bottom), form->PreviewHeight()) << c.heightPx;
+  }
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(NavigationTest, BuforGrowsToALargerPreview) {

@@ -1,5 +1,6 @@
 // The design-code list: PN-EN 1992-1-1 grades and labels, the way back to PN-B-03264 pixel for
 // pixel, the keyboard, and the PN-EN cover dialog behind "z tabeli ...".
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,8 +26,15 @@
 namespace korvante {
 namespace {
 
+using OtulenieSettings = std::vector<std::pair<std::string, std::string>>;
+
 class NormaTest : public FormTest {
  protected:
+  static void Type(QLineEdit* edit, const char* text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
   void ChooseEn() { form->ComboNorma->setCurrentIndex(1); }
   void ChoosePnB() { form->ComboNorma->setCurrentIndex(0); }
 
@@ -174,16 +186,17 @@ TEST_F(NormaTest, TheKeyboardReachesAndChangesTheCode) {
   EXPECT_EQ(form->wyt_bet->text(), "21,43");
 }
 
-// The working of one case, line by line, as the engineer reads it.
+// The working of one case, line by line, as the engineer reads it; the dialog opens at the
+// window's exposure class (XC1 at start).
 TEST_F(NormaTest, TheCoverDialogShowsTheWorking) {
   ChooseEn();
   QString working;
   UseEnDialog([&] { working = form->OtulenieEn->Memo->toPlainText(); },
               [&] { form->OtulenieEn->Anuluj->click(); });
-  EXPECT_EQ(working,
+  EXPECT_EQ(working.toStdString(),
             "Z okna: strzemiona φs = 6 mm, największy pręt φ = 20 mm, kruszywo dg = 1 cm\n"
-            "Klasa konstrukcji zalecana: S4 − 1 (beton C30/37, fck 30 ≥ 30 MPa dla X0) = S3\n"
-            "Klasa ekspozycji X0, klasa konstrukcji S4\n"
+            "Klasa konstrukcji zalecana: S4 − 1 (beton C30/37, fck 30 ≥ 30 MPa dla XC1) = S3\n"
+            "Klasa ekspozycji XC1, klasa konstrukcji S3\n"
             "\n"
             "cmin,dur = 10 mm\n"
             "cmin,b strzemion = φs = 6 mm\n"
@@ -253,7 +266,7 @@ TEST_F(NormaTest, ClosingWithoutWprowadzOrWithABadEntryChangesNothing) {
       {"15", "", [&] { form->OtulenieEn->Anuluj->click(); }},
       {"15", "", [&] { form->OtulenieEn->close(); }},
       {"abc", "Δcdev [mm]: „abc” nie jest liczbą", [&] { form->OtulenieEn->Wprowadz->click(); }},
-      {"-5", "Δcdev [mm]: „-5” poza zakresem 0–1000 mm", [&] { form->OtulenieEn->Wprowadz->click(); }},
+      {"-5", "Δcdev [mm]: „-5” poza zakresem 0–30 mm", [&] { form->OtulenieEn->Wprowadz->click(); }},
       {"", "Δcdev [mm]: „” nie jest liczbą", [&] { form->OtulenieEn->close(); }},
   };
   for (const auto& c : cases) {
@@ -277,6 +290,122 @@ TEST_F(NormaTest, ClosingWithoutWprowadzOrWithABadEntryChangesNothing) {
     EXPECT_EQ(form->E_cnom->text(), "20") << c.deltaCdev;
     EXPECT_TRUE(form->BuforImage() == before) << c.deltaCdev;
   }
+  EXPECT_TRUE(messages.empty()) << messages[0];
+}
+
+// One exposure class for cover and cracks: the dialog starts from the window's; "Anuluj" leaves
+// every choice as it found it.
+TEST_F(NormaTest, TheCoverDialogOpensAtTheWindowsClassAndAnulujRestoresIt) {
+  ChooseEn();
+  form->ComboEkspozycja->setCurrentText("XC3");
+  std::string exposure;
+  OtulenieSettings found;
+  UseEnDialog(
+      [&] {
+        exposure = form->OtulenieEn->ExposureClass();
+        found = form->OtulenieEn->Settings();
+        form->OtulenieEn->ComboKlasa->setCurrentIndex(0);
+        form->OtulenieEn->ComboKlasaKonstrukcji->setCurrentIndex(1);
+        form->OtulenieEn->CB_Plyta->click();
+        Type(form->OtulenieEn->E_deltacdev, "15");
+      },
+      [&] { form->OtulenieEn->Anuluj->click(); });
+  EXPECT_EQ(exposure, "XC3");
+  OtulenieSettings again;
+  UseEnDialog([&] { exposure = form->OtulenieEn->ExposureClass(), again = form->OtulenieEn->Settings(); },
+              [&] { QTest::keyClick(form->OtulenieEn, Qt::Key_Escape); });
+  EXPECT_EQ(exposure, "XC3");
+  EXPECT_EQ(again, found);
+  EXPECT_EQ(form->ComboEkspozycja->currentText(), "XC3");
+  EXPECT_EQ(form->E_cnom->text(), "20");
+}
+
+// A warning stands first, in view, in red; put right, the working is black again.
+TEST_F(NormaTest, TheWorkingTurnsBlackWhenTheEntryIsPutRight) {
+  ChooseEn();
+  const QColor red(0xC0, 0, 0);
+  const auto redLines = [&] {
+    QStringList lines;
+    for (QTextBlock b = form->OtulenieEn->Memo->document()->begin(); b.isValid(); b = b.next())
+      for (auto f = b.begin(); !f.atEnd(); ++f)
+        if (f.fragment().charFormat().foreground().color() == red) lines << b.text();
+    if (!form->OtulenieEn->Memo->styleSheet().isEmpty()) lines << "(all)";
+    return lines;
+  };
+  const struct {
+    const char* deltaCdev;
+    QStringList red;
+    bool usable;
+  } cases[] = {
+      {"50", {"(all)"}, false},
+      {"20", {"\u0394cdev = 20 mm poza zakresem normy 0\u201310 mm (decyzja projektanta)"}, true},
+      {"10", {}, true},
+      {"30", {"\u0394cdev = 30 mm poza zakresem normy 0\u201310 mm (decyzja projektanta)"}, true},
+      {"31", {"(all)"}, false},
+      {"0", {}, true},
+  };
+  UseEnDialog(
+      [&] {
+        for (const auto& c : cases) {
+          Type(form->OtulenieEn->E_deltacdev, c.deltaCdev);
+          const QStringList lines = redLines();
+          EXPECT_EQ(lines, c.red) << c.deltaCdev;
+          if (!c.red.isEmpty() && c.red[0] != "(all)") {
+            EXPECT_EQ(form->OtulenieEn->Memo->document()->firstBlock().text(), c.red[0]);
+          }
+          if (!c.usable) {
+            EXPECT_TRUE(form->OtulenieEn->Memo->toPlainText().contains("poza zakresem 0\u201330 mm")) << c.deltaCdev;
+          }
+          EXPECT_EQ(form->OtulenieEn->Wprowadz->isEnabled(), c.usable) << c.deltaCdev;
+        }
+      },
+      [&] { form->OtulenieEn->Anuluj->click(); });
+}
+
+// The class that the helpers leave as it is has no sum.
+TEST_F(NormaTest, TheStructuralClassLineShowsOnlyWhatChangesIt) {
+  ChooseEn();
+  const struct {
+    const char* concrete;
+    const char* line;
+  } cases[] = {{"C20/25", "Klasa konstrukcji zalecana: S4"},
+               {"C30/37", "Klasa konstrukcji zalecana: S4 \u2212 1 (beton C30/37, fck 30 \u2265 30 MPa dla XC1) = S3"}};
+  for (const auto& c : cases) {
+    form->ComboBeton->setEditText(c.concrete);
+    QString line;
+    UseEnDialog([&] { line = form->OtulenieEn->Memo->document()->findBlockByNumber(1).text(); },
+                [&] { form->OtulenieEn->Anuluj->click(); });
+    EXPECT_EQ(line.toStdString(), c.line);
+  }
+}
+
+// The dialog's choices go into the case file and come back from it; a file without them (an
+// older one) gives the start choices.
+TEST_F(NormaTest, ACaseFileKeepsTheCoverDialogsChoices) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("belka.korvante").toStdString();
+  ChooseEn();
+  OtulenieSettings chosen;
+  UseEnDialog(
+      [&] {
+        form->OtulenieEn->ComboZywotnosc->setCurrentIndex(1);
+        form->OtulenieEn->CB_Kontrola->click();
+        form->OtulenieEn->ComboKlasaKonstrukcji->setCurrentIndex(4);
+        Type(form->OtulenieEn->E_deltacdev, "12,5");
+        chosen = form->OtulenieEn->Settings();
+      },
+      [&] { form->OtulenieEn->Wprowadz->click(); });
+  form->AskSaveFileName = [&] { return path; };
+  form->ZapiszJakoClick();
+  form->NowyClick();
+  EXPECT_EQ(form->OtulenieEn->Settings(), form->OtulenieEn->StartSettings());
+  EXPECT_NE(chosen, form->OtulenieEn->StartSettings());
+  form->OpenCaseFile(path);
+  EXPECT_EQ(form->OtulenieEn->Settings(), chosen);
+  const std::string older = dir.filePath("stary.korvante").toStdString();
+  std::ofstream(older) << R"({"format": "korvante-case", "version": 1, "inputs": {"norma": "PN-EN"}})";
+  form->OpenCaseFile(older);
+  EXPECT_EQ(form->OtulenieEn->Settings(), form->OtulenieEn->StartSettings());
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 

@@ -101,11 +101,18 @@ TEST_F(OtulenieTest, X0HasItsOwnFifteenLines) {
 
 TEST_F(OtulenieTest, ActivationBlanksThePagesWhereTheSheetsStand) {
   form->Button1->click();
-  const int inkBefore = InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight());
+  const auto insideTheFrames = [&] {
+    int ink = 0;
+    for (int i = 0; i <= LastSheet; ++i)
+      ink += InkPixels(SheetToScreenX(Sheets[i].x) + 2, SheetToScreenY(Sheets[i].y) + 2,
+                       SheetToScreenX(Sheets[i].x + SheetW) - 2, SheetToScreenY(Sheets[i].y - SheetH) - 2);
+    return ink;
+  };
+  EXPECT_GT(insideTheFrames(), 1000);
   otulenie->FormActivate();
   EXPECT_FLOAT_EQ(Sheets[1].x, float(SheetW + 2.0));
   // Only frames remain: the sheets' contents are painted over with white.
-  EXPECT_LT(InkPixels(0, 0, form->PreviewWidth(), form->PreviewHeight()), inkBefore / 4);
+  EXPECT_EQ(insideTheFrames(), 0);
 }
 
 }  // namespace

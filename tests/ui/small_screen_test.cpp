@@ -42,7 +42,7 @@ class SmallScreenTest : public FormTest {
   // "Wszystko" on the preview as it is now (the view it sets, then the one before restored).
   void ExpectTheViewOfWszystko() {
     const double zoom = ViewZoom, x = ViewCenterX, y = ViewCenterY;
-    FitZoomAllBox(form->PreviewWidth() - 5, form->PreviewHeight() - 5);
+    FitAllSheets(form->PreviewWidth() - 5, form->PreviewHeight() - 5);
     EXPECT_DOUBLE_EQ(zoom, ViewZoom);
     EXPECT_DOUBLE_EQ(x, ViewCenterX);
     EXPECT_DOUBLE_EQ(y, ViewCenterY);
@@ -52,12 +52,12 @@ class SmallScreenTest : public FormTest {
   // Both sheets lie inside the preview (their first and last drawn lines among them).
   void ExpectBothSheetsShown() {
     const int w = form->PreviewWidth(), h = form->PreviewHeight();
-    EXPECT_GT(InkPixels(0, 0, 8, h), 0) << "left edge of the first sheet";
+    EXPECT_GT(InkPixels(0, 0, SheetToScreenX(Sheets[0].x) + 2, h), 0) << "left edge of the first sheet";
     EXPECT_GT(SheetToScreenX(Sheets[0].x), 0);
     EXPECT_GT(SheetToScreenY(Sheets[0].y), 0);
-    EXPECT_LT(SheetToScreenY(Sheets[0].y - SheetH), h);
-    // The fixed box of "Wszystko" ends 0.5 cm short of the second sheet's right edge.
-    EXPECT_LT(SheetToScreenX(Sheets[LastSheet].x + SheetW - 0.5), w);
+    // The last sheet whole, with its shadow.
+    EXPECT_LT(SheetToScreenY(Sheets[0].y - SheetH - 0.3), h);
+    EXPECT_LT(SheetToScreenX(Sheets[LastSheet].x + SheetW + 0.3), w);
     EXPECT_GT(InkPixels(SheetToScreenX(Sheets[LastSheet].x), 0, w, h), 10000) << "second sheet";
   }
 };

@@ -3,7 +3,8 @@
 // --readme-pn-en <file>, --readme-arkusz3 <file>) it saves only a README picture: the sheets after
 // "Oblicz" at 250 kNm. With --checks <folder> it saves the third sheet of each corner case.
 // With --laptop <folder> the window keeps the size it opens with (run it on a 1366 x 768 screen):
-// the first drawing after a change of the moment, then the panel scrolled to its end.
+// the first drawing after a change of the moment, then the panel scrolled to its end. With
+// --typing <folder> the same window, typed into.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -101,6 +102,26 @@ void ChecksShots(TForm1& form, const QString& out) {
   form.Panel1->grab().save(out + "/panel.png");
 }
 
+// Types as a user does, key by key on the real controls, at the size the window opens with (run
+// it on a 1366 x 768 screen): ui_shots --typing <folder>.
+void TypingShots(TForm1& form) {
+  const auto type = [](QLineEdit* edit, const char* text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  };
+  type(form.Wysokosc, "55");
+  Shot("typing-1-wysokosc-55");
+  type(form.E_cnom, "2x");
+  Shot("typing-2-pasek-bledu");
+  type(form.E_cnom, "25");
+  form.ComboNorma->setCurrentIndex(1);
+  type(form.ComboBeton->lineEdit(), "C32/40");
+  Shot("typing-3-klasa-spoza-tabeli");
+  type(form.E_wyt_bet, "22");
+  Shot("typing-4-podane-fcd");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +130,8 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   const bool readme =
       args.size() > 2 && (args[1] == "--readme" || args[1] == "--readme-pn-en" || args[1] == "--readme-arkusz3");
-  const bool laptop = args.size() > 2 && args[1] == "--laptop";
+  const bool typing = args.size() > 2 && args[1] == "--typing";
+  const bool laptop = typing || (args.size() > 2 && args[1] == "--laptop");
   folder = laptop ? args[2] : args.size() > 1 ? args[1] : QDir::currentPath();
   DecimalSeparator = ',';
   SetMessageSink([](const std::string& m) { qWarning("message: %s", m.c_str()); });
@@ -119,6 +141,11 @@ int main(int argc, char** argv) {
   if (laptop) {
     form.show();
     QTimer::singleShot(500, &form, [&] {
+      if (typing) {
+        TypingShots(form);
+        QApplication::exit(0);
+        return;
+      }
       form.SB_Msd->setValue(80);
       Shot("laptop-first");
       form.PanelScroll->verticalScrollBar()->setValue(form.PanelScroll->verticalScrollBar()->maximum());
