@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "sheets/title_block.h"
+
 namespace korvante {
 
-// The sheet files of the case whose controls the global Window shows; builds with Qt give one.
+// The sheet files of the case whose controls the global Window shows, with its title block; builds
+// with Qt give one.
 class SheetRenderer {
  public:
   virtual ~SheetRenderer() = default;
-  virtual void WritePng(const std::string& path) = 0;
-  virtual void WritePdf(const std::string& path) = 0;
+  virtual void WritePng(const std::string& path, const TitleBlock& title) = 0;
+  virtual void WritePdf(const std::string& path, const TitleBlock& title) = 0;
 };
 
 struct CalcEnvironment {

@@ -12,8 +12,8 @@ class QtSheetRenderer : public SheetRenderer {
  public:
   QtSheetRenderer(int& argc, char** argv) : argc_(argc), argv_(argv) {}
   ~QtSheetRenderer() override;
-  void WritePng(const std::string& path) override;
-  void WritePdf(const std::string& path) override;
+  void WritePng(const std::string& path, const TitleBlock& title) override;
+  void WritePdf(const std::string& path, const TitleBlock& title) override;
 
  private:
   void Start();
