@@ -1,7 +1,7 @@
 #include "sheets/title_block.h"
 
-#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "drawing/Rysowanie.h"
 
@@ -13,35 +13,57 @@ namespace {
 // 2 mm more than the printed page's 5 mm margin for the frame's pen.
 constexpr double kLeft = 1.0, kEdge = 0.7, kRowH = 0.6, kRightW = 6.4, kDateW = 3.8;
 constexpr double kSize = 0.32, kPad = 0.15, kBaseline = 0.12;
-// Of a character at kSize, wider than the sheets' narrowed font writes an average one.
-constexpr double kCharW = 0.5 * 1.25 * kSize;
+constexpr double kCellCm = 1.25 * kSize;  // the text cell's height on paper
+constexpr int kMeasurePx = 100;            // the cell height the widths are measured at
 constexpr double kFramePenMm = 0.3, kRulePenMm = 0.1;
 
-size_t Chars(const std::string& utf8) {
-  return size_t(std::count_if(utf8.begin(), utf8.end(),
-                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The text cut at a character's start so that it and its "…" fill at most `most` characters.
-std::string Fitted(const std::string& text, size_t most) {
-  if (Chars(text) <= most) return text;
-  if (most == 0) return {};
-  size_t kept = 0, end = 0;
-  for (; end < text.size(); ++end) {
-    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
-    if (kept == most - 1) break;
-    ++kept;
+// Sheet cm of the text written at kSize in the font of the canvas that draws it: the printer's
+// while printing, else the preview's; 0 without a device.
+class TextMeasure {
+ public:
+  TextMeasure(bool screen, bool printer)
+      : canvas_(printer && PrinterCanvas ? PrinterCanvas : screen && Bufor ? Bufor : nullptr),
+        paper_(canvas_ != nullptr && canvas_ == PrinterCanvas) {}
+  // The labels drawn in between set their own font, so each measure sets it again.
+  double Cm(const std::string& text) const {
+    if (canvas_ == nullptr) return 0;
+    if (paper_) canvas_->SetFontFace("Tahoma");
+    canvas_->SetFontHeight(kMeasurePx);
+    return canvas_->TextWidth(text) * kCellCm / kMeasurePx;
   }
-  return text.substr(0, end) + "\u2026";
+
+ private:
+  Canvas* canvas_;
+  bool paper_;
+};
+
+// Byte offsets where the characters of a UTF-8 text start, and its end.
+std::vector<size_t> CharStarts(const std::string& utf8) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < utf8.size(); ++i)
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) starts.push_back(i);
+  starts.push_back(utf8.size());
+  return starts;
 }
 
-// "Caption: value" written in the field from `left` to `right` of the row ending at `bottom`.
+// The text, or its longest start with "…" after it, that is at most `room` cm wide.
+std::string Fitted(const std::string& text, double room, const TextMeasure& measure) {
+  if (measure.Cm(text) <= room) return text;
+  const std::vector<size_t> starts = CharStarts(text);
+  size_t fits = 0, tooLong = starts.size() - 1;  // in characters
+  while (tooLong - fits > 1) {
+    const size_t mid = (fits + tooLong) / 2;
+    (measure.Cm(text.substr(0, starts[mid]) + "\u2026") <= room ? fits : tooLong) = mid;
+  }
+  return fits == 0 ? std::string() : text.substr(0, starts[fits]) + "\u2026";
+}
+
+// "Caption value" written in the field from `left` to `right` of the row ending at `bottom`.
 void Field(const std::string& caption, const std::string& value, double left, double right, double bottom,
-           bool screen, bool printer) {
-  const double room = right - left - 2 * kPad;
-  const size_t most = room > 0 ? size_t(room / kCharW) : 0;
+           const TextMeasure& measure, bool screen, bool printer) {
   const std::string text = value.empty() ? caption : caption + " " + value;
-  DrawColouredLabel(Fitted(text, most), kBlack, left + kPad, bottom - kBaseline, kSize, screen, printer);
+  DrawColouredLabel(Fitted(text, right - left - 2 * kPad, measure), kBlack, left + kPad, bottom - kBaseline, kSize,
+                    screen, printer);
 }
 
 }  // namespace
@@ -69,12 +91,13 @@ void DrawTitleBlock(const TitleBlock& title, int sheet, int sheets, bool screen,
   DrawLine(kBlack, screen, box.left, middle, box.right, middle, kRulePenMm, printer);
   DrawLine(kBlack, screen, split, box.top, split, box.bottom, kRulePenMm, printer);
   DrawLine(kBlack, screen, dateEnd, middle, dateEnd, box.bottom, kRulePenMm, printer);
-  Field("Projekt:", title.projekt, box.left, split, middle, screen, printer);
-  Field("Projektant:", title.projektant, split, box.right, middle, screen, printer);
-  Field("Element:", title.element, box.left, split, box.bottom, screen, printer);
-  Field("Data:", title.data, split, dateEnd, box.bottom, screen, printer);
-  Field("Arkusz", std::to_string(sheet) + "/" + std::to_string(sheets), dateEnd, box.right, box.bottom, screen,
-        printer);
+  const TextMeasure measure(screen, printer);
+  Field("Projekt:", title.projekt, box.left, split, middle, measure, screen, printer);
+  Field("Projektant:", title.projektant, split, box.right, middle, measure, screen, printer);
+  Field("Element:", title.element, box.left, split, box.bottom, measure, screen, printer);
+  Field("Data:", title.data, split, dateEnd, box.bottom, measure, screen, printer);
+  Field("Arkusz", std::to_string(sheet) + "/" + std::to_string(sheets), dateEnd, box.right, box.bottom, measure,
+        screen, printer);
 }
 
 }  // namespace korvante

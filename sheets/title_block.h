@@ -22,8 +22,8 @@ struct SheetBox {
 // and SheetH: across the foot of the sheet, clear of the page's edges.
 SheetBox TitleBlockBox(double originX, double originY);
 
-// The frame with its five fields; sheet counts from 1. A text too long for its field is cut
-// with "…".
+// The frame with its five fields; sheet counts from 1. A text too long for its field, as the
+// device that draws it measures it, is cut with "…".
 void DrawTitleBlock(const TitleBlock& title, int sheet, int sheets, bool screen, bool printer, double originX,
                     double originY);
 

@@ -58,6 +58,24 @@ TEST_F(TitleBlockTest, FieldsKeepToTheirCellsAndLongTextsAreCut) {
   }
 }
 
+// The cut follows the widths of the device that draws it: on paper the printer's, whose narrower
+// characters keep more of a long name.
+TEST_F(TitleBlockTest, TheDrawingDeviceMeasuresTheCut) {
+  const std::string name(200, 'W');
+  RecordingCanvas narrow(25);
+  PrinterCanvas = &narrow;
+  PrinterDpiX = PrinterDpiY = 300;
+  PrinterPxPerCmX = PrinterPxPerCmY = 300 / 2.54;
+  DrawTitleBlock({name, "", "", ""}, 1, 2, true, true, 0, 0);
+  const std::string onScreen = screen.CallsOf(CallKind::TextOut).at(0).text;
+  const std::string onPaper = narrow.CallsOf(CallKind::TextOut).at(0).text;
+  EXPECT_EQ(onScreen, onPaper);  // one cut for both devices of one drawing
+  screen.Clear();
+  DrawTitleBlock({name, "", "", ""}, 1, 2, true, false, 0, 0);
+  const std::string screenOnly = screen.CallsOf(CallKind::TextOut).at(0).text;
+  EXPECT_GT(Chars(onPaper), Chars(screenOnly) * 3 / 2) << onPaper << "\n" << screenOnly;
+}
+
 TEST(TodayTextTest, IsDayMonthYear) {
   EXPECT_THAT(TodayText(), ::testing::MatchesRegex("[0-3][0-9]\\.[01][0-9]\\.2[0-9][0-9][0-9]"));
 }
