@@ -24,6 +24,13 @@ const char* const kNoPrinterMessage = "Brak drukarki: w systemie nie ma zainstal
 
 namespace {
 
+TitleBlock StartTitleBlock() { return {{}, {}, {}, TodayText()}; }
+
+TitleBlock& HeldTitleBlock() {
+  static TitleBlock title = StartTitleBlock();
+  return title;
+}
+
 constexpr Colour kPreviewGrey = 0xDCDCDC, kGridColour = 0xDCE6E6, kSheetSizeColour = 0xB4B4B4;
 constexpr double kFallbackSheetW = 20.5, kFallbackSheetH = 28.5;
 
@@ -134,6 +141,12 @@ void DrawGeneralSheet(Task task, bool screen, bool printer, const std::string& s
   }
 }
 
+// The title block at the foot of a laid-out sheet, numbered among all of them.
+void DrawSheetTitle(size_t sheet, bool screen, bool printer) {
+  DrawTitleBlock(HeldTitleBlock(), int(sheet) + 1, int(LastSheet) + 1, screen, printer, Sheets[sheet].x,
+                 Sheets[sheet].y);
+}
+
 // Ends the print document of one sheet and begins the next, whose origin is the page's.
 void NextPrintDocument(bool printer, size_t sheet) {
   if (!printer) return;
@@ -157,6 +170,7 @@ void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bo
   const auto next = [&](void (*draw)(const CheckSheetData&, bool, bool, float, float)) {
     NextPrintDocument(printer, sheet);
     draw(data, screen, printer, Sheets[sheet].x, Sheets[sheet].y);
+    DrawSheetTitle(sheet, screen, printer);
     ++sheet;
   };
   if (checks.shear) next(DrawShearSheet);
@@ -180,17 +194,25 @@ void DrawSheets(bool screen, bool printer) {
   const Task task = ChosenTask();
   std::string scaleNote;
   DrawSimplifiedSheet(task, screen, printer, scaleNote);
+  DrawSheetTitle(0, screen, printer);
   std::optional<TSectionState> laidOut;
   if (checks) laidOut = S;
   NextPrintDocument(printer, 1);
   SetSecondSheetOrigin();
   PrepareGeneralPass();
   DrawGeneralSheet(task, screen, printer, scaleNote);
+  DrawSheetTitle(1, screen, printer);
   if (checks) DrawCheckSheets(*laidOut, *checks, screen, printer);
   if (printer) EndPrintDocument();
 }
 
 }  // namespace
+
+void SetTitleBlock(const TitleBlock& title) { HeldTitleBlock() = title; }
+
+const TitleBlock& CurrentTitleBlock() { return HeldTitleBlock(); }
+
+void ResetTitleBlock() { HeldTitleBlock() = StartTitleBlock(); }
 
 void LayOutBlankSheets() {
   const size_t count = 2 + size_t(AskedCheckSheets().Count());

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cycle/PrinterDevice.h"
+#include "sheets/title_block.h"
 
 namespace korvante {
 
@@ -12,6 +13,12 @@ namespace korvante {
 extern PrinterDevice* Printer;
 
 void Recalculate(bool screen, bool printer);
+
+// The title block that every sheet carries from the next recalculation on.
+void SetTitleBlock(const TitleBlock& title);
+const TitleBlock& CurrentTitleBlock();
+// Program-start state: empty texts and today's date.
+void ResetTitleBlock();
 
 // The sheets side by side, 2 cm apart (the check sheets the Window asks for after the two), and their empty
 // pages with shadows drawn into Bufor.

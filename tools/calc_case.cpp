@@ -42,6 +42,11 @@ constexpr NamedControl kInputs[] = {
     {"ComboSkala", Control::ComboSkala},
 };
 
+// The title block's fields of a case, in the order of the help text.
+constexpr std::pair<std::string_view, std::string CaseTitle::*> kTitleFields[] = {
+    {"projekt", &CaseTitle::projekt}, {"element", &CaseTitle::element}, {"projektant", &CaseTitle::projektant}};
+constexpr std::string_view kDataName = "data";
+
 std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201D"; }
 
 void AppendStateJson(std::string& out, const TSectionState& s) {
@@ -148,6 +153,29 @@ void RequireKnownGrades(const CalcCase& c) {
                     c.wytStalStrzemiona.has_value(), "Wyt_StalStrzemiona");
 }
 
+TitleBlock CaseTitle::Block() const { return {projekt, element, projektant, data ? *data : TodayText()}; }
+
+const std::vector<std::string_view>& TitleNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const auto& [name, field] : kTitleFields) all.push_back(name);
+    all.push_back(kDataName);
+    return all;
+  }();
+  return names;
+}
+
+bool IsTitleName(std::string_view name) {
+  const auto& names = TitleNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsInputName(std::string_view name) {
+  for (const auto* names : {&CaseNames(), &CheckNames(), &TitleNames()})
+    if (std::find(names->begin(), names->end(), name) != names->end()) return true;
+  return false;
+}
+
 const std::vector<std::string_view>& CaseNames() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> all;
@@ -186,7 +214,14 @@ void AddItem(CalcCase& c, std::string_view name, std::string value) {
     c.wytStal = std::move(value);
   } else if (name == "L_PolePowierzchni") {
     c.area = std::move(value);
+  } else if (name == kDataName) {
+    c.title.data = std::move(value);
   } else {
+    for (const auto& [titleName, field] : kTitleFields) {
+      if (name != titleName) continue;
+      c.title.*field = std::move(value);
+      return;
+    }
     for (const NamedControl& input : kInputs) {
       if (name != input.name) continue;
       c.texts.emplace_back(input.control, std::move(value));
@@ -218,6 +253,7 @@ bool ParseLine(std::string_view line, CalcCase& c) {
   c.scinanie = c.sgu = false;
   c.checkTexts.clear();
   c.wytStalStrzemiona.reset();
+  c.title = CaseTitle{};
   auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };
   bool any = false;
   for (size_t i = 0, end; i < line.size(); i = end) {
@@ -253,6 +289,7 @@ void CalcWindow::SetTask(Task task) {
 
 const CaseResult& CaseRunner::Run(const CalcCase& c) {
   RequireKnownGrades(c);
+  title_ = c.title;
   DecimalSeparator = '.';
   ResetSectionState();
   window_.Reset();

@@ -13,6 +13,7 @@
 #include "core/section_checks.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
+#include "sheets/title_block.h"
 #include "text/errors.h"
 
 namespace korvante {
@@ -30,6 +31,19 @@ inline constexpr std::string_view kGridName = "CB_Kratki";
 // The input that chooses the design code, "PN-B" or "PN-EN".
 inline constexpr std::string_view kNormaName = "norma";
 
+// The title block's texts of a case, by the names "projekt", "element", "projektant" and "data".
+struct CaseTitle {
+  std::string projekt, element, projektant;
+  std::optional<std::string> data;  // today's date where none is given
+  // The block its sheets carry.
+  TitleBlock Block() const;
+};
+
+// The names of the title block's texts, in the order of the help text.
+const std::vector<std::string_view>& TitleNames();
+// Whether NAME is one of the title block's; its value is text, never a number.
+bool IsTitleName(std::string_view name);
+
 struct CalcCase {
   Task task = Task::Design;
   const DesignCode* code = nullptr;                    // `norma`; PN-B-03264 when not given
@@ -40,6 +54,7 @@ struct CalcCase {
   bool scinanie = false, sgu = false;
   std::vector<std::pair<std::string CheckTexts::*, std::string>> checkTexts;
   std::optional<std::string> wytStalStrzemiona;  // the stirrup steel's label, set after its lookup
+  CaseTitle title;
 };
 
 // The names a case accepts, in the order of the help text.
@@ -47,6 +62,9 @@ const std::vector<std::string_view>& CaseNames();
 
 // The names of the shear and serviceability checks' inputs, in the order of the help text.
 const std::vector<std::string_view>& CheckNames();
+
+// Whether a case, a case file or a CSV header may name NAME: one of CaseNames, CheckNames or TitleNames.
+bool IsInputName(std::string_view name);
 
 // The control that an input NAME sets; none for the task, the grid and the labels.
 std::optional<Control> InputControl(std::string_view name);
@@ -108,12 +126,14 @@ class CaseRunner {
   // without a printer. Throws the calculation's Error when the case fails, CalcUsageError for an
   // unknown grade name.
   const CaseResult& Run(const CalcCase& c);
-  // The last case's controls, for drawing its sheets.
+  // The last case's controls and title block, for drawing its sheets.
   WindowPort& Inputs() { return window_; }
+  const CaseTitle& Title() const { return title_; }
 
  private:
   CalcWindow window_;
   CaseResult result_;
+  CaseTitle title_;
 };
 
 // {"simplified":...,"general":...,"shortfall":B}, in the design task "MRd", "utilisation" and

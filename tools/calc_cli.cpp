@@ -124,12 +124,13 @@ class CaseFiles {
   void Write(CaseRunner& runner, int n) {
     if (!Wanted()) return;
     const ScopedValue<WindowPort*> scope(Window, &runner.Inputs());
-    if (png_) renderer_->WritePng(CaseFileName(*png_, n));
+    const TitleBlock title = runner.Title().Block();
+    if (png_) renderer_->WritePng(CaseFileName(*png_, n), title);
     if (!pdf_) return;
-    if (!report_) return renderer_->WritePdf(CaseFileName(*pdf_, n));
+    if (!report_) return renderer_->WritePdf(CaseFileName(*pdf_, n), title);
     if (!reportBegun_) renderer_->BeginPdfReport(*pdf_);
     reportBegun_ = true;
-    renderer_->AddToPdfReport(n);
+    renderer_->AddToPdfReport(n, title);
   }
   // Writes the report of the cases that drew their sheets; throws the file's Error.
   void Finish() {
@@ -302,13 +303,10 @@ std::string SeparatorSeen(const CsvReader& reader) {
 std::vector<std::string> ReadCsvHeader(CsvReader& reader) {
   std::vector<std::string> header;
   if (!reader.Next(header)) throw CalcUsageError("plik CSV nie ma wiersza nag\u0142\u00F3wka");
-  const auto& known = CaseNames();
-  const auto& checks = CheckNames();
   for (std::string& name : header) {
     const size_t from = name.find_first_not_of(" \t"), to = name.find_last_not_of(" \t");
     name = from == std::string::npos ? std::string() : name.substr(from, to - from + 1);
-    if (std::find(known.begin(), known.end(), name) == known.end() &&
-        std::find(checks.begin(), checks.end(), name) == checks.end())
+    if (!IsInputName(name))
       throw CalcUsageError("nieznana nazwa \u201E" + ShownText(name) + "\u201D w nag\u0142\u00F3wku CSV (" +
                            SeparatorSeen(reader) + ")");
   }

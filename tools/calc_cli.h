@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "sheets/title_block.h"
+
 namespace korvante {
 
-// The sheet files of the case whose controls the global Window shows; builds with Qt give one.
+// The sheet files of the case whose controls the global Window shows, with its title block; builds
+// with Qt give one.
 class SheetRenderer {
  public:
   virtual ~SheetRenderer() = default;
-  virtual void WritePng(const std::string& path) = 0;
-  virtual void WritePdf(const std::string& path) = 0;
+  virtual void WritePng(const std::string& path, const TitleBlock& title) = 0;
+  virtual void WritePdf(const std::string& path, const TitleBlock& title) = 0;
   // One PDF of many cases: each case's sheets as the next pages, every page headed with its number.
   virtual void BeginPdfReport(const std::string& path) = 0;
-  virtual void AddToPdfReport(int caseNumber) = 0;
+  virtual void AddToPdfReport(int caseNumber, const TitleBlock& title) = 0;
   virtual void FinishPdfReport() = 0;
 };
 

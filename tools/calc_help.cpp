@@ -87,6 +87,11 @@ wartość spoza zakresu to błąd):
   MEqp               moment quasi-stały [kNm] (28; od 0 do MEk)
   phi_pelzania       współczynnik pełzania φ(∞,t0) (2.0; od 0 do 6)
   ekspozycja         klasa ekspozycji: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
+  projekt            tekst pola „Projekt” tabliczki u dołu każdego arkusza --png
+                     i --pdf (pusty)
+  element            tekst pola „Element” tabliczki (pusty)
+  projektant         tekst pola „Projektant” tabliczki (pusty)
+  data               tekst pola „Data” tabliczki (dzisiejsza data, dd.mm.rrrr)
 
 Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, przy
 zadaniu zbrojenie także "MRd" i "MRd_general" (nośność prętów jak ułożone wg metody
@@ -189,6 +194,12 @@ outside its range is an error):
   MEqp               quasi-permanent moment [kNm] (28; from 0 to MEk)
   phi_pelzania       creep coefficient φ(∞,t0) (2.0; from 0 to 6)
   ekspozycja         exposure class: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
+  projekt            the text of the field "Projekt" (project) of the title block at the
+                     foot of every sheet of --png and --pdf (empty)
+  element            the text of the title block's field "Element" (empty)
+  projektant         the text of the title block's field "Projektant" (designer) (empty)
+  data               the text of the title block's field "Data" (date) (today's date,
+                     dd.mm.yyyy)
 
 JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, in the
 design task also "MRd" and "MRd_general" (the capacity of the bars as laid out by the

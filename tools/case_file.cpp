@@ -134,8 +134,7 @@ void CheckHeader(const Json& root, const std::string& path) {
 
 const std::vector<std::string_view>& WindowSettingNames() {
   static const std::vector<std::string_view> names = {"OtulinaKlasaKonstrukcji", "OtulinaZywotnosc", "OtulinaPlyta",
-                                                      "OtulinaKontrola", "OtulinaDeltaCdev", "projekt",
-                                                      "element", "projektant", "data"};
+                                                      "OtulinaKontrola", "OtulinaDeltaCdev"};
   return names;
 }
 
@@ -144,25 +143,22 @@ CaseInputs ParseCaseFile(std::string_view bytes, const std::string& path, char s
   CheckHeader(root, path);
   const auto inputs = root.find("inputs");
   if (inputs == root.end() || !inputs->is_object()) FailRead(path, "brak obiektu \u201Einputs\u201D");
-  const auto& names = CaseNames();
   CaseInputs out, window;
   for (const auto& [name, value] : inputs->items()) {
-    const auto& checks = CheckNames();
     const auto& own = WindowSettingNames();
     if (std::find(own.begin(), own.end(), name) != own.end()) {
       if (!value.is_string()) FailRead(path, "warto\u015B\u0107 " + Quoted(name) + " nie jest tekstem w cudzys\u0142owie");
       window.emplace_back(name, SwapSeparator(value.get<std::string>(), '.', separator));
       continue;
     }
-    if (std::find(names.begin(), names.end(), name) == names.end() &&
-        std::find(checks.begin(), checks.end(), name) == checks.end())
-      FailRead(path, "nieznana nazwa " + Quoted(name));
+    if (!IsInputName(name)) FailRead(path, "nieznana nazwa " + Quoted(name));
     if (name == kGridName) {
       if (!value.is_boolean()) FailRead(path, "warto\u015B\u0107 CB_Kratki musi by\u0107 true albo false");
       out.emplace_back(name, value.get<bool>() ? "true" : "false");
     } else {
       if (!value.is_string()) FailRead(path, "warto\u015B\u0107 " + Quoted(name) + " nie jest tekstem w cudzys\u0142owie");
-      out.emplace_back(name, SwapSeparator(value.get<std::string>(), '.', separator));
+      const std::string text = value.get<std::string>();
+      out.emplace_back(name, IsTitleName(name) ? text : SwapSeparator(text, '.', separator));
     }
   }
   // A file from before the serviceability box had its own name: its one box asked for both sheets.
@@ -211,7 +207,7 @@ std::string CaseFileText(const CaseInputs& inputs, char separator) {
     if (name == kGridName)
       values[name] = text == "true";
     else
-      values[name] = SwapSeparator(text, separator, '.');
+      values[name] = IsTitleName(name) ? text : SwapSeparator(text, separator, '.');
   }
   Json root;
   root["format"] = kCaseFormat;
@@ -258,6 +254,11 @@ void WriteCaseFile(const std::string& path, const CaseInputs& inputs, char separ
     unlink(temp.c_str());
     FailWrite(path, SystemReason(error));
   }
+}
+
+void AddTitleInputs(CaseInputs& inputs, const TitleBlock& title) {
+  const std::string* const texts[] = {&title.projekt, &title.element, &title.projektant, &title.data};
+  for (size_t i = 0; i < std::size(texts); ++i) inputs.emplace_back(TitleNames().at(i), *texts[i]);
 }
 
 void AddInputs(CalcCase& c, const CaseInputs& inputs) {

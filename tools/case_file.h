@@ -42,6 +42,9 @@ std::string CaseFileText(const CaseInputs& inputs, char separator);
 // permissions; on a failure the old file stays as it was. Throws CaseFileError.
 void WriteCaseFile(const std::string& path, const CaseInputs& inputs, char separator);
 
+// Appends the title block's four texts by their names, as the window saves them.
+void AddTitleInputs(CaseInputs& inputs, const TitleBlock& title);
+
 // Adds the inputs to a case; throws CalcUsageError as AddItem does.
 void AddInputs(CalcCase& c, const CaseInputs& inputs);
 

@@ -13,10 +13,10 @@ class QtSheetRenderer : public SheetRenderer {
  public:
   QtSheetRenderer(int& argc, char** argv) : argc_(argc), argv_(argv) {}
   ~QtSheetRenderer() override;
-  void WritePng(const std::string& path) override;
-  void WritePdf(const std::string& path) override;
+  void WritePng(const std::string& path, const TitleBlock& title) override;
+  void WritePdf(const std::string& path, const TitleBlock& title) override;
   void BeginPdfReport(const std::string& path) override;
-  void AddToPdfReport(int caseNumber) override;
+  void AddToPdfReport(int caseNumber, const TitleBlock& title) override;
   void FinishPdfReport() override;
 
  private:

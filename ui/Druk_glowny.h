@@ -137,6 +137,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   // "Opis ...": the title block's texts, which the sheets may draw; owned by the window.
   class TOpisDialog* Opis = nullptr;
   void OpisClick();
+  void TakeTitleBlock();
   // Asks for the PDF file name ("" when cancelled); tests replace it.
   std::function<std::string()> AskPdfFileName;
   // The print dialog on a printer set to the current choice: false when cancelled; tests replace it.

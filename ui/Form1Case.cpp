@@ -21,6 +21,7 @@
 #include "core/input_capture.h"
 #include "core/scoped_value.h"
 #include "core/text_window.h"
+#include "cycle/Recalculate.h"
 #include "materials/design_code.h"
 #include "text/numtext.h"
 #include "ui/Druk_glowny.h"
@@ -226,7 +227,9 @@ void TForm1::OpenCaseFile(const std::string& path) {
   OtulenieEn->SetSettings(OtulenieEn->StartSettings());
   OtulenieEn->SetSettings(settings);
   Opis->Clear();
-  Opis->SetTexts(settings);
+  Opis->SetTexts({{"projekt", c.title.projekt}, {"element", c.title.element}, {"projektant", c.title.projektant}});
+  if (c.title.data) Opis->SetTexts({{"data", *c.title.data}});
+  TakeTitleBlock();
   ApplyCase(c);
   SetDocument(path);
 }
@@ -248,7 +251,23 @@ void TForm1::OtworzClick() {
 
 void TForm1::ZapiszClick() { Save(); }
 
-void TForm1::OpisClick() { Opis->exec(); }
+void TForm1::OpisClick() {
+  if (Opis->exec() != QDialog::Accepted) return;
+  TakeTitleBlock();
+  RecalculatePreview();
+}
+
+// The sheets' title block carries the texts of "Opis ...".
+void TForm1::TakeTitleBlock() {
+  TitleBlock title;
+  for (const auto& [name, text] : Opis->Texts()) {
+    if (name == "projekt") title.projekt = text;
+    if (name == "element") title.element = text;
+    if (name == "projektant") title.projektant = text;
+    if (name == "data") title.data = text;
+  }
+  SetTitleBlock(title);
+}
 
 void TForm1::ZapiszJakoClick() { SaveAs(); }
 
@@ -256,6 +275,7 @@ void TForm1::NowyClick() {
   if (!MaybeSave()) return;
   OtulenieEn->SetSettings(OtulenieEn->StartSettings());
   Opis->Clear();
+  TakeTitleBlock();
   ApplyCase(CalcCase{});
   SetDocument({});
 }

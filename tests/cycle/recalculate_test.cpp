@@ -36,6 +36,7 @@ class RecalculateTest : public ::testing::Test {
     Printer = nullptr;
     PrinterCanvas = nullptr;
     ResetGlyphTables();
+    ResetTitleBlock();
   }
 
   static bool Has(const std::vector<std::string>& texts, const std::string& text) {
@@ -245,6 +246,26 @@ TEST_F(RecalculateTest, EachCheckBoxAddsItsOwnSheetInOrder) {
     }
     Printer = nullptr;
   }
+}
+
+// The title block the window sets is on every sheet from the next recalculation on, each sheet
+// numbered among those laid out; a reset brings back empty texts and today's date.
+TEST_F(RecalculateTest, TheTitleBlockSetIsOnEverySheetOfThePreview) {
+  SetTestView();
+  SetTitleBlock({"Hala", "B-1", "Jan", "15.12.2026"});
+  for (const bool third : {false, true}) {
+    preview.Clear();
+    window->SetChecked(Control::CB_Arkusz3, third);
+    Recalculate(true, false);
+    const std::vector<std::string> texts = LabelTexts(preview);
+    const size_t sheets = third ? 3 : 2;
+    for (const char* field : {"Projekt: Hala", "Element: B-1", "Projektant: Jan", "Data: 15.12.2026"})
+      EXPECT_EQ(CountOf(texts, field), sheets) << field;
+    for (size_t n = 1; n <= sheets; ++n)
+      EXPECT_EQ(CountOf(texts, "Arkusz " + std::to_string(n) + "/" + std::to_string(sheets)), 1u) << n;
+  }
+  ResetTitleBlock();
+  EXPECT_EQ(CurrentTitleBlock(), (TitleBlock{"", "", "", TodayText()}));
 }
 
 TEST_F(RecalculateTest, TheChecksSheetLeavesTheGeneralMethodsState) {

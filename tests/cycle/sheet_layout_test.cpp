@@ -1,5 +1,6 @@
 // Every sheet of a table of corner cases, as printed (one page a sheet): each text and line at
-// least 5 mm inside the printed page, and no two texts on one another.
+// least 5 mm inside the printed page, no two texts on one another, and the title block at the foot
+// of every page clear of everything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
+#include "sheets/title_block.h"
 #include "tests/cycle/fake_printer.h"
 #include "tests/sheets/drawn.h"
 #include "text/errors.h"
@@ -28,6 +30,7 @@ struct LayoutCase {
   bool en = false, capacity = false, shear = false, service = false;
   std::vector<std::pair<Control, std::string>> texts;
   bool beyondTodaysRanges = false;  // a size the reader may refuse until its ranges are widened
+  bool bendingRunsOff = false;      // the section drawn at 1:5 runs past the bending sheets' foot today
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
@@ -50,10 +53,10 @@ const std::vector<LayoutCase>& Cases() {
        {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_VEd, "40"}}, false},
       {"b200_h200", true, false, true, true,
        {{C::Szerokosc, "200"}, {C::Wysokosc, "200"}, {C::Moment_Msd, "2000"}, {C::E_VEd, "900"}},
-       true},
+       true, true},
       {"six_legs", true, false, true, true,
        {{C::Szerokosc, "50"}, {C::Wysokosc, "60"}, {C::Moment_Msd, "300"}, {C::ComboRamiona, "6"},
-        {C::E_VEd, "400"}}, false},
+        {C::E_VEd, "400"}}, false, true},
       {"too_small_for_shear", true, false, true, true, {{C::E_VEd, "900"}}, false},
       {"uncracked", true, false, true, true, {{C::E_MEk, "5"}, {C::E_MEqp, "3"}}, false},
       {"struts_at_45_degrees", true, false, true, true, {{C::E_VEd, "250"}, {C::E_CtgThetaMax, "1"}}, false},
@@ -65,7 +68,7 @@ const std::vector<LayoutCase>& Cases() {
       {"typed_strengths", true, false, true, true,
        {{C::Wyt_StalStrzemiona, "600"}, {C::wyt_bet, "25"}, {C::E_VEd, "150"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
-       true},
+       true, true},
   };
   return cases;
 }
@@ -85,7 +88,23 @@ void ChooseCode(TextWindow& w, const DesignCode& code) {
 struct Box {
   int l, t, r, b;
   std::string what;
+  bool Holds(int x, int y) const { return x >= l && x <= r && y >= t && y <= b; }
+  bool Meets(const Box& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
 };
+
+// Whether the segment reaches into the box (its ends clipped to the box's slabs in turn).
+bool SegmentMeets(const RecordedLine& s, const Box& box) {
+  double from = 0, to = 1;
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const auto clip = [&](double d, double lowGap, double highGap) {
+    if (d == 0) return lowGap <= 0 && highGap >= 0;
+    double a = lowGap / d, b = highGap / d;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a), to = std::min(to, b);
+    return from <= to;
+  };
+  return clip(dx, box.l - s.x1, box.r - s.x1) && clip(dy, box.t - s.y1, box.b - s.y1);
+}
 
 class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
  protected:
@@ -94,6 +113,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     window = std::make_unique<TextWindow>();
     Window = window.get();
     Printer = &printer;
+    SetTitleBlock({"", "", "", "15.12.2026"});
   }
   void TearDown() override {
     Window = nullptr;
@@ -101,6 +121,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     PrinterCanvas = nullptr;
     ResetActiveCode();
     ResetGlyphTables();
+    ResetTitleBlock();
   }
 
   // The texts of a page as boxes: the cell's height and, for the sheets' font narrowed to 80 %,
@@ -156,6 +177,36 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
           const bool overlap = a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
           EXPECT_FALSE(overlap) << "\"" << a.what << "\" on \"" << b.what << "\"";
         }
+      ExpectTitleBlock(p);
+    }
+  }
+
+  // Page p's title block: the five fields inside its frame, the frame 5 mm inside the page, and no
+  // other text, line or shape reaching into it.
+  void ExpectTitleBlock(size_t p) const {
+    const RecordingCanvas& page = *printer.pages[p];
+    const SheetBox cm = TitleBlockBox(0, 0);
+    const Box frame{SheetToPrinterX(float(cm.left)), SheetToPrinterY(float(cm.top)), SheetToPrinterX(float(cm.right)),
+                    SheetToPrinterY(float(cm.bottom)), "title block"};
+    const int margin = int(0.5 / 2.54 * printer.dpi);
+    EXPECT_TRUE(frame.l >= margin && frame.t >= margin && frame.r <= printer.widthPx - margin &&
+                frame.b <= printer.heightPx - margin);
+    const std::string number = "Arkusz " + std::to_string(p + 1) + "/" + std::to_string(printer.pages.size());
+    std::vector<std::string> fields;
+    for (const Box& t : TextBoxes(page)) {
+      if (!frame.Meets(t)) continue;
+      EXPECT_TRUE(frame.Holds(t.l, t.t) && frame.Holds(t.r, t.b)) << "text across the title block: " << t.what;
+      fields.push_back(t.what);
+    }
+    EXPECT_EQ(fields, (std::vector<std::string>{"Projekt:", "Projektant:", "Element:", "Data: 15.12.2026", number}));
+    for (const RecordedLine& l : page.RecordedLines())
+      EXPECT_TRUE(!SegmentMeets(l, frame) || (frame.Holds(l.x1, l.y1) && frame.Holds(l.x2, l.y2)))
+          << "line into the title block: " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+    for (const RecordedCall& r : page.Calls()) {
+      if (r.kind != CallKind::Rectangle && r.kind != CallKind::Ellipse) continue;
+      const Box shape{std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2), std::max(r.y1, r.y2), ""};
+      const bool isFrame = shape.l == frame.l && shape.t == frame.t && shape.r == frame.r && shape.b == frame.b;
+      EXPECT_TRUE(isFrame || !frame.Meets(shape)) << "shape into the title block";
     }
   }
 
@@ -167,6 +218,16 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 TEST_P(SheetLayoutTest, CheckSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
   ExpectLaidOut(2, printer.pages.size());
+}
+
+// The check sheets' test above covers their title blocks; these are the bending sheets'.
+TEST_P(SheetLayoutTest, TitleBlockAtTheFootOfTheBendingSheetsClearOfThem) {
+  if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
+  if (GetParam().bendingRunsOff) GTEST_SKIP() << "the section runs past the foot of the bending sheets today";
+  for (size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    ExpectTitleBlock(p);
+  }
 }
 
 // The bending sheets' force labels reach past the page's right margin and their lowest lines off

@@ -115,6 +115,23 @@ TEST_F(PdfPixelsTest, EachPageHoldsOnlyItsOwnSheet) {
   }
 }
 
+// The title block is text on every page, so that a search of the PDF finds the project and the sheet.
+TEST_F(PdfPixelsTest, TitleBlockIsTextOnEveryPage) {
+  UseEnWithChecks();
+  SetTitleBlock({"Hala magazynowa Łódź", "Belka B-1 żelbetowa", "inż. Jan Świątek",
+                 "15.12.2026"});
+  const std::string pdf = PrintPdf();
+  ResetTitleBlock();
+  ASSERT_EQ(PdfPages(pdf), 4);
+  for (int page = 1; page <= 4; ++page) {
+    const std::string text = PageText(pdf, page);
+    for (const std::string& field : std::vector<std::string>{"Projekt: Hala magazynowa Łódź", "Element: Belka B-1 żelbetowa",
+                                    "Projektant: inż. Jan Świątek", "Data: 15.12.2026",
+                                    "Arkusz " + std::to_string(page) + "/4"})
+      EXPECT_NE(text.find(field), std::string::npos) << "page " << page << ": " << field << "\n" << text;
+  }
+}
+
 // Lines are gathered until something else is drawn: those of a page's end must land on that page.
 TEST_F(PdfPixelsTest, LinesDrawnLastStayOnTheirPage) {
   const std::string path = PathOf("linie.pdf");

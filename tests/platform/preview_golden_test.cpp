@@ -39,8 +39,10 @@ class PreviewGoldenTest : public FileRenderTest, public ::testing::WithParamInte
   void SetUp() override {
     FileRenderTest::SetUp();
     LoadStrokeFonts();
+    SetTitleBlock({"", "", "", "15.12.2026"});  // a fixed date, not today's
   }
   void TearDown() override {
+    ResetTitleBlock();
     ResetGlyphTables();
     FileRenderTest::TearDown();
   }
@@ -96,9 +98,9 @@ TEST_F(PreviewGoldenTest, RedrawAfterAPanIsTheSameBitmap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewGoldenTest,
     ::testing::Values(
-        GoldenCase{"design", false, "50", false, 1, 1280, 800, "4319b66f1a6db01f"},
-        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "62ec54991e7fe822"},
-        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "c64be5fe242e5b7e"},
+        GoldenCase{"design", false, "50", false, 1, 1280, 800, "7b945710b336d889"},
+        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "ddcab021ed51da58"},
+        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "0599945aab388349"},
         GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "347f567d168f1e7d"},
         GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });

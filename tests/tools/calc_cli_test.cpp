@@ -13,14 +13,25 @@
 namespace korvante {
 namespace {
 
-// Records each file asked for with the moment its case's controls show; fails on names with "bad".
+// Records each file asked for with the moment its case's controls show and its title block; fails on
+// names with "bad".
 class FakeRenderer : public SheetRenderer {
  public:
   std::vector<std::string> calls;
-  void WritePng(const std::string& path) override { Record("png " + path); }
-  void WritePdf(const std::string& path) override { Record("pdf " + path); }
+  std::vector<TitleBlock> titles;
+  void WritePng(const std::string& path, const TitleBlock& title) override {
+    titles.push_back(title);
+    Record("png " + path);
+  }
+  void WritePdf(const std::string& path, const TitleBlock& title) override {
+    titles.push_back(title);
+    Record("pdf " + path);
+  }
   void BeginPdfReport(const std::string& path) override { calls.push_back("report " + path); }
-  void AddToPdfReport(int caseNumber) override { Record("case " + std::to_string(caseNumber)); }
+  void AddToPdfReport(int caseNumber, const TitleBlock& title) override {
+    titles.push_back(title);
+    Record("case " + std::to_string(caseNumber));
+  }
   void FinishPdfReport() override { calls.push_back("finish"); }
 
  private:
@@ -54,7 +65,7 @@ TEST(CalcCliTest, HelpInPolishAndEnglishNamesEveryOptionAndName) {
   const std::string polish = r.out.substr(0, english), rest = r.out.substr(english);
   EXPECT_NE(polish.find("U\u017Cycie:"), std::string::npos);
   for (const std::string& half : {polish, rest}) {
-    for (const auto* names : {&CaseNames(), &CheckNames()})
+    for (const auto* names : {&CaseNames(), &CheckNames(), &TitleNames()})
       for (std::string_view name : *names) EXPECT_NE(half.find("  " + std::string(name) + " "), std::string::npos) << name;
     for (const char* option : {"--batch", "--csv", "--png", "--pdf", "--help", "--version", "{n}", "[kNm]", "[mm]", "[cm2]", "[MPa]"})
       EXPECT_NE(half.find(option), std::string::npos) << option;
@@ -92,6 +103,31 @@ TEST(CalcCliTest, FileNamesTakeTheCaseLineNumber) {
   const CliRun csv = Calc({"--csv", "-", "--pdf", "c{n}.pdf"}, "Moment_Msd,ComboBeton,wyt_bet\n100,\"B\n30\",20\n200,B30,\n", {&renderer});
   EXPECT_EQ(csv.status, 0) << csv.out;
   EXPECT_EQ(renderer.calls, (std::vector<std::string>{"pdf c2.pdf Msd=100", "pdf c4.pdf Msd=200"}));
+}
+
+// Each case's own title block reaches its files, by a single case's items, a batch line and a CSV row;
+// without "data" the date is today's.
+TEST(CalcCliTest, EachCaseDrawsItsOwnTitleBlock) {
+  const TitleBlock hall{"Hala", "B-1", "Jan", "01.02.2026"}, empty{"", "", "", TodayText()};
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<TitleBlock> titles;
+  } cases[] = {
+      {{"projekt=Hala", "element=B-1", "projektant=Jan", "data=01.02.2026", "--png", "a.png"}, "", {hall}},
+      {{"--batch", "--pdf", "b{n}.pdf"}, "projekt=Hala element=B-1 projektant=Jan data=01.02.2026\nMoment_Msd=60\n",
+       {hall, empty}},
+      {{"--csv", "-", "--pdf", "c{n}.pdf"},
+       "projekt,element,projektant,data,Moment_Msd\n\"Hala, segment A\",\u017Bebro 3,,,\n,,,,60\n",
+       {{"Hala, segment A", "\u017Bebro 3", "", TodayText()}, empty}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    FakeRenderer renderer;
+    const CliRun r = Calc(c.args, c.input, {&renderer});
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_EQ(renderer.titles, c.titles);
+  }
 }
 
 // A PDF name without {n} gathers a batch into one report, in order; a PNG name without it is refused.

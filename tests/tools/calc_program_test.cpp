@@ -88,6 +88,21 @@ TEST_F(CalcProgramTest, TheShortfallWarningIsOnThePdfsFirstPage) {
   }
 }
 
+// The title block's texts given to the tool stand on every page of its PDF.
+TEST_F(CalcProgramTest, TheTitleBlockIsOnEveryPage) {
+  const CommandRun r = Calc("'projekt=Hala magazynowa' 'element=Belka B-1' 'projektant=inż. Jan Nowak' "
+                            "data=15.12.2026 scinanie=1 --pdf tytul.pdf");
+  ASSERT_EQ(r.status, 0) << Err();
+  for (int page = 1; page <= 3; ++page) {
+    const std::string n = std::to_string(page);
+    const CommandRun text = RunCommand("pdftotext -f " + n + " -l " + n + " '" + (dir_ / "tytul.pdf").string() + "' -");
+    for (const std::string& field : std::vector<std::string>{"Projekt: Hala magazynowa", "Element: Belka B-1",
+                                                             "Projektant: inż. Jan Nowak", "Data: 15.12.2026",
+                                                             "Arkusz " + n + "/3"})
+      EXPECT_NE(text.out.find(field), std::string::npos) << field << "\n" << text.out;
+  }
+}
+
 TEST_F(CalcProgramTest, BatchFilesAreNumberedByLine) {
   const CommandRun r = Calc("--batch --png 'arkusz {n}.png'", "Moment_Msd=250\n\nWysokosc=x\nzadanie=nosnosc E_IloscPretow=8\n");
   EXPECT_EQ(r.status, 1) << Err();

@@ -90,6 +90,28 @@ TEST_F(CaseFileTest, TextsRoundTripUnderEitherSeparator) {
   EXPECT_EQ(ParseCaseFile(CaseFileText(point, '.'), "p.korvante", ','), kCapacityCase);
 }
 
+// The title block's texts are kept as typed, even where they read as a number; a file without them
+// still reads.
+TEST_F(CaseFileTest, TitleBlockTextsAreNeverNumbers) {
+  const CaseInputs title = {{"projekt", "2.5"}, {"element", "1,5"}, {"projektant", "inż. Jan Świątek"},
+                            {"data", "15.12.2026"}};
+  for (char separator : {',', '.'}) {
+    const std::string text = CaseFileText(title, separator);
+    EXPECT_NE(text.find("\"projekt\": \"2.5\",\n    \"element\": \"1,5\""), std::string::npos) << text;
+    for (char reader : {',', '.'}) EXPECT_EQ(ParseCaseFile(text, "p.korvante", reader), title) << text;
+  }
+  CalcCase old;
+  AddInputs(old, ParseCaseFile(CaseFileText(kCapacityCase, '.'), "p.korvante", '.'));
+  EXPECT_EQ(old.title.Block(), (TitleBlock{"", "", "", TodayText()}));
+  // As the window saves its title block and opens it again.
+  const TitleBlock saved{"Hala 2,5", "B-1", "", ""};
+  CaseInputs inputs = kCapacityCase;
+  AddTitleInputs(inputs, saved);
+  CalcCase opened;
+  AddInputs(opened, ParseCaseFile(CaseFileText(inputs, ','), "p.korvante", '.'));
+  EXPECT_EQ(opened.title.Block(), saved);
+}
+
 TEST_F(CaseFileTest, EveryNameOfTheToolIsAccepted) {
   CaseInputs all;
   for (std::string_view name : CaseNames())
