@@ -86,9 +86,10 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
 // The room the sheets take around the section [sheet cm], from the widest and lowest of both sheets:
 // the first sheet's section starts 5 cm from its left edge and its forces reach 10.2 cm right of it,
 // further where a force's text is wider;
-// the texts below reach 9.6 cm (design) or 7.9 cm (capacity) under a bottom 9 cm plus the section.
+// the texts below reach 9.75 cm (design) or 7.9 cm (capacity) under a bottom 9 cm plus the section,
+// and stay above the title block at the sheet's foot.
 constexpr double kLeftOfSection = 5.0, kRightOfSection = 10.2, kAboveSection = 9.0;
-constexpr double kBelowDesign = 9.6, kBelowCapacity = 7.9;
+constexpr double kBelowDesign = 9.75, kBelowCapacity = 7.9, kTitleBlockRoom = 1.7;
 // Clear of the sheet's edges, so that the printed page keeps 5 mm round everything.
 constexpr double kEdge = 0.25;
 constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
@@ -106,7 +107,7 @@ bool FitsAt(double skala, Task task) {
   const double below = task == Task::Design ? kBelowDesign : kBelowCapacity;
   const double right = std::max(kRightOfSection, ForceTextsRight());
   return kLeftOfSection + double(S.b) * skala + right <= SheetW - kEdge &&
-         kAboveSection + double(S.h) * skala + below <= SheetH - kEdge;
+         kAboveSection + double(S.h) * skala + below <= SheetH - kTitleBlockRoom;
 }
 
 }  // namespace

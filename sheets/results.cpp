@@ -87,8 +87,9 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
 }
 
 // Each sheet's verdict: the design moment against its method's capacity of the bars as laid out,
-// and the utilisation below it; red where the section falls short.
-void VerdictLines(double x, double y, bool screen, bool printer) {
+// with the utilisation; red where the section falls short. The general sheet, whose coefficients
+// stand above it, gives both on one line to stay clear of the title block.
+void VerdictLines(double x, double y, bool oneLine, bool screen, bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
   const double mrd = S.SimplifiedPass ? DesignCapacity(S) : GeneralDesignCapacity(S);
   const bool fallsShort = mrd < double(S.Msd) - kShortfallToleranceKNcm;
@@ -97,11 +98,18 @@ void VerdictLines(double x, double y, bool screen, bool printer) {
   const std::string verdict = std::string(t.moment) + " = " + kNm(S.Msd) + (fallsShort ? " > " : " \u2264 ") +
                               t.resisting + " = " + kNm(mrd) + " kNm \u2013 " +
                               (fallsShort ? "niespe\u0142niony" : "spe\u0142niony");
+  const std::string utilisation =
+      mrd > 0 ? t.moment + std::string("/") + t.resisting + " = " +
+                    FormatFloat("######0.0", double(S.Msd) / mrd * 100) + " %"
+              : std::string();
+  if (oneLine) {
+    DrawColouredLabel(utilisation.empty() ? verdict : verdict + ", " + utilisation, colour, x, y,
+                      0.45, screen, printer);
+    return;
+  }
   DrawColouredLabel(verdict, colour, x, y, 0.5, screen, printer);
-  if (!(mrd > 0)) return;
-  DrawColouredLabel(std::string("Wykorzystanie ") + t.moment + "/" + t.resisting + " = " +
-                        FormatFloat("######0.0", double(S.Msd) / mrd * 100) + " %",
-                    colour, x, y + 0.8, 0.5, screen, printer);
+  if (utilisation.empty()) return;
+  DrawColouredLabel("Wykorzystanie " + utilisation, colour, x, y + 0.8, 0.5, screen, printer);
 }
 
 double BaseLine(float originY) { return double(originY) + double(S.Y0) + double(S.h) * S.Skala; }
@@ -124,9 +132,9 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
         screen, printer);
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
         printer);
-  // The general sheet's verdict follows its coefficients, the rows as close as the first sheet's.
-  CoefficientRows(ox, yB + 8.6, yB + 9.4, screen, printer);
-  VerdictLines(x, S.SimplifiedPass ? yB + 8.6 : yB + 10.2, screen, printer);
+  // The general sheet's verdict follows its coefficients, the rows closer than the first sheet's.
+  CoefficientRows(ox, yB + 8.4, yB + 9.1, screen, printer);
+  VerdictLines(x, S.SimplifiedPass ? yB + 8.6 : yB + 9.8, !S.SimplifiedPass, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // Sheet cm. The texts start where the sheets' own texts do; the right and bottom edges keep
 // 2 mm more than the printed page's 5 mm margin for the frame's pen.
-constexpr double kLeft = 1.0, kEdge = 0.7, kRowH = 0.6, kRightW = 6.4, kDateW = 3.8;
-constexpr double kSize = 0.32, kPad = 0.15, kBaseline = 0.12;
+constexpr double kLeft = 1.0, kEdge = 0.6, kRowH = 0.5, kRightW = 6.4, kDateW = 3.8;
+constexpr double kSize = 0.28, kPad = 0.15, kBaseline = 0.12;
 constexpr double kCellCm = 1.25 * kSize;  // the text cell's height on paper
 constexpr int kMeasurePx = 100;            // the cell height the widths are measured at
 constexpr double kFramePenMm = 0.3, kRulePenMm = 0.1;

@@ -30,7 +30,6 @@ struct LayoutCase {
   bool en = false, capacity = false, shear = false, service = false;
   std::vector<std::pair<Control, std::string>> texts;
   bool beyondTodaysRanges = false;  // a size the reader may refuse until its ranges are widened
-  bool bendingRunsOff = false;      // the section drawn at 1:5 runs past the bending sheets' foot today
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
@@ -53,10 +52,10 @@ const std::vector<LayoutCase>& Cases() {
        {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_VEd, "40"}}, false},
       {"b200_h200", true, false, true, true,
        {{C::Szerokosc, "200"}, {C::Wysokosc, "200"}, {C::Moment_Msd, "2000"}, {C::E_VEd, "900"}},
-       true, true},
+       true},
       {"six_legs", true, false, true, true,
        {{C::Szerokosc, "50"}, {C::Wysokosc, "60"}, {C::Moment_Msd, "300"}, {C::ComboRamiona, "6"},
-        {C::E_VEd, "400"}}, false, true},
+        {C::E_VEd, "400"}}, false},
       {"too_small_for_shear", true, false, true, true, {{C::E_VEd, "900"}}, false},
       {"uncracked", true, false, true, true, {{C::E_MEk, "5"}, {C::E_MEqp, "3"}}, false},
       {"struts_at_45_degrees", true, false, true, true, {{C::E_VEd, "250"}, {C::E_CtgThetaMax, "1"}}, false},
@@ -68,7 +67,7 @@ const std::vector<LayoutCase>& Cases() {
       {"typed_strengths", true, false, true, true,
        {{C::Wyt_StalStrzemiona, "600"}, {C::wyt_bet, "25"}, {C::E_VEd, "150"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
-       true, true},
+       true},
   };
   return cases;
 }
@@ -223,15 +222,14 @@ TEST_P(SheetLayoutTest, CheckSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
 // The check sheets' test above covers their title blocks; these are the bending sheets'.
 TEST_P(SheetLayoutTest, TitleBlockAtTheFootOfTheBendingSheetsClearOfThem) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
-  if (GetParam().bendingRunsOff) GTEST_SKIP() << "the section runs past the foot of the bending sheets today";
   for (size_t p = 0; p < 2; ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
     ExpectTitleBlock(p);
   }
 }
 
-// The bending sheets' force labels reach past the page's right margin and their lowest lines off
-// tall sections today; enabled when their automatic scale and placement land.
+// The bending sheets' force diagrams and their right-hand check lines reach past the page's right
+// margin by the test's generous text widths; enabled when their placement is measured.
 TEST_P(SheetLayoutTest, DISABLED_BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
   ExpectLaidOut(0, 2);

@@ -143,10 +143,12 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
     const char* note;
   } cases[] = {
       {20, 40, 0.2f, Task::Design, 0.2f, ""},
-      {25, 45, 0.2f, Task::Design, 0.2f, ""},  // 20.2 cm wide, 27.6 cm deep: inside
+      {25, 40, 0.2f, Task::Design, 0.2f, ""},  // 26.75 cm deep: clear of the title block's 1.7 cm
+      {25, 45, 0.2f, Task::Design, 0.1f, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},  // 27.75 cm: into it
       {25, 60, 0.2f, Task::Design, 0.1f, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
       {25, 60, 0.2f, Task::Capacity, 0.1f, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
-      {25, 50, 0.2f, Task::Capacity, 0.2f, ""},  // fewer lines below the section than a design's
+      {25, 45, 0.2f, Task::Capacity, 0.2f, ""},  // fewer lines below the section than a design's
+      {25, 50, 0.2f, Task::Capacity, 0.1f, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
       {100, 20, 0.2f, Task::Design, 0.05f, "skala 1:20 (1:5 nie mie\u015Bci si\u0119)"},
       {200, 200, 0.2f, Task::Design, 0.02f, "skala 1:50 (1:5 nie mie\u015Bci si\u0119)"},
       {20, 40, 1.0f, Task::Design, 0.2f, "skala 1:5 (1:1 nie mie\u015Bci si\u0119)"},

@@ -107,10 +107,10 @@ TEST_F(EnSheetTest, CoefficientLineWithoutTheRange) {
   S.ksi_eff = 0.2f;
   DrawDesignResults(true, false, 2.0f, 1.5f);
   const auto row = [&](const std::string& text, double x) {
-    return Drew(screen, [=] { DrawText(text, kBlack, x, kYB + 9.4, 0.5, 0.4, 0.2, 0, true, false); });
+    return Drew(screen, [=] { DrawText(text, kBlack, x, kYB + 9.1, 0.5, 0.4, 0.2, 0, true, false); });
   };
   EXPECT_FALSE(row(" ( zakres 1b )", 6.0));
-  EXPECT_TRUE(Drew(screen, [] { DrawTextGreek("x=0,200", kBlack, 4.0, kYB + 9.4, 0.5, 0.4, 0.2, 0, true, false); }));
+  EXPECT_TRUE(Drew(screen, [] { DrawTextGreek("x=0,200", kBlack, 4.0, kYB + 9.1, 0.5, 0.4, 0.2, 0, true, false); }));
 }
 
 // The face is always at 3.5 per mille; the bars' strain 3.5 (1 - xi) / xi; the larger of the two

@@ -102,9 +102,9 @@ TEST_F(ResultsTest, GeneralSheetEndsWithItsOwnVerdict) {
   };
   const Case cases[] = {
       {true, 4, 2, 12000, "MEd = 120,00 \u2264 MRd = 122,98 kNm \u2013 spe\u0142niony",
-       "Wykorzystanie MEd/MRd = 97,6 %", kBlack},
+       "MEd = 120,00 \u2264 MRd = 122,98 kNm \u2013 spe\u0142niony, MEd/MRd = 97,6 %", kBlack},
       {false, 12, 2, 34254.2f, "MEd = 342,54 > MRd = 341,40 kNm \u2013 niespe\u0142niony",
-       "Wykorzystanie MEd/MRd = 100,3 %", kRed},
+       "MEd = 342,54 > MRd = 341,40 kNm \u2013 niespe\u0142niony, MEd/MRd = 100,3 %", kRed},
   };
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
   for (const Case& c : cases) {
@@ -114,11 +114,10 @@ TEST_F(ResultsTest, GeneralSheetEndsWithItsOwnVerdict) {
     S.SingleReinforced = c.single;
     S.n1 = c.n1, S.n2 = c.n2, S.Msd = c.msd;
     DrawDesignResults(true, false, 2.0f, 1.5f);
-    const auto line = [&](const char* text, double y) {
-      return [=] { DrawLabel(text, c.colour, 4.0, y, 0.5, true, false); };
-    };
-    EXPECT_TRUE(DrewInOrder(screen, {line(c.verdict, kYB + 10.2), line(c.utilisation, kYB + 11.0)}))
-        << c.verdict << "\n" << LabelTexts(screen).back();
+    // One line below the coefficients, so that the sheet stays clear of its title block.
+    EXPECT_TRUE(Drew(screen, [&] { DrawLabel(c.utilisation, c.colour, 4.0, kYB + 9.8, 0.45, true, false); }))
+        << c.utilisation << "\n" << LabelTexts(screen).back();
+    EXPECT_FALSE(Drew(screen, [&] { DrawLabel(c.verdict, c.colour, 4.0, kYB + 9.8, 0.5, true, false); }));
   }
 }
 
@@ -193,10 +192,10 @@ TEST_F(ResultsTest, SecondSheetRowsStandLowerInTheDesignBlock) {
   DrawDesignResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(
       screen,
-      {Row("Współczynniki ", ox + 2.0, kYB + 8.6, false), Row("x=0,200", ox + 2.0, kYB + 9.4, true),
-       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.4, false),
-       Row("w(x)=0,188", ox + 8.0, kYB + 9.4, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.4, true),
-       Row("m(x)=0,171", ox + 14.0, kYB + 9.4, true)}));
+      {Row("Współczynniki ", ox + 2.0, kYB + 8.4, false), Row("x=0,200", ox + 2.0, kYB + 9.1, true),
+       Row(" ( zakres 1b )", ox + 4.0, kYB + 9.1, false),
+       Row("w(x)=0,188", ox + 8.0, kYB + 9.1, true), Row("z(x)=0,910", ox + 11.0, kYB + 9.1, true),
+       Row("m(x)=0,171", ox + 14.0, kYB + 9.1, true)}));
   screen.Clear();
   DrawCapacityResults(true, false, float(ox), 1.5f);
   EXPECT_TRUE(DrewInOrder(screen, {Row("Współczynniki ", ox + 2.0, kYB + 6.9, false),
