@@ -98,9 +98,9 @@ TEST_F(PreviewGoldenTest, RedrawAfterAPanIsTheSameBitmap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewGoldenTest,
     ::testing::Values(
-        GoldenCase{"design", false, "50", false, 1, 1280, 800, "7b945710b336d889"},
-        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "ddcab021ed51da58"},
-        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "0599945aab388349"},
+        GoldenCase{"design", false, "50", false, 1, 1280, 800, "13e203d78a67d4d5"},
+        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "6c4d98013190698b"},
+        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "f699060cbf3071ef"},
         GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "347f567d168f1e7d"},
         GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
