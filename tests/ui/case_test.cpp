@@ -134,6 +134,7 @@ TEST_F(CaseTest, TheFileHoldsEveryInputOfTheToolsNames) {
     if (name != "wyt_bet" && name != "Wyt_stal" && name != "L_PolePowierzchni") inputs.emplace_back(name);
   for (std::string_view name : CheckNames())
     if (name != "Wyt_StalStrzemiona") inputs.emplace_back(name);
+  for (std::string_view name : TitleNames()) inputs.emplace_back(name);
   EXPECT_EQ(names, inputs);
 }
 
@@ -351,11 +352,12 @@ TEST_F(CaseTest, TheTitleTextsGoIntoTheFileAndBack) {
   });
   EXPECT_EQ(form->Opis->Texts(), typed);
   SaveAs(Path("hala.korvante"));
-  // korvante-calc reads the same file and passes the window's own settings over.
+  // korvante-calc reads the same file: the title texts are its inputs too, the cover dialog's
+  // settings the window's own.
   CaseInputs settings;
-  for (const auto& [name, text] : ReadCaseFile(Path("hala.korvante"), DecimalSeparator, &settings))
-    EXPECT_TRUE(name != "projekt" && name != "data" && name != "OtulinaDeltaCdev") << name;
-  EXPECT_NE(std::find(settings.begin(), settings.end(), typed[1]), settings.end());
+  const CaseInputs inputs = ReadCaseFile(Path("hala.korvante"), DecimalSeparator, &settings);
+  for (const auto& text : typed) EXPECT_NE(std::find(inputs.begin(), inputs.end(), text), inputs.end()) << text.first;
+  for (const auto& [name, text] : settings) EXPECT_TRUE(name.rfind("Otulina", 0) == 0) << name;
   form->NowyClick();
   EXPECT_EQ(form->Opis->E_Projekt->text(), "");
   EXPECT_EQ(form->Opis->E_Data->text(), QDate::currentDate().toString("dd.MM.yyyy"));
