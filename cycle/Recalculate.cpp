@@ -11,6 +11,7 @@
 #include "core/section_checks.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
+#include "drawing/RecordingCanvas.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
@@ -68,15 +69,34 @@ void QuerySheetSize(bool refresh) {
   }
 }
 
+// The sheets a print makes documents of, counted from 1; 0: every sheet.
+int PrintFrom = 0, PrintTo = 0;
+size_t DocumentSheet = 0;  // the sheet whose document is open
+bool DocumentPrinted = false;
+
+// A sheet outside the printed range is drawn on a canvas that no page keeps.
+RecordingCanvas& UnprintedSheet() {
+  static RecordingCanvas canvas;
+  return canvas;
+}
+
 void BeginPrintDocument() {
   PrinterDevice& p = RequirePrinter();
+  const int number = int(DocumentSheet) + 1;
+  DocumentPrinted = PrintFrom == 0 || (number >= PrintFrom && number <= PrintTo);
+  if (!DocumentPrinted) {
+    UnprintedSheet().Clear();
+    PrinterCanvas = &UnprintedSheet();
+    return;
+  }
   p.BeginDoc();
   PrinterCanvas = &p.Surface();
 }
 
 void EndPrintDocument() {
   PrinterCanvas = nullptr;
-  Printer->EndDoc();
+  if (DocumentPrinted) Printer->EndDoc();
+  DocumentPrinted = false;
 }
 
 void StartPrinting() {
@@ -86,6 +106,7 @@ void StartPrinting() {
   PrinterPxPerCmX = PrinterDpiX * 0.3937007874;
   PrinterPxPerCmY = PrinterDpiY * 0.3937007874;
   p.SetPortrait();
+  DocumentSheet = 0;
   BeginPrintDocument();
 }
 
@@ -152,6 +173,7 @@ void NextPrintDocument(bool printer, size_t sheet) {
   if (!printer) return;
   EndPrintDocument();
   Sheets[sheet] = TSheetOrigin{};
+  DocumentSheet = sheet;
   BeginPrintDocument();
 }
 
@@ -275,6 +297,11 @@ void PrintThenRedraw(const std::function<void()>& print) {
 
 void PrintSheets() {
   PrintThenRedraw([] { Recalculate(false, true); });
+}
+
+void PrintSheets(int from, int to) {
+  const ScopedValue<int> first(PrintFrom, from < 1 ? 1 : from), last(PrintTo, to);
+  PrintSheets();
 }
 
 }  // namespace korvante

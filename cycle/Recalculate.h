@@ -39,8 +39,10 @@ class PrintAndPreviewError : public std::exception {
 // error is passed on after the preview has been redrawn; PrintAndPreviewError when both fail).
 void PrintThenRedraw(const std::function<void()>& print);
 
-// "Druk": the print cycle to Printer, then the preview cycle.
+// "Druk": the print cycle to Printer, then the preview cycle; with a range, only the sheets from
+// `from` to `to` (counted from 1 among those laid out) become print documents.
 void PrintSheets();
+void PrintSheets(int from, int to);
 
 // The message of the printer error when no printer is installed.
 extern const char* const kNoPrinterMessage;

@@ -292,6 +292,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   bool sheetsStale_ = false;
   QString lastPrinter_;  // the print dialog's last choice (empty: the system's default)
   int lastCopies_ = 1;
+  int printFrom_ = 0, printTo_ = 0;  // the sheets the dialog's page range chose; 0: every sheet
   QList<QKeySequence> windowKeys_;  // the window's own shortcuts, which no edit box may take
   bool fitWholeSheets_ = true;  // the next drawing shows both sheets whole
   int wheelRest_ = 0;  // wheel angle not yet turned into notches

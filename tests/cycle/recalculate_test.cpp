@@ -215,6 +215,22 @@ TEST_F(RecalculateTest, TheChecksSheetIsAThirdSheetAndAThirdPrintDocument) {
   EXPECT_TRUE(Has(LabelTexts(preview), "ŚCINANIE wg PN-B-03264"));
 }
 
+// A page range prints only its sheets, each still a whole document; the next print has every sheet.
+TEST_F(RecalculateTest, APageRangePrintsOnlyItsSheets) {
+  window->SetChecked(Control::CB_Arkusz3, true);
+  Printer = &printer;
+  PrintSheets(2, 3);
+  EXPECT_EQ(printer.log, (std::vector<std::string>{"refresh", "portrait", "begin", "end", "begin", "end"}));
+  ASSERT_EQ(printer.pages.size(), 2u);
+  EXPECT_TRUE(Has(LabelTexts(*printer.pages[0]), "METODA OGÓLNA wg PN-B-03264"));
+  EXPECT_FALSE(Has(LabelTexts(*printer.pages[0]), "METODA UPROSZCZONA wg PN-B-03264"));
+  EXPECT_TRUE(Has(LabelTexts(*printer.pages[1]), "ŚCINANIE wg PN-B-03264"));
+  EXPECT_TRUE(Has(LabelTexts(preview), "METODA UPROSZCZONA wg PN-B-03264"));
+  printer.pages.clear();
+  PrintSheets();
+  EXPECT_EQ(printer.pages.size(), 3u);
+}
+
 // Each box adds its own sheet and page after the two of bending, shear before SGU; SGU only where
 // the code has its rules.
 TEST_F(RecalculateTest, EachCheckBoxAddsItsOwnSheetInOrder) {
