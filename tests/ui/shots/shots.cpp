@@ -45,7 +45,10 @@ void Shot(const QString& name) { SaveScreen(folder + "/" + name + ".png"); }
 // under PN-EN 1992-1-1 when asked, and with the checks' sheet too.
 void ReadmeShot(TForm1& form, const QString& path, bool pnEn, bool checksSheet) {
   if (pnEn) form.ComboNorma->setCurrentIndex(1);
-  if (checksSheet) form.CB_Arkusz3->click();
+  if (checksSheet) {
+    form.CB_Arkusz3->click();
+    form.CB_Sgu->click();
+  }
   form.Button1->click();
   form.SB_Msd->setValue(80);
   if (!SaveScreen(path)) {
