@@ -29,9 +29,6 @@ class QWidget;
 
 namespace korvante {
 
-// The tension bars' count of the capacity task: its scroll bar's range and the counts computed.
-inline constexpr int kFewestBars = 2, kMostBars = 100;
-
 class QtCanvas;
 class PrinterDevice;
 class Podglad;

@@ -257,16 +257,11 @@ void TForm1::OpisClick() {
   RecalculatePreview();
 }
 
-// The sheets' title block carries the texts of "Opis ...".
+// The sheets' title block carries the texts of "Opis ...", read by the names of case files.
 void TForm1::TakeTitleBlock() {
-  TitleBlock title;
-  for (const auto& [name, text] : Opis->Texts()) {
-    if (name == "projekt") title.projekt = text;
-    if (name == "element") title.element = text;
-    if (name == "projektant") title.projektant = text;
-    if (name == "data") title.data = text;
-  }
-  SetTitleBlock(title);
+  CalcCase texts;
+  AddInputs(texts, Opis->Texts());
+  SetTitleBlock(texts.title.Block());
 }
 
 void TForm1::ZapiszJakoClick() { SaveAs(); }

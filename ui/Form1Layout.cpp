@@ -15,6 +15,7 @@
 
 #include "core/bar_area.h"
 #include "core/input_capture.h"
+#include "materials/input_ranges.h"
 #include "ui/Druk_glowny.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
@@ -23,9 +24,6 @@
 
 namespace korvante {
 namespace {
-
-// The largest section that the scroll bars reach.
-constexpr int kMostHeight = 200, kMostWidth = 200;
 
 const QStringList kBarDiameters = {"10", "12", "14", "16", "18", "20", "25", "32", "40"};
 const QStringList kStirrupDiameters = {"6", "8", "10", "12"};
@@ -86,10 +84,10 @@ void TForm1::BuildPanel1() {
   StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));
   StaticText(p, "Wysokość [cm].....", 6, 40);
   Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
-  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kLeastHeight), kMostHeight, 40, 136, 33, 178, 19);
+  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kHeightRangeCm.low), int(kHeightRangeCm.high), 40, 136, 33, 178, 19);
   StaticText(p, "Szerokość [cm].....", 6, 64);
   Szerokosc = EditBox(p, "Szerokosc", "20", 97, 56, 39, 21);
-  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kLeastWidth), kMostWidth, 20, 136, 57, 178, 19);
+  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kWidthRangeCm.low), int(kWidthRangeCm.high), 20, 136, 57, 178, 19);
   StaticText(p, "cnom ....... [mm]", 5, 88);
   E_cnom = EditBox(p, "E_cnom", "20", 97, 81, 39, 21);
   Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
@@ -223,7 +221,7 @@ void TForm1::BuildGroupNosnosc() {
   L_Fi_rozciagane->setFont(label13);
   StaticText(g, "[mm] x", 142, 45);
   E_IloscPretow = EditBox(g, "E_IloscPretow", "2", 182, 42, 28, 21);
-  SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", 2, kMostBars, 2, 208, 42, 97, 20);
+  SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", int(kBarCountRange.low), int(kBarCountRange.high), int(kBarCountRange.low), 208, 42, 97, 20);
   StaticText(g, "Pole powierzchni", 13, 70);
   L_PolePowierzchni =
       NamedLabel(g, "L_PolePowierzchni", Q(TensionBarAreaText("20", "2")), 103, 67);

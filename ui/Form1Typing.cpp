@@ -117,12 +117,7 @@ void TForm1::RequireWindowInputs() const {
                      ActiveCode->listName + " \u2013 podaj " + row.symbol);
   }
   // The capacity's bars: a whole count that a layout can take, never one bar laid out as two.
-  if (!RB_ObliczNosnosc->isChecked()) return;
-  const std::string count = U(E_IloscPretow->text());
-  const int n = StrToInt(count, "Ilo\u015B\u0107 pr\u0119t\u00F3w");
-  if (n < kFewestBars || n > kMostBars)
-    throw InputError("Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E" + count + "\u201D poza zakresem " +
-                     std::to_string(kFewestBars) + "\u2013" + std::to_string(kMostBars));
+  if (RB_ObliczNosnosc->isChecked()) ReadBarCount();
 }
 
 }  // namespace korvante
