@@ -83,6 +83,10 @@ float TextLength(const std::string& text, float sizeFactor);
 double TextInkWidth(const std::string& text, double widthFactor);
 
 // ---- System-font labels ------------------------------------------------------------------
+// A label's cell on paper is this many sheet cm per unit of its size.
+inline constexpr double kLabelCellPerSize = 1.25;
+// Sheet cm that a label of this size takes across on paper, from its face's advance widths.
+double LabelWidth(const std::string& text, double size);
 void DrawLabel(const std::string& text, Colour colour, double x, double y, double size, bool screen,
                bool printer);
 // A label whose colour is part of its message: in that colour on the printer too, which is left

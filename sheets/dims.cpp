@@ -85,22 +85,25 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
 
 // The room the sheets take around the section [sheet cm], from the widest and lowest of both sheets:
 // the first sheet's section starts 5 cm from its left edge and its forces reach 10.2 cm right of it,
-// further where a force's text is wider;
+// further where a force's or a required area's text is wider;
 // the texts below reach 9.75 cm (design) or 7.9 cm (capacity) under a bottom 9 cm plus the section,
 // and stay above the title block at the sheet's foot.
 constexpr double kLeftOfSection = 5.0, kRightOfSection = 10.2, kAboveSection = 9.0;
 constexpr double kBelowDesign = 9.75, kBelowCapacity = 7.9, kTitleBlockRoom = 1.7;
-// Clear of the sheet's edges, so that the printed page keeps 5 mm round everything.
-constexpr double kEdge = 0.25;
+// The sheet is the printer's printable area; everything keeps 5 mm inside it.
+constexpr double kEdge = 0.5;
 constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
 
-// Where the force texts right of the section end, from its right edge: the widest value's text
-// starts 6.8 cm right of it.
+// Where the texts right of the section end, from its right edge: the widest force's text starts
+// 6.8 cm right of it, the required areas' 7.0 cm (the first sheet's, further out than the second's).
 double ForceTextsRight() {
-  constexpr double kForceTextX = 6.8;
+  constexpr double kForceTextX = 6.8, kAreaTextX = 7.0;
+  const auto value = [](double v) { return FormatFloat("######0.00", v); };
   const double widest = std::max({double(S.fcd) * S.b * S.xeff, sheets::BarsArea(S.n1, S.fi1) * S.fyd,
                                   sheets::BarsArea(S.n2, S.fi2) * S.fyd});
-  return kForceTextX + TextInkWidth("fyd*As1=" + FormatFloat("######0.00", widest) + "kN", 0.3);
+  const double area = std::max(S.As1, S.SingleReinforced ? 0.0f : S.As2);
+  return std::max(kForceTextX + TextInkWidth("fyd*As1=" + value(widest) + "kN", 0.3),
+                  kAreaTextX + TextInkWidth("As1_w= " + value(area) + "cm2", 0.3));
 }
 
 bool FitsAt(double skala, Task task) {

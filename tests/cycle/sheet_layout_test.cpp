@@ -1,9 +1,10 @@
-// Every sheet of a table of corner cases, as printed (one page a sheet): each text and line at
-// least 5 mm inside the printed page, no two texts on one another, and the title block at the foot
-// of every page clear of everything else.
+// Every sheet of a table of corner cases, as printed (one page a sheet) in the program's own stroke
+// fonts: each text and line at least 5 mm inside the printed page, no two texts on one another, and
+// the title block at the foot of every page clear of everything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,6 +110,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
  protected:
   void SetUp() override {
     StartDrawingTest();
+    LoadStrokeFonts();
     window = std::make_unique<TextWindow>();
     Window = window.get();
     Printer = &printer;
@@ -123,14 +125,12 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     ResetTitleBlock();
   }
 
-  // The texts of a page as boxes: the cell's height and, for the sheets' font narrowed to 80 %,
-  // 45 % of it for each character (more than any line of the sheets takes on paper).
+  // The texts of a page as boxes: the cell's height and the width that the labels' face takes.
   static std::vector<Box> TextBoxes(const RecordingCanvas& page) {
     std::vector<Box> boxes;
-    RecordingCanvas measure(45);
     for (const RecordedCall& c : page.CallsOf(CallKind::TextOut)) {
-      measure.SetFontHeight(c.state.fontHeight);
-      boxes.push_back({c.x1, c.y1, c.x1 + measure.TextWidth(c.text), c.y1 + c.state.fontHeight, c.text});
+      const int width = int(std::ceil(LabelWidth(c.text, 1.0) / kLabelCellPerSize * c.state.fontHeight));
+      boxes.push_back({c.x1, c.y1, c.x1 + width, c.y1 + c.state.fontHeight, c.text});
     }
     return boxes;
   }
@@ -228,9 +228,7 @@ TEST_P(SheetLayoutTest, TitleBlockAtTheFootOfTheBendingSheetsClearOfThem) {
   }
 }
 
-// The bending sheets' force diagrams and their right-hand check lines reach past the page's right
-// margin by the test's generous text widths; enabled when their placement is measured.
-TEST_P(SheetLayoutTest, DISABLED_BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
+TEST_P(SheetLayoutTest, BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
   ExpectLaidOut(0, 2);
 }
