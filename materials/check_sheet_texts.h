@@ -1,6 +1,7 @@
 #pragma once
 // What the check sheets write in a code's own words beyond the shear symbols: the serviceability
-// sheet's title and the clause each working line cites ("" where the code gives none).
+// sheet's title, the assumptions a code makes ("" where it makes none) and the clause each
+// working line cites ("" where the code gives none).
 namespace korvante {
 
 struct CheckClauses {
@@ -33,6 +34,8 @@ struct CheckClauses {
 struct CheckSheetTexts {
   const char* serviceTitle;     // "" where the code has no serviceability sheet
   const char* shearAssumption;  // what the code's concrete resistance takes for granted beyond the common ones
+  const char* partialFactors;   // the partial factors behind the grades' design strengths
+  const char* slabBars;         // where the bars of a slab drawn without a stirrup lie
   CheckClauses clauses;
 };
 

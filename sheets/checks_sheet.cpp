@@ -155,6 +155,14 @@ int StirrupLegs(const CheckSheetData& data) {
   return data.checks.shear->slab ? -1 : data.inputs.shear->ramiona;
 }
 
+// The code's assumptions behind every check: the partial factors and, for a section drawn without a
+// stirrup, where its bars lie.
+void CodeAssumptions(const CheckSheetData& data, WorkingColumn& column) {
+  const CheckSheetTexts& t = *ActiveCode->checkSheets;
+  if (*t.partialFactors) column.Line(t.partialFactors);
+  if (*t.slabBars && StirrupLegs(data) < 0) column.Line(t.slabBars);
+}
+
 std::string ShearInputs(const ShearInput& in) {
   return std::string(ActiveChecksWords().VEd) + " = " + Fixed(in.VEd, 2) + " kN;  ctg \u03B8 max = " +
          Fixed(in.ctgThetaMax, 2);
@@ -177,6 +185,7 @@ void DrawShearSheet(const CheckSheetData& data, bool screen, bool printer, float
   const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawShearWorking(r, data.section, in, column);
+  CodeAssumptions(data, column);
 }
 
 void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY) {
@@ -189,6 +198,7 @@ void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, flo
   DrawServiceStresses(r, data.section, S.X0 + double(S.b) * S.Skala + 3.5, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawServiceWorking(r, data.section, in, column);
+  CodeAssumptions(data, column);
 }
 
 }  // namespace korvante

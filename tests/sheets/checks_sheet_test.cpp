@@ -183,5 +183,28 @@ TEST_F(ChecksSheetTest, SlabWithoutShearReinforcementAndUncrackedSection) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const RecordedLine& l) { return l.colour == 0x646464u; }), 0);
 }
 
+// The assumptions end with the partial factors behind the strengths, each code's own, and, where
+// a slab is drawn without a stirrup, the place of its bars.
+TEST_F(ChecksSheetTest, AssumptionsStateThePartialFactorsAndASlabsBars) {
+  const struct {
+    const DesignCode* code;
+    const char* factors;
+  } codes[] = {{&PnEn1992, "fcd = fck/γc, γc = 1,4"}, {&PnB03264, "fcd, fyd i fywd z tablic normy: γc = 1,5"}};
+  const char* const slabBars = "pręty płyty w obrysie strzemion";
+  for (const auto& c : codes) {
+    for (const bool slab : {false, true}) {
+      SCOPED_TRACE(std::string(c.factors) + (slab ? ", slab" : ", beam"));
+      section.b = slab ? 100 : 30, section.h = slab ? 20 : 50, section.d = slab ? 16.4 : 46.1;
+      S.b = float(section.b), S.h = float(section.h);
+      CheckTexts t = Texts();
+      t.VEd = "40";
+      screen.Clear();
+      Draw(*c.code, t);
+      EXPECT_TRUE(HasLabelStarting(c.factors));
+      EXPECT_EQ(HasLabelStarting(slabBars), slab);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvante::testing
