@@ -2,6 +2,7 @@
 // The drawing engine: sheet space and device mapping, primitives, stroke-font text, labels,
 // dimension and annotation marks, the cross-section drawing.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/Canvas.h"
@@ -111,6 +112,11 @@ void DrawArrowRow(Colour colour, bool screen, double xTip, double yFrom, double 
 // ---- Cross-section drawing ---------------------------------------------------------------
 // The first sheet's stirrups (one, or two overlapping in a wide section with many bars).
 inline constexpr int kSheetStirrups = 0;
+// The grey of a section's concrete outside its compression zone.
+inline constexpr Colour kSectionGrey = 0xE6E6E6;
+// The outline of the section of S, filled with `fill` where one is given (the bending sheets shade
+// its zones beneath it first and draw their force diagram over it before the bars).
+void DrawSectionOutline(std::optional<Colour> fill, bool screen, bool printer);
 // The bars and stirrups of S; stirrupLegs of 2 or more draws one stirrup with its inner legs at
 // the tension-bar columns, below 0 none (a slab without shear reinforcement).
 void DrawSection(bool screen, bool printer, int stirrupLegs = kSheetStirrups);

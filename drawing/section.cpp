@@ -1,6 +1,7 @@
 // The reinforcement of the section: stirrups, tension bars, compression bars or corner bars.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/row_layout.h"
 #include "core/zmienne.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Colour kStirrupGrey = 0x646464;
 constexpr float kPen = 0.1f;
+constexpr double kOutlinePenMm = 0.01;
 constexpr float kDown = 0, kLeft = 1.5707964f, kUp = 3.1415927f, kRight = 4.712389f,
                 kFullTurn = 6.2831855f;
 
@@ -115,6 +117,12 @@ void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool
   DrawBarRows({S.fi2, S.sMin2, S.gap2, S.n2, S.perRow2, S.cnom + S.fiS + 0.5f * S.fi2,
                S.sMin2 + S.fi2},
               penColour, brushColour, penMm, screen, printer);
+}
+
+void DrawSectionOutline(std::optional<Colour> fill, bool screen, bool printer) {
+  // The whole depth whichever face is drawn on top.
+  DrawRect(kBlack, fill.value_or(kSectionGrey), S.X0, S.Y0, S.X0 + double(S.b) * S.Skala, S.Y0 + double(S.h) * S.Skala,
+           fill.has_value(), kOutlinePenMm, screen, printer);
 }
 
 void DrawSection(bool screen, bool printer, int stirrupLegs) {

@@ -137,7 +137,7 @@ double Section(const CheckedSection& s, int legs, bool screen, bool printer, dou
   S.X0 = float(ox + kLeft + 1.5);
   S.Y0 = float(top + 1.0);
   const SectionFrame f;
-  DrawRect(kBlack, kLightGrey, f.x0, f.y0, f.xR, f.Y(S.h), true, 0.01, screen, printer);
+  DrawSectionOutline(kSectionGrey, screen, printer);
   DrawSection(screen, printer, legs);
   const auto cm = [](const char* label, double v) { return label + FormatFloat("####0.##", v) + "cm"; };
   DrawDimensionH(cm("b=", s.b), kBlack, float(f.x0), float(f.xR), float(f.Y(S.h) + 0.8), 0.1f, 0.25f, screen,

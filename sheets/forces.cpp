@@ -52,7 +52,7 @@ void DrawZones(const SectionFrame& f, bool screen, bool printer) {
            printer);
   DrawRect(sheets::kLightGrey, sheets::kLightGrey, f.x0, f.Y(S.xeff), f.xR, f.Y(S.h), true, 0.01,
            screen, printer);
-  DrawRect(kBlack, sheets::kLightGrey, f.x0, f.y0, f.xR, f.Y(S.h), false, 0.01, screen, printer);
+  DrawSectionOutline(std::nullopt, screen, printer);
   DrawLine(sheets::kPaleRed, screen, f.x0, f.Y(S.xeff_lim), f.xR, f.Y(S.xeff_lim), 0.1, printer);
 }
 

@@ -2,11 +2,11 @@
 // Private to sheets/: the placement of the drawn section on its sheet, from X0, Y0 and Skala.
 #include "core/numeric.h"
 #include "core/zmienne.h"
-#include "drawing/Canvas.h"
+#include "drawing/Rysowanie.h"
 
 namespace korvante::sheets {
 
-constexpr Colour kGrey = 0x969696, kLightGrey = 0xE6E6E6, kPaleRed = 0xE6C8C8, kDarkGrey = 0x646464;
+constexpr Colour kGrey = 0x969696, kLightGrey = kSectionGrey, kPaleRed = 0xE6C8C8, kDarkGrey = 0x646464;
 
 struct SectionFrame {
   double x0 = S.X0, y0 = S.Y0, scale = S.Skala;

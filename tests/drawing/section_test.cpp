@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "tests/drawing/fixture.h"
 
@@ -120,6 +121,25 @@ TEST_F(SectionTest, DoublyReinforcedSectionDrawsCompressionBarsNotCorners) {
   }
   EXPECT_EQ(green, 2);
   EXPECT_EQ(open, 0);
+}
+
+// The outline takes the section's whole box whichever face is on top, open over the shaded zones of
+// the bending sheets, filled on the check sheets.
+TEST_F(SectionTest, TheOutlineTakesTheWholeSectionTurnedOrNot) {
+  for (const bool hogging : {false, true}) {
+    for (const std::optional<Colour> fill : {std::optional<Colour>{}, std::optional<Colour>{kSectionGrey}}) {
+      screen.Clear();
+      S.Hogging = hogging;
+      DrawSectionOutline(fill, true, false);
+      const auto boxes = screen.CallsOf(CallKind::Rectangle);
+      ASSERT_EQ(boxes.size(), 1u);
+      const RecordedCall& r = boxes[0];
+      EXPECT_NEAR(r.x2 - r.x1, 3000, 2) << hogging;
+      EXPECT_NEAR(r.y2 - r.y1, 5000, 2) << hogging;
+      EXPECT_EQ(r.state.penColour, kBlack);
+      EXPECT_EQ(r.state.brushStyle, fill ? BrushStyle::Solid : BrushStyle::Clear);
+    }
+  }
 }
 
 // A hogging section is the same section turned over: each bar at h minus its depth.
