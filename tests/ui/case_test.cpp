@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/bar_area.h"
+#include "core/input_table.h"
 #include "form_fixture.h"
 #include "ui/OpisDialog.h"
 #include "materials/grades.h"
@@ -42,7 +43,7 @@ void PrintTo(const Snapshot& s, std::ostream* out) {
 
 Snapshot Take(const TForm1& form) {
   Snapshot s;
-  for (int c = 0; c <= int(Control::RB_ObliczNosnosc); ++c) {
+  for (size_t c = 0; c < ControlCount(); ++c) {
     s.texts.push_back(form.Text(Control(c)));
     s.checked.push_back(form.Checked(Control(c)));
   }
