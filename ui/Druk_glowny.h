@@ -29,6 +29,8 @@ class QWidget;
 
 namespace korvante {
 
+struct InputRow;
+
 class QtCanvas;
 class PrinterDevice;
 class Podglad;
@@ -247,6 +249,8 @@ class TForm1 : public QMainWindow, public WindowPort {
   QWidget* ControlWidget(Control c) const;
   // The window port's controls by their object names, once the panel holds them.
   void FindControls();
+  // The scroll bar that moves with an input's control.
+  QScrollBar* BarOf(const InputRow& row) const;
 
   // The end of every input and view handler.
   void RecalculatePreview();

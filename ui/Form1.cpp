@@ -330,6 +330,8 @@ void TForm1::FindControls() {
 
 QWidget* TForm1::ControlWidget(Control c) const { return controls_.at(size_t(c)); }
 
+QScrollBar* TForm1::BarOf(const InputRow& row) const { return Panel1->findChild<QScrollBar*>(row.bar); }
+
 std::string TForm1::Text(Control c) const {
   QWidget* w = ControlWidget(c);
   if (QLineEdit* typed = StrengthEdit(c); typed != nullptr && !typed->isHidden()) w = typed;

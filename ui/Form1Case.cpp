@@ -137,15 +137,15 @@ void TForm1::SetInputText(Control c, const std::string& text) {
   }
 }
 
+// A bar over a range stands at the box's number; a bar over a list at the item the list shows.
 void TForm1::SyncBarsToInputs() {
-  MoveBarQuietly(ScrollWysokosc, Wysokosc->text());
-  MoveBarQuietly(ScrollSzerokosc, Szerokosc->text());
-  MoveBarQuietly(SB_IloscPretow, E_IloscPretow->text());
-  MoveBarToItem(SB_beton, ComboBeton);
-  MoveBarToItem(SB_Stal, ComboStal);
-  MoveBarToItem(SB_StalStrzemiona, ComboStalStrzemiona);
-  MoveBarToItem(SB_Sciskane, ComboSrednicaG);
-  MoveBarToItem(SB_Rozciagane, ComboSrednicaD);
+  for (const InputRow& row : InputTable()) {
+    if (row.bar == nullptr) continue;
+    if (row.range != nullptr)
+      MoveBarQuietly(BarOf(row), Q(Text(*row.control)));
+    else
+      MoveBarToItem(BarOf(row), qobject_cast<QComboBox*>(ControlWidget(*row.control)));
+  }
 }
 
 // The start inputs, then the case's; the handlers set the labels that follow them, and one

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/input_table.h"
-#include "text/numtext.h"
 #include "materials/cover_en.h"
 #include "materials/design_code.h"
 #include "ui/Druk_glowny.h"
@@ -15,17 +13,11 @@
 namespace korvante {
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 QStringList ExposureItems() {
   QStringList items;
   for (const EnExposureClass& c : EnExposureClasses()) items << c.name;
   return items;
 }
-
-const char* const kServiceOffTip =
-    "Pod t\u0105 norm\u0105 program nie sprawdza SGU (napr\u0119\u017Ce\u0144 i rys): "
-    "to pole jest u\u017Cywane tylko wg PN-EN 1992-1-1";
 
 }  // namespace
 
@@ -59,18 +51,6 @@ void TForm1::BuildGroupChecks(QWidget* p) {
   E_MEqp = InputEdit(g, Control::E_MEqp, 168, 66, 36, 21);
   StaticText(g, "\u03C6(\u221E,t0)", 212, 69);
   E_Phi = InputEdit(g, Control::E_Phi, 263, 66, 44, 21);
-}
-
-void TForm1::SetInputToolTips() {
-  const bool service = ActiveCode->service != nullptr;
-  for (const InputRow& row : InputTable()) {
-    if (!row.control || row.tip == nullptr) continue;
-    QWidget* const w = ControlWidget(*row.control);
-    const QString tip = row.service && !service ? QString(kServiceOffTip) : Q(ToolTip(row, *ActiveCode));
-    if (row.service) w->setEnabled(service);
-    w->setToolTip(tip);
-    if (row.bar != nullptr) Panel1->findChild<QWidget*>(row.bar)->setToolTip(tip);
-  }
 }
 
 void TForm1::CB_Arkusz3Click() { Wszystko1Click(); }

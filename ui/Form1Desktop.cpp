@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStringList>
 
+#include "core/input_table.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Druk_glowny.h"
@@ -17,9 +18,15 @@
 namespace korvante {
 namespace {
 
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
 QString WithKeys(const char* tip, const QKeySequence& keys) {
   return QString(tip) + " (" + keys.toString(QKeySequence::NativeText) + ")";
 }
+
+const char* const kServiceOffTip =
+    "Pod t\u0105 norm\u0105 program nie sprawdza SGU (napr\u0119\u017Ce\u0144 i rys): "
+    "to pole jest u\u017Cywane tylko wg PN-EN 1992-1-1";
 
 }  // namespace
 
@@ -107,6 +114,18 @@ void TForm1::SetCodeToolTips() {
               {Button3, cover}};
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
   SetInputToolTips();
+}
+
+void TForm1::SetInputToolTips() {
+  const bool service = ActiveCode->service != nullptr;
+  for (const InputRow& row : InputTable()) {
+    if (!row.control || row.tip == nullptr) continue;
+    QWidget* const w = ControlWidget(*row.control);
+    const QString tip = row.service && !service ? QString(kServiceOffTip) : Q(ToolTip(row, *ActiveCode));
+    if (row.service) w->setEnabled(service);
+    w->setToolTip(tip);
+    if (row.bar != nullptr) BarOf(row)->setToolTip(tip);
+  }
 }
 
 }  // namespace korvante

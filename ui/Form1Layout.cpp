@@ -18,7 +18,6 @@
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Podglad.h"
-#include "text/numtext.h"
 #include "ui/Widgets.h"
 
 namespace korvante {

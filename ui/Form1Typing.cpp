@@ -42,13 +42,10 @@ void TForm1::ConnectEditBoxes() {
 }
 
 void TForm1::EditBoxChanged(Control c) {
+  if (const InputRow& row = RowOf(c); row.bar != nullptr && row.range != nullptr)
+    MoveBarQuietly(BarOf(row), Q(Text(c)));
   switch (c) {
-    case Control::Wysokosc: MoveBarQuietly(ScrollWysokosc, Wysokosc->text()); break;
-    case Control::Szerokosc: MoveBarQuietly(ScrollSzerokosc, Szerokosc->text()); break;
-    case Control::E_IloscPretow:
-      MoveBarQuietly(SB_IloscPretow, E_IloscPretow->text());
-      WriteBarArea();
-      break;
+    case Control::E_IloscPretow: WriteBarArea(); break;
     case Control::Moment_Msd:
     case Control::MsdMin:
     case Control::MsdMax:
