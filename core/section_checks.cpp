@@ -5,12 +5,14 @@
 #include <limits>
 
 #include "text/errors.h"
+#include "core/input_table.h"
 #include "core/numeric.h"
 #include "core/row_layout.h"
 #include "text/numtext.h"
 #include "materials/cover_en.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
+#include "materials/input_ranges.h"
 
 namespace korvante {
 
@@ -22,9 +24,8 @@ constexpr double kWholeCmSlack = 1e-9;
 constexpr double kClosestStirrupsCm = 5;
 // VRd,max from the root of the strut equation equals VEd up to rounding.
 constexpr double kResistanceSlack = 1e-9;
-constexpr double kCreepMax = 6;
-// Loads beyond this [kN, kNm] are typing errors, not a section's.
-constexpr double kLoadMax = 100000;
+constexpr double kCreepMax = kCreepRange.high;
+constexpr double kLoadMax = kLoadRange.high;
 // A row whose centre lies on the edge of hc,ef counts to it.
 constexpr double kDepthSlack = 1e-9;
 constexpr int kLegCounts[] = {2, 3, 4, 6};
@@ -203,9 +204,8 @@ void CrackWidth(const CheckedSection& s, ServiceCheck& r) {
 
 CheckTexts StartCheckTexts() {
   CheckTexts t;
-  const std::string two = std::string("2") + DecimalSeparator + "0";
-  t.VEd = "60", t.ramiona = "2", t.ctgThetaMax = two;
-  t.MEk = "36", t.MEqp = "28", t.phiPelzania = two, t.ekspozycja = "XC1";
+  for (const InputRow& row : InputTable())
+    if (row.check != nullptr) t.*row.check = StartText(row, PnB03264);
   return t;
 }
 

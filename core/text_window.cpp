@@ -1,43 +1,17 @@
 #include "core/text_window.h"
 
-#include "core/input_capture.h"
-#include "text/numtext.h"
+#include "core/input_table.h"
 
 namespace korvante {
 
 TextWindow::TextWindow() {
-  const std::string sep(1, DecimalSeparator);
-  texts_ = {
-      {Control::Wysokosc, "40"},
-      {Control::Szerokosc, "20"},
-      {Control::E_cnom, "20"},
-      {Control::MaxKruszywo, "1"},
-      {Control::ComboBeton, "B37"},
-      {Control::wyt_bet, "20" + sep + "0"},
-      {Control::ComboStal, "A-III"},
-      {Control::Wyt_stal, "350"},
-      {Control::ComboStalStrzemiona, "A-0"},
-      {Control::Wyt_StalStrzemiona, "190"},
-      {Control::ComboSrednicaG, "20"},
-      {Control::ComboSrednicaD, "20"},
-      {Control::ComboStrzemiona, "6"},
-      {Control::Moment_Msd, "50"},
-      {Control::MsdMin, "50"},
-      {Control::MsdMax, "300"},
-      {Control::E_IloscPretow, "2"},
-      {Control::L_PolePowierzchni, "6" + sep + "28"},
-      {Control::L_Fi_Sciskane, "20"},
-      {Control::L_Fi_rozciagane, "20"},
-      {Control::ComboSkala, "5"},
-      {Control::ComboNorma, "PN-B-03264"},
-  };
-  const CheckTexts checks = StartCheckTexts();
-  for (const auto& [control, member] : kCheckControls) texts_[control] = checks.*member;
-  checked_ = {
-      {Control::CB_Kratki, false},
-      {Control::RB_ObliczZbrojenie, true},
-      {Control::RB_ObliczNosnosc, false},
-  };
+  for (size_t i = 0; i < ControlCount(); ++i) {
+    const InputRow& row = RowOf(Control(i));
+    if (row.kind == InputKind::Switch)
+      checked_[Control(i)] = row.startChecked;
+    else
+      texts_[Control(i)] = StartText(row, PnB03264);
+  }
 }
 
 std::string TextWindow::Text(Control c) const {

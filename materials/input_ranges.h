@@ -14,6 +14,9 @@ inline constexpr InputRange kCoverRangeMm{0, 100};
 inline constexpr InputRange kAggregateRangeCm{0.4, 6.3};
 inline constexpr double kLargestMomentKNm = 100000;
 inline constexpr InputRange kBarCountRange{2, 100};
+// The checks' forces [kN] and moments [kNm]: beyond this they are typing errors, not a section's.
+inline constexpr InputRange kLoadRange{0, 100000};
+inline constexpr InputRange kCreepRange{0, 6};
 
 // The smallest nominal cover a code accepts [mm], and why, for the refusal's message.
 struct CoverFloor {

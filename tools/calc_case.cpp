@@ -8,6 +8,7 @@
 #include "core/bar_area.h"
 #include "core/scoped_value.h"
 #include "core/input_capture.h"
+#include "core/input_table.h"
 #include "core/text_window.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
@@ -22,30 +23,16 @@ namespace {
 
 constexpr double kSheetWidthCm = 20.5;  // the sheet without a printer
 
-struct NamedControl {
-  std::string_view name;
-  Control control;
-};
-
-constexpr NamedControl kInputs[] = {
-    {"Wysokosc", Control::Wysokosc},
-    {"Szerokosc", Control::Szerokosc},
-    {"E_cnom", Control::E_cnom},
-    {"MaxKruszywo", Control::MaxKruszywo},
-    {"ComboBeton", Control::ComboBeton},
-    {"ComboStal", Control::ComboStal},
-    {"ComboSrednicaG", Control::ComboSrednicaG},
-    {"ComboSrednicaD", Control::ComboSrednicaD},
-    {"ComboStrzemiona", Control::ComboStrzemiona},
-    {"Moment_Msd", Control::Moment_Msd},
-    {"E_IloscPretow", Control::E_IloscPretow},
-    {"ComboSkala", Control::ComboSkala},
-};
-
 // The title block's fields of a case, in the order of the help text.
 constexpr std::pair<std::string_view, std::string CaseTitle::*> kTitleFields[] = {
     {"projekt", &CaseTitle::projekt}, {"element", &CaseTitle::element}, {"projektant", &CaseTitle::projektant}};
 constexpr std::string_view kDataName = "data";
+
+std::vector<std::string_view> NamesOf(std::initializer_list<InputPart> parts) {
+  std::vector<std::string_view> names;
+  for (const InputRow* row : RowsOf(parts)) names.push_back(row->name);
+  return names;
+}
 
 std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201D"; }
 
@@ -156,12 +143,7 @@ void RequireKnownGrades(const CalcCase& c) {
 TitleBlock CaseTitle::Block() const { return {projekt, element, projektant, data ? *data : TodayText()}; }
 
 const std::vector<std::string_view>& TitleNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> all;
-    for (const auto& [name, field] : kTitleFields) all.push_back(name);
-    all.push_back(kDataName);
-    return all;
-  }();
+  static const std::vector<std::string_view> names = NamesOf({InputPart::Title});
   return names;
 }
 
@@ -177,24 +159,23 @@ bool IsInputName(std::string_view name) {
 }
 
 const std::vector<std::string_view>& CaseNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> all;
-    for (const NamedControl& input : kInputs) all.push_back(input.name);
-    for (std::string_view label : {"wyt_bet", "Wyt_stal", "L_PolePowierzchni", "zadanie", "CB_Kratki", "norma"})
-      all.push_back(label);
-    return all;
-  }();
+  static const std::vector<std::string_view> names = NamesOf({InputPart::Section});
   return names;
 }
 
 std::optional<Control> InputControl(std::string_view name) {
-  for (const NamedControl& input : kInputs)
-    if (name == input.name) return input.control;
-  return std::nullopt;
+  const InputRow* row = FindInput(name);
+  if (row == nullptr || row->kind != InputKind::Text) return std::nullopt;
+  return row->control;
 }
 
 void AddItem(CalcCase& c, std::string_view name, std::string value) {
-  if (name == kGridName) {
+  if (const InputRow* row = FindInput(name); row != nullptr && row->kind == InputKind::Text) {
+    if (row->check != nullptr)
+      c.checkTexts.emplace_back(row->check, std::move(value));
+    else
+      c.texts.emplace_back(*row->control, std::move(value));
+  } else if (name == kGridName) {
     if (value != "true" && value != "false")
       throw CalcUsageError("CB_Kratki przyjmuje true albo false, nie " + Quoted(value));
     c.grid = value == "true";
@@ -220,11 +201,6 @@ void AddItem(CalcCase& c, std::string_view name, std::string value) {
     for (const auto& [titleName, field] : kTitleFields) {
       if (name != titleName) continue;
       c.title.*field = std::move(value);
-      return;
-    }
-    for (const NamedControl& input : kInputs) {
-      if (name != input.name) continue;
-      c.texts.emplace_back(input.control, std::move(value));
       return;
     }
     if (AddCheckItem(c, name, value)) return;
@@ -271,15 +247,20 @@ CalcWindow::CalcWindow() { Reset(); }
 void CalcWindow::Reset() {
   // The start texts depend on the separator; they are taken from the shared start window once per separator.
   static char startSeparator = 0;
-  static std::array<std::string, kControls> startTexts;
+  static std::vector<std::string> startTexts;
+  static std::vector<bool> startChecked;
   if (startSeparator != DecimalSeparator) {
     const TextWindow start;
-    for (size_t i = 0; i < kControls; ++i) startTexts[i] = start.Text(Control(i));
+    startTexts.resize(ControlCount());
+    startChecked.resize(ControlCount());
+    for (size_t i = 0; i < ControlCount(); ++i) {
+      startTexts[i] = start.Text(Control(i));
+      startChecked[i] = start.Checked(Control(i));
+    }
     startSeparator = DecimalSeparator;
   }
   texts_ = startTexts;
-  checked_.fill(false);
-  checked_[Index(Control::RB_ObliczZbrojenie)] = true;
+  checked_ = startChecked;
 }
 
 void CalcWindow::SetTask(Task task) {

@@ -1,7 +1,6 @@
 #pragma once
 // korvante-calc: one case from NAME=VALUE items, run through the calculation steps of the cycle,
 // written as one JSON line.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +65,8 @@ const std::vector<std::string_view>& CheckNames();
 // Whether a case, a case file or a CSV header may name NAME: one of CaseNames, CheckNames or TitleNames.
 bool IsInputName(std::string_view name);
 
-// The control that an input NAME sets; none for the task, the grid and the labels.
+// The control whose text is the value of input NAME; none for the task, the switches, the code,
+// the labels and the title block's texts.
 std::optional<Control> InputControl(std::string_view name);
 
 // Adds one NAME and VALUE; throws CalcUsageError for an unknown NAME or an unknown task.
@@ -84,7 +84,8 @@ void RequireKnownGrades(const CalcCase& c);
 // A batch line into c, which starts afresh; false for a line of blanks. Throws as ParseCase.
 bool ParseLine(std::string_view line, CalcCase& c);
 
-// The controls of one case, held in memory and put back to the start texts for each case.
+// The controls of one case, held in memory and put back to the start texts for each case; one
+// place for each control of the table of inputs.
 class CalcWindow : public WindowPort {
  public:
   CalcWindow();
@@ -103,10 +104,9 @@ class CalcWindow : public WindowPort {
   }
 
  private:
-  static constexpr size_t kControls = size_t(Control::RB_ObliczNosnosc) + 1;
   static size_t Index(Control c) { return size_t(c); }
-  std::array<std::string, kControls> texts_;
-  std::array<bool, kControls> checked_{};
+  std::vector<std::string> texts_;
+  std::vector<bool> checked_;
 };
 
 struct CaseResult {

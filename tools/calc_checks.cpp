@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/input_table.h"
 #include "text/numtext.h"
 #include "tools/calc_csv.h"
 #include "tools/json_object.h"
@@ -11,17 +12,6 @@
 namespace korvante {
 
 namespace {
-
-struct CheckField {
-  std::string_view name;
-  std::string CheckTexts::*text;
-};
-
-constexpr CheckField kCheckFields[] = {
-    {"VEd", &CheckTexts::VEd},       {"ramiona", &CheckTexts::ramiona}, {"ctg_theta_max", &CheckTexts::ctgThetaMax},
-    {"MEk", &CheckTexts::MEk},       {"MEqp", &CheckTexts::MEqp},       {"phi_pelzania", &CheckTexts::phiPelzania},
-    {"ekspozycja", &CheckTexts::ekspozycja},
-};
 
 bool Switch(std::string_view name, const std::string& value) {
   if (value != "0" && value != "1")
@@ -85,9 +75,8 @@ std::vector<std::string> Columns(const char* prefix, Fields fields) {
 
 const std::vector<std::string_view>& CheckNames() {
   static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> all = {"scinanie", "sgu"};
-    for (const CheckField& field : kCheckFields) all.push_back(field.name);
-    all.insert(all.end(), {"ComboStalStrzemiona", "Wyt_StalStrzemiona"});
+    std::vector<std::string_view> all;
+    for (const InputRow* row : RowsOf({InputPart::Checks, InputPart::Stirrups})) all.push_back(row->name);
     return all;
   }();
   return names;
@@ -98,16 +87,9 @@ bool AddCheckItem(CalcCase& c, std::string_view name, std::string& value) {
     c.scinanie = Switch(name, value);
   } else if (name == "sgu") {
     c.sgu = Switch(name, value);
-  } else if (name == "ComboStalStrzemiona") {
-    c.texts.emplace_back(Control::ComboStalStrzemiona, std::move(value));
   } else if (name == "Wyt_StalStrzemiona") {
     c.wytStalStrzemiona = std::move(value);
   } else {
-    for (const CheckField& field : kCheckFields) {
-      if (name != field.name) continue;
-      c.checkTexts.emplace_back(field.text, std::move(value));
-      return true;
-    }
     return false;
   }
   return true;

@@ -11,8 +11,8 @@
 
 namespace korvante {
 
-// Adds a check input NAME and VALUE; false when NAME is none. Throws CalcUsageError for a
-// switch other than 0 or 1.
+// Adds a check's switch or the stirrup steel's strength, NAME and VALUE; false when NAME is none of
+// them. Throws CalcUsageError for a switch other than 0 or 1.
 bool AddCheckItem(CalcCase& c, std::string_view name, std::string& value);
 
 // Whether `c` asks for a check; then the stirrup steel's label follows its lookup.

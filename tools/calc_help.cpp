@@ -1,6 +1,7 @@
 // The usage and help texts of korvante-calc.
 #include <string>
 
+#include "core/input_table.h"
 #include "korvante_version.h"
 #include "tools/calc_cli.h"
 
@@ -52,47 +53,9 @@ gdy jest ono terminalem.
 
 NAZWY (wartości startowe w nawiasach; separator dziesiętny to kropka albo przecinek;
 wartość spoza zakresu to błąd):
-  Wysokosc           wysokość przekroju h [cm] (40; od 15 do 200)
-  Szerokosc          szerokość przekroju b [cm] (20; od 12 do 200)
-  E_cnom             otulina nominalna cnom [mm] (20; od 0 do 100, PN-EN od 10)
-  MaxKruszywo        największe ziarno kruszywa [cm] (1; od 0.4 do 6.3)
-  ComboBeton         klasa betonu, B15 ... B70 (B37)
-  ComboStal          gatunek stali prętów: A-0, A-I, A-II, A-III, A-IIIN (A-III)
-  ComboSrednicaG     średnica prętów ściskanych [mm] (20)
-  ComboSrednicaD     średnica prętów rozciąganych [mm] (20)
-  ComboStrzemiona    średnica strzemion [mm] (6)
-  Moment_Msd         moment zginający Msd [kNm] (50; zadanie zbrojenie; |Msd| do 100000;
-                     ujemny rozciąga górę: zbrojenie As1 górą, w JSON "hogging": true)
-  E_IloscPretow      liczba prętów rozciąganych (2; zadanie nosnosc; od 2 do 100)
-  ComboSkala         mianownik skali rysunku przekroju (5, czyli 1:5)
-  wyt_bet            fcd [MPa] (z tabeli dla ComboBeton; nazwa spoza tabeli normy
-                     tylko z podaną wartością)
-  Wyt_stal           fyd [MPa] (z tabeli dla ComboStal; nazwa spoza tabeli normy
-                     tylko z podaną wartością)
-  L_PolePowierzchni  pole prętów rozciąganych As1 [cm2] dla zadania nosnosc
-                     (z ComboSrednicaD i E_IloscPretow)
-  zadanie            zbrojenie (obliczenie As1 i As2, domyślne) albo nosnosc (obliczenie MRd)
-  CB_Kratki          true: siatka na arkuszach --png i --pdf (false)
-  norma              PN-B (PN-B-03264, domyślna) albo PN-EN (PN-EN 1992-1-1 z załącznikiem
-                     krajowym: beton C12/15 ... C50/60 (C30/37), stal B500SP, B500A, B500B,
-                     B500C, B400A, B400B, B400C (B500SP))
-  ComboStalStrzemiona  gatunek stali strzemion (A-0; PN-EN: B500SP)
-  Wyt_StalStrzemiona   fywd [MPa] (z tabeli dla ComboStalStrzemiona)
-  scinanie           1: sprawdzenie ścinania ze strzemionami (0)
-  sgu                1: naprężenia i szerokość rys, tylko PN-EN (0)
-  VEd                siła poprzeczna VEd [kN] (60; od 0 do 100000)
-  ramiona            liczba ramion strzemion: 2, 3, 4 albo 6 (2)
-  ctg_theta_max      największy dopuszczony ctg θ (2.0; PN-EN 1 do 2.5, PN-B 1 do 2)
-  MEk                moment charakterystyczny [kNm] (36; od 0 do 100000)
-  MEqp               moment quasi-stały [kNm] (28; od 0 do MEk)
-  phi_pelzania       współczynnik pełzania φ(∞,t0) (2.0; od 0 do 6)
-  ekspozycja         klasa ekspozycji: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
-  projekt            tekst pola „Projekt” tabliczki u dołu każdego arkusza --png
-                     i --pdf (pusty)
-  element            tekst pola „Element” tabliczki (pusty)
-  projektant         tekst pola „Projektant” tabliczki (pusty)
-  data               tekst pola „Data” tabliczki (dzisiejsza data, dd.mm.rrrr)
+)";
 
+const char* const kHelpPolishEnd = R"(
 Wiersz JSON: {"simplified": {...}, "general": {...}, "shortfall": true|false}, przy
 zadaniu zbrojenie także "MRd" i "MRd_general" (nośność prętów jak ułożone wg metody
 uproszczonej i ogólnej, kNcm) oraz "utilisation" (Msd/MRd), a przy norma=PN-EN także
@@ -159,48 +122,9 @@ A batch of over 1,000 cases shows its progress on standard error when that is a 
 
 NAMEs (start values in brackets; the decimal separator is a point or a comma; a value
 outside its range is an error):
-  Wysokosc           section height h [cm] (40; from 15 to 200)
-  Szerokosc          section width b [cm] (20; from 12 to 200)
-  E_cnom             nominal cover cnom [mm] (20; from 0 to 100, PN-EN from 10)
-  MaxKruszywo        maximum aggregate size [cm] (1; from 0.4 to 6.3)
-  ComboBeton         concrete class, B15 ... B70 (B37)
-  ComboStal          bar steel grade: A-0, A-I, A-II, A-III, A-IIIN (A-III)
-  ComboSrednicaG     diameter of the compression bars [mm] (20)
-  ComboSrednicaD     diameter of the tension bars [mm] (20)
-  ComboStrzemiona    stirrup diameter [mm] (6)
-  Moment_Msd         design bending moment Msd [kNm] (50; task zbrojenie; |Msd| up to
-                     100000; a negative one stretches the top: As1 at the top, JSON "hogging": true)
-  E_IloscPretow      number of tension bars (2; task nosnosc; from 2 to 100)
-  ComboSkala         denominator of the section drawing's scale (5, that is 1:5)
-  wyt_bet            fcd [MPa] (from the table for ComboBeton; a name outside the code's
-                     table only with this value given)
-  Wyt_stal           fyd [MPa] (from the table for ComboStal; a name outside the code's
-                     table only with this value given)
-  L_PolePowierzchni  area of the tension bars As1 [cm2] for the task nosnosc
-                     (from ComboSrednicaD and E_IloscPretow)
-  zadanie            zbrojenie (design As1 and As2, the default) or nosnosc (capacity MRd)
-  CB_Kratki          true: the grid on the sheets of --png and --pdf (false)
-  norma              PN-B (PN-B-03264, the default) or PN-EN (PN-EN 1992-1-1 with the Polish
-                     annex: concrete C12/15 ... C50/60 (C30/37), steel B500SP, B500A, B500B,
-                     B500C, B400A, B400B, B400C (B500SP))
-  ComboStalStrzemiona  stirrup steel grade (A-0; PN-EN: B500SP)
-  Wyt_StalStrzemiona   fywd [MPa] (from the table for ComboStalStrzemiona)
-  scinanie           1: the shear check with stirrups (0)
-  sgu                1: the service stresses and crack width, PN-EN only (0)
-  VEd                design shear force VEd [kN] (60; from 0 to 100000)
-  ramiona            number of stirrup legs: 2, 3, 4 or 6 (2)
-  ctg_theta_max      the largest cot θ allowed (2.0; PN-EN 1 to 2.5, PN-B 1 to 2)
-  MEk                characteristic moment [kNm] (36; from 0 to 100000)
-  MEqp               quasi-permanent moment [kNm] (28; from 0 to MEk)
-  phi_pelzania       creep coefficient φ(∞,t0) (2.0; from 0 to 6)
-  ekspozycja         exposure class: X0, XC1-XC4, XD1-XD3, XS1-XS3 (XC1)
-  projekt            the text of the field "Projekt" (project) of the title block at the
-                     foot of every sheet of --png and --pdf (empty)
-  element            the text of the title block's field "Element" (empty)
-  projektant         the text of the title block's field "Projektant" (designer) (empty)
-  data               the text of the title block's field "Data" (date) (today's date,
-                     dd.mm.yyyy)
+)";
 
+const char* const kHelpEnglishEnd = R"(
 JSON line: {"simplified": {...}, "general": {...}, "shortfall": true|false}, in the
 design task also "MRd" and "MRd_general" (the capacity of the bars as laid out by the
 simplified and the general method, kNcm) and "utilisation" (Msd/MRd), with norma=PN-EN
@@ -224,18 +148,23 @@ Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case
 64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read or the --case file is bad.
 )";
 
-std::string WithFilesNote(const char* text, const char* note) {
+// The help of one language: its options, the lines of the inputs' names, and the output.
+std::string Help(const char* text, const char* note, bool english, const char* end) {
   std::string out = text;
   const size_t at = out.find("%s");
   out.replace(at, 2, note);
-  return out;
+  for (const InputRow& row : InputTable())
+    if (row.name != nullptr) out += HelpLine(row, english);
+  return out + end;
 }
 
 }  // namespace
 
 std::string HelpText(bool withFiles) {
-  return WithFilesNote(kHelpPolish, withFiles ? "" : "\n                 Ta wersja jest zbudowana bez Qt: --png i --pdf są niedostępne.") +
-         WithFilesNote(kHelpEnglish, withFiles ? "" : "\n                 This build has no Qt: --png and --pdf are not available.");
+  return Help(kHelpPolish, withFiles ? "" : "\n                 Ta wersja jest zbudowana bez Qt: --png i --pdf są niedostępne.",
+              false, kHelpPolishEnd) +
+         Help(kHelpEnglish, withFiles ? "" : "\n                 This build has no Qt: --png and --pdf are not available.",
+              true, kHelpEnglishEnd);
 }
 
 std::string VersionText() { return "korvante-calc (KORVANTE) " KORVANTE_VERSION "\n"; }

@@ -29,6 +29,8 @@ class QWidget;
 
 namespace korvante {
 
+struct InputRow;
+
 class QtCanvas;
 class PrinterDevice;
 class Podglad;
@@ -218,8 +220,9 @@ class TForm1 : public QMainWindow, public WindowPort {
   void SetToolTips();
   // The tips that name the active code's grades and cover rule.
   void SetCodeToolTips();
-  // The checks' tips; the serviceability inputs are disabled where the code has no such rules.
-  void SetCheckToolTips();
+  // The inputs' tips under the active code; the serviceability inputs are disabled where the code
+  // has no such rules.
+  void SetInputToolTips();
   // Runs one handler as the user's work, or as an explicit action.
   void Run(void (TForm1::*handler)());
   void Act(void (TForm1::*handler)());
@@ -244,6 +247,10 @@ class TForm1 : public QMainWindow, public WindowPort {
   // a bar count outside its range.
   void RequireWindowInputs() const;
   QWidget* ControlWidget(Control c) const;
+  // The window port's controls by their object names, once the panel holds them.
+  void FindControls();
+  // The scroll bar that moves with an input's control.
+  QScrollBar* BarOf(const InputRow& row) const;
 
   // The end of every input and view handler.
   void RecalculatePreview();
@@ -285,6 +292,7 @@ class TForm1 : public QMainWindow, public WindowPort {
     int x, width, shift, grow;
   };
   std::vector<GradeRowPlace> gradeRowPlaces_;
+  std::vector<QWidget*> controls_;  // by the controls' numbers
   bool shown_ = false;
   bool sheetsStale_ = false;
   QString lastPrinter_;  // the print dialog's last choice (empty: the system's default)

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/input_capture.h"
+#include "core/input_table.h"
 #include "core/numeric.h"
 #include "core/zmienne.h"
 #include "cycle/Recalculate.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The designed size, smaller on a small screen with room left for a frame; opened maximised.
   resize(QSize(1156, 836).boundedTo(screen()->availableSize() - QSize(32, 64)));
   BuildPanel1();
+  FindControls();
   BuildPanel2();
   BuildStatusBar();
   BuildMenu();
@@ -320,45 +322,15 @@ void TForm1::FormPaint(QPainter& painter) {
 
 // ---- Window port ------------------------------------------------------------------------
 
-QWidget* TForm1::ControlWidget(Control c) const {
-  switch (c) {
-    case Control::Wysokosc: return Wysokosc;
-    case Control::Szerokosc: return Szerokosc;
-    case Control::E_cnom: return E_cnom;
-    case Control::MaxKruszywo: return MaxKruszywo;
-    case Control::ComboBeton: return ComboBeton;
-    case Control::wyt_bet: return wyt_bet;
-    case Control::ComboStal: return ComboStal;
-    case Control::Wyt_stal: return Wyt_stal;
-    case Control::ComboStalStrzemiona: return ComboStalStrzemiona;
-    case Control::Wyt_StalStrzemiona: return Wyt_StalStrzemiona;
-    case Control::ComboSrednicaG: return ComboSrednicaG;
-    case Control::ComboSrednicaD: return ComboSrednicaD;
-    case Control::ComboStrzemiona: return ComboStrzemiona;
-    case Control::Moment_Msd: return Moment_Msd;
-    case Control::MsdMin: return MsdMin;
-    case Control::MsdMax: return MsdMax;
-    case Control::E_IloscPretow: return E_IloscPretow;
-    case Control::L_PolePowierzchni: return L_PolePowierzchni;
-    case Control::L_Fi_Sciskane: return L_Fi_Sciskane;
-    case Control::L_Fi_rozciagane: return L_Fi_rozciagane;
-    case Control::ComboSkala: return ComboSkala;
-    case Control::ComboNorma: return ComboNorma;
-    case Control::E_VEd: return E_VEd;
-    case Control::ComboRamiona: return ComboRamiona;
-    case Control::E_CtgThetaMax: return E_CtgThetaMax;
-    case Control::E_MEk: return E_MEk;
-    case Control::E_MEqp: return E_MEqp;
-    case Control::E_Phi: return E_Phi;
-    case Control::ComboEkspozycja: return ComboEkspozycja;
-    case Control::CB_Kratki: return CB_Kratki;
-    case Control::CB_Arkusz3: return CB_Arkusz3;
-    case Control::CB_Sgu: return CB_Sgu;
-    case Control::RB_ObliczZbrojenie: return RB_ObliczZbrojenie;
-    case Control::RB_ObliczNosnosc: return RB_ObliczNosnosc;
-  }
-  return nullptr;
+void TForm1::FindControls() {
+  controls_.assign(ControlCount(), nullptr);
+  for (size_t i = 0; i < ControlCount(); ++i)
+    controls_[i] = Panel1->findChild<QWidget*>(ObjectName(RowOf(Control(i))));
 }
+
+QWidget* TForm1::ControlWidget(Control c) const { return controls_.at(size_t(c)); }
+
+QScrollBar* TForm1::BarOf(const InputRow& row) const { return Panel1->findChild<QScrollBar*>(row.bar); }
 
 std::string TForm1::Text(Control c) const {
   QWidget* w = ControlWidget(c);

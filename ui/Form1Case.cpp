@@ -19,14 +19,13 @@
 #include <QUrl>
 
 #include "core/input_capture.h"
+#include "core/input_table.h"
 #include "core/scoped_value.h"
-#include "core/text_window.h"
 #include "cycle/Recalculate.h"
 #include "materials/design_code.h"
 #include "text/numtext.h"
 #include "ui/Druk_glowny.h"
 #include "ui/FileDialogs.h"
-#include "tools/calc_checks.h"
 #include "ui/Guard.h"
 #include "ui/OpisDialog.h"
 #include "ui/OtulenieEn.h"
@@ -37,8 +36,6 @@ namespace {
 
 const char* const kCaseFilter = "Przekrój KORVANTE (*.korvante)";
 const char* const kTaskName = "zadanie";
-const char* const kScinanieName = "scinanie";
-const char* const kSguName = "sgu";
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string U(const QString& text) { return text.toStdString(); }
@@ -56,52 +53,34 @@ QString DraggedCaseFile(const QMimeData* mime) {
   return url.toLocalFile();
 }
 
-// The control that a check's NAME sets in a case, as korvante-calc files the name; none for the
-// switches and the labels.
-std::optional<Control> CheckNameControl(std::string_view name) {
-  CalcCase c;
-  std::string value = "0";
-  try {
-    if (!AddCheckItem(c, name, value)) return std::nullopt;
-  } catch (const CalcUsageError&) {
-    return std::nullopt;
-  }
-  if (!c.checkTexts.empty()) return CheckControl(c.checkTexts.back().first);
-  if (!c.texts.empty()) return c.texts.back().first;
-  return std::nullopt;
-}
-
 }  // namespace
 
 // ---- The document -----------------------------------------------------------------------
 
 CaseInputs TForm1::CurrentInputs() const {
   CaseInputs inputs;
-  for (std::string_view name : CaseNames()) {
-    if (const auto control = InputControl(name))
-      inputs.emplace_back(name, Text(*control));
-    else if (name == kTaskName)
-      inputs.emplace_back(name, RB_ObliczNosnosc->isChecked() ? "nosnosc" : "zbrojenie");
-    else if (name == kGridName)
-      inputs.emplace_back(name, CB_Kratki->isChecked() ? "true" : "false");
-    else if (name == kNormaName)
-      inputs.emplace_back(name, ActiveCode->calcName);
-    else if (name == "wyt_bet" && !E_wyt_bet->isHidden())
-      inputs.emplace_back(name, U(E_wyt_bet->text()));
-    else if (name == "Wyt_stal" && !E_Wyt_stal->isHidden())
-      inputs.emplace_back(name, U(E_Wyt_stal->text()));
-    // The strength and area labels follow their inputs; a file need not hold them.
-  }
-  // Each box asks for its check; the code decides whether serviceability is computed.
-  for (std::string_view name : CheckNames()) {
-    if (const auto control = CheckNameControl(name))
-      inputs.emplace_back(name, Text(*control));
-    else if (name == kScinanieName)
-      inputs.emplace_back(name, CB_Arkusz3->isChecked() ? "1" : "0");
-    else if (name == kSguName)
-      inputs.emplace_back(name, CB_Sgu->isChecked() ? "1" : "0");
-    else if (name == "Wyt_StalStrzemiona" && !E_Wyt_StalStrzemiona->isHidden())
-      inputs.emplace_back(name, U(E_Wyt_StalStrzemiona->text()));
+  for (const InputRow* row : RowsOf({InputPart::Section, InputPart::Checks, InputPart::Stirrups})) {
+    const std::string name = row->name;
+    switch (row->kind) {
+      case InputKind::Text: inputs.emplace_back(name, Text(*row->control)); break;
+      // A label follows its inputs; a file holds only a strength typed for a grade off the table.
+      case InputKind::Follower:
+        if (QLineEdit* typed = StrengthEdit(*row->control); typed != nullptr && !typed->isHidden())
+          inputs.emplace_back(name, U(typed->text()));
+        break;
+      // Each box asks for its check; the code decides whether serviceability is computed.
+      case InputKind::Switch:
+        inputs.emplace_back(name, Checked(*row->control) ? (name == kGridName ? "true" : "1")
+                                                          : (name == kGridName ? "false" : "0"));
+        break;
+      case InputKind::Choice:
+        if (name == kTaskName)
+          inputs.emplace_back(name, RB_ObliczNosnosc->isChecked() ? "nosnosc" : "zbrojenie");
+        else if (name == kNormaName)
+          inputs.emplace_back(name, ActiveCode->calcName);
+        break;
+      case InputKind::Title: break;
+    }
   }
   for (auto& setting : OtulenieEn->Settings()) inputs.push_back(std::move(setting));
   for (auto& text : Opis->Texts()) inputs.push_back(std::move(text));
@@ -133,8 +112,8 @@ void TForm1::WatchInputs() {
     if (auto* combo = qobject_cast<QComboBox*>(w))
       connect(combo, &QComboBox::editTextChanged, this, &TForm1::UpdateTitle);
   };
-  for (std::string_view name : CaseNames()) watch(InputControl(name));
-  for (std::string_view name : CheckNames()) watch(CheckNameControl(name));
+  for (const InputRow* row : RowsOf({InputPart::Section, InputPart::Checks, InputPart::Stirrups}))
+    if (row->kind == InputKind::Text) watch(row->control);
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki, CB_Arkusz3, CB_Sgu})
     connect(button, &QAbstractButton::toggled, this, &TForm1::UpdateTitle);
   SetDocument({});
@@ -158,15 +137,15 @@ void TForm1::SetInputText(Control c, const std::string& text) {
   }
 }
 
+// A bar over a range stands at the box's number; a bar over a list at the item the list shows.
 void TForm1::SyncBarsToInputs() {
-  MoveBarQuietly(ScrollWysokosc, Wysokosc->text());
-  MoveBarQuietly(ScrollSzerokosc, Szerokosc->text());
-  MoveBarQuietly(SB_IloscPretow, E_IloscPretow->text());
-  MoveBarToItem(SB_beton, ComboBeton);
-  MoveBarToItem(SB_Stal, ComboStal);
-  MoveBarToItem(SB_StalStrzemiona, ComboStalStrzemiona);
-  MoveBarToItem(SB_Sciskane, ComboSrednicaG);
-  MoveBarToItem(SB_Rozciagane, ComboSrednicaD);
+  for (const InputRow& row : InputTable()) {
+    if (row.bar == nullptr) continue;
+    if (row.range != nullptr)
+      MoveBarQuietly(BarOf(row), Q(Text(*row.control)));
+    else
+      MoveBarToItem(BarOf(row), qobject_cast<QComboBox*>(ControlWidget(*row.control)));
+  }
 }
 
 // The start inputs, then the case's; the handlers set the labels that follow them, and one
@@ -174,10 +153,8 @@ void TForm1::SyncBarsToInputs() {
 void TForm1::ApplyCase(const CalcCase& c) {
   {
     const ScopedValue<bool> quiet(loading_, true);
-    const TextWindow start;
-    for (std::string_view name : CaseNames())
-      if (const auto control = InputControl(name)) SetInputText(*control, start.Text(*control));
-    for (const auto& [control, member] : kCheckControls) SetInputText(control, start.Text(control));
+    for (const InputRow* row : RowsOf({InputPart::Section, InputPart::Checks, InputPart::Stirrups}))
+      if (row->kind == InputKind::Text) SetInputText(*row->control, StartText(*row, PnB03264));
     // The code first: its lists, start grades and labels are what the case's grades change.
     {
       const QSignalBlocker block(ComboNorma);

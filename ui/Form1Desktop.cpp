@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStringList>
 
+#include "core/input_table.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Druk_glowny.h"
@@ -17,9 +18,15 @@
 namespace korvante {
 namespace {
 
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
 QString WithKeys(const char* tip, const QKeySequence& keys) {
   return QString(tip) + " (" + keys.toString(QKeySequence::NativeText) + ")";
 }
+
+const char* const kServiceOffTip =
+    "Pod t\u0105 norm\u0105 program nie sprawdza SGU (napr\u0119\u017Ce\u0144 i rys): "
+    "to pole jest u\u017Cywane tylko wg PN-EN 1992-1-1";
 
 }  // namespace
 
@@ -69,38 +76,13 @@ void TForm1::BuildShortcuts() {
   }
 }
 
+// The inputs' tips come from the table of inputs; these are the window's own.
 void TForm1::SetToolTips() {
-  const QString height = "Wysokość przekroju h [cm], 15–200";
-  const QString width = "Szerokość przekroju b [cm], 12–200";
-  const QString compression = "Średnica prętów ściskanych [mm]";
-  const QString tension = "Średnica prętów rozciąganych [mm]";
-  const QString count = "Liczba prętów rozciąganych [szt.], 2–100";
   const struct {
     QWidget* widget;
     QString tip;
   } tips[] = {
-      {Wysokosc, height},
-      {ScrollWysokosc, height},
-      {Szerokosc, width},
-      {ScrollSzerokosc, width},
-      {E_cnom, "Otulina nominalna cnom [mm]"},
-      {MaxKruszywo, "Największy wymiar kruszywa dg [cm]"},
-      {ComboNorma, "Norma projektowania; zmiana wybiera klasy startowe betonu i stali tej normy"},
-      {ComboSrednicaG, compression},
-      {SB_Sciskane, compression},
-      {ComboSrednicaD, tension},
-      {SB_Rozciagane, tension},
-      {ComboStrzemiona, "Średnica strzemion [mm]"},
-      {RB_ObliczZbrojenie, "Zbrojenie As1 i As2 [cm2] dla momentu MSd"},
-      {RB_ObliczNosnosc, "Nośność MRd [kNm] przekroju z podaną liczbą prętów rozciąganych"},
-      {Moment_Msd, "Moment zginający MSd [kNm]"},
-      {MsdMin, "Moment MSd [kNm] na lewym końcu suwaka"},
       {SB_Msd, "Moment zginający MSd [kNm] między wartościami z lewej i prawej"},
-      {MsdMax, "Moment MSd [kNm] na prawym końcu suwaka"},
-      {E_IloscPretow, count},
-      {SB_IloscPretow, count},
-      {ComboSkala, "Skala rysunku przekroju 1:n"},
-      {CB_Kratki, "Siatka na arkuszach"},
       {B_Opis, "Projekt, element, projektant i data do tabliczki arkuszy"},
   };
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
@@ -131,7 +113,19 @@ void TForm1::SetCodeToolTips() {
               {ComboStalStrzemiona, stirrupSteel}, {SB_StalStrzemiona, stirrupSteel},
               {Button3, cover}};
   for (const auto& t : tips) t.widget->setToolTip(t.tip);
-  SetCheckToolTips();
+  SetInputToolTips();
+}
+
+void TForm1::SetInputToolTips() {
+  const bool service = ActiveCode->service != nullptr;
+  for (const InputRow& row : InputTable()) {
+    if (!row.control || row.tip == nullptr) continue;
+    QWidget* const w = ControlWidget(*row.control);
+    const QString tip = row.service && !service ? QString(kServiceOffTip) : Q(ToolTip(row, *ActiveCode));
+    if (row.service) w->setEnabled(service);
+    w->setToolTip(tip);
+    if (row.bar != nullptr) BarOf(row)->setToolTip(tip);
+  }
 }
 
 }  // namespace korvante

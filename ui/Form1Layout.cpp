@@ -13,9 +13,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
-#include "core/bar_area.h"
-#include "core/input_capture.h"
-#include "materials/input_ranges.h"
+#include "core/input_table.h"
 #include "ui/Druk_glowny.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
@@ -83,22 +81,22 @@ void TForm1::BuildPanel1() {
   Druk = Button(p, "Druk", "Druk", 253, 0, 75, 25);
   StaticText(p, "WYMIARY", 8, 8, PanelFont(11, true));
   StaticText(p, "Wysokość [cm].....", 6, 40);
-  Wysokosc = EditBox(p, "Wysokosc", "40", 97, 32, 39, 21);
-  ScrollWysokosc = ScrollBar(p, "ScrollWysokosc", int(kHeightRangeCm.low), int(kHeightRangeCm.high), 40, 136, 33, 178, 19);
+  Wysokosc = InputEdit(p, Control::Wysokosc, 97, 32, 39, 21);
+  ScrollWysokosc = InputBar(p, Control::Wysokosc, 136, 33, 178, 19);
   StaticText(p, "Szerokość [cm].....", 6, 64);
-  Szerokosc = EditBox(p, "Szerokosc", "20", 97, 56, 39, 21);
-  ScrollSzerokosc = ScrollBar(p, "ScrollSzerokosc", int(kWidthRangeCm.low), int(kWidthRangeCm.high), 20, 136, 57, 178, 19);
+  Szerokosc = InputEdit(p, Control::Szerokosc, 97, 56, 39, 21);
+  ScrollSzerokosc = InputBar(p, Control::Szerokosc, 136, 57, 178, 19);
   StaticText(p, "cnom ....... [mm]", 5, 88);
-  E_cnom = EditBox(p, "E_cnom", "20", 97, 81, 39, 21);
+  E_cnom = InputEdit(p, Control::E_cnom, 97, 81, 39, 21);
   Button3 = Button(p, "Button3", "z tabeli ...", 134, 81, 83, 21);
   StaticText(p, "dg............. [cm]", 5, 112);
-  MaxKruszywo = EditBox(p, "MaxKruszywo", "1", 97, 104, 39, 21);
+  MaxKruszywo = InputEdit(p, Control::MaxKruszywo, 97, 104, 39, 21);
   BuildNorma(p);
   BuildMaterials(p);
   BuildBars(p);
   BuildTask(p);
   StaticText(p, "Skala  1/", 6, 673);
-  ComboSkala = ComboBox(p, "ComboSkala", kScales, "5", 60, 669, 49, 21);
+  ComboSkala = InputCombo(p, Control::ComboSkala, kScales, 60, 669, 49, 21);
   CB_Kratki = new QCheckBox("Rysuj kratki", p);
   CB_Kratki->setObjectName("CB_Kratki");
   CB_Kratki->setGeometry(17, 696, 135, 17);
@@ -113,7 +111,7 @@ void TForm1::BuildNorma(QWidget* p) {
   QStringList names;
   for (const DesignCode* code : DesignCodes()) names << code->listName;
   StaticText(p, "Norma", 160, 146);
-  ComboNorma = ComboBox(p, "ComboNorma", names, PnB03264.listName, 196, 142, 123, 21);
+  ComboNorma = InputCombo(p, Control::ComboNorma, names, 196, 142, 123, 21);
   ComboNorma->setEditable(false);
 }
 
@@ -146,24 +144,22 @@ void TForm1::LayOutGradeRows() {
 void TForm1::BuildMaterials(QWidget* p) {
   StaticText(p, "DANE MATERIAŁOWE", 10, 144, PanelFont(11, true));
   StaticText(p, "Beton", 8, 174);
-  ComboBeton = ComboBox(p, "ComboBeton", Items(ConcreteComboItems()), "B37", 40, 168, 57, 21);
+  ComboBeton = InputCombo(p, Control::ComboBeton, Items(ConcreteComboItems()), 40, 168, 57, 21);
   StaticText(p, "fcd [MPa]=", 98, 170);
-  wyt_bet = NamedLabel(p, "wyt_bet", Q(ConcreteStrengthText("B37").value_or("")), 161, 170);
+  wyt_bet = InputLabel(p, Control::wyt_bet, 161, 170);
   SB_beton = ScrollBar(p, "SB_beton", 0, 8, 4, 188, 170, 131, 16);
 
   StaticText(p, "Stal", 12, 209);
-  ComboStal = ComboBox(p, "ComboStal", Items(SteelComboItems()), "A-III", 40, 205, 57, 21);
+  ComboStal = InputCombo(p, Control::ComboStal, Items(SteelComboItems()), 40, 205, 57, 21);
   StaticText(p, "fyd [MPa]=", 98, 207);
-  Wyt_stal = NamedLabel(p, "Wyt_stal", Q(SteelStrengthText("A-III").value_or("")), 162, 208);
+  Wyt_stal = InputLabel(p, Control::Wyt_stal, 162, 208);
   SB_Stal = ScrollBar(p, "SB_Stal", 0, 4, 3, 188, 205, 131, 16);
 
   StaticText(p, "Stal", 12, 232);
   StaticText(p, "(strzemiona)", 20, 258);
-  ComboStalStrzemiona =
-      ComboBox(p, "ComboStalStrzemiona", Items(SteelComboItems()), "A-0", 40, 232, 57, 21);
+  ComboStalStrzemiona = InputCombo(p, Control::ComboStalStrzemiona, Items(SteelComboItems()), 40, 232, 57, 21);
   StaticText(p, "fydw [MPa]=", 98, 236);
-  Wyt_StalStrzemiona =
-      NamedLabel(p, "Wyt_StalStrzemiona", Q(SteelStrengthText("A-0").value_or("")), 163, 236);
+  Wyt_StalStrzemiona = InputLabel(p, Control::Wyt_StalStrzemiona, 163, 236);
   SB_StalStrzemiona = ScrollBar(p, "SB_StalStrzemiona", 0, 4, 0, 188, 236, 131, 16);
   // Shown, over the bar, only for a name that the code's table does not hold.
   E_wyt_bet = EditBox(p, "E_wyt_bet", "", 161, 167, 52, 21);
@@ -178,15 +174,15 @@ void TForm1::BuildMaterials(QWidget* p) {
 
 void TForm1::BuildBars(QWidget* p) {
   StaticText(p, "Pręty ściskane", 6, 281);
-  ComboSrednicaG = ComboBox(p, "ComboSrednicaG", kBarDiameters, "20", 94, 277, 49, 21);
+  ComboSrednicaG = InputCombo(p, Control::ComboSrednicaG, kBarDiameters, 94, 277, 49, 21);
   StaticText(p, "[mm]", 149, 281);
   SB_Sciskane = ScrollBar(p, "SB_Sciskane", 0, 8, 5, 188, 277, 131, 16);
   StaticText(p, "Pręty rozciągane", 5, 308);
-  ComboSrednicaD = ComboBox(p, "ComboSrednicaD", kBarDiameters, "20", 94, 304, 49, 21);
+  ComboSrednicaD = InputCombo(p, Control::ComboSrednicaD, kBarDiameters, 94, 304, 49, 21);
   StaticText(p, "[mm]", 149, 308);
   SB_Rozciagane = ScrollBar(p, "SB_Rozciagane", 0, 8, 5, 188, 308, 131, 16);
   StaticText(p, "Strzemiona", 6, 335);
-  ComboStrzemiona = ComboBox(p, "ComboStrzemiona", kStirrupDiameters, "6", 94, 331, 49, 21);
+  ComboStrzemiona = InputCombo(p, Control::ComboStrzemiona, kStirrupDiameters, 94, 331, 49, 21);
   StaticText(p, "[mm]", 150, 335);
 }
 
@@ -197,7 +193,7 @@ void TForm1::BuildTask(QWidget* p) {
   RB_ObliczZbrojenie->setObjectName("RB_ObliczZbrojenie");
   RB_ObliczZbrojenie->setFont(PanelFont(13, true));
   RB_ObliczZbrojenie->setGeometry(32, 385, 281, 17);
-  RB_ObliczZbrojenie->setChecked(true);
+  RB_ObliczZbrojenie->setChecked(RowOf(Control::RB_ObliczZbrojenie).startChecked);
   RB_ObliczNosnosc = new QRadioButton("Obliczenie nośności MRd  (i As2)", p);
   RB_ObliczNosnosc->setObjectName("RB_ObliczNosnosc");
   RB_ObliczNosnosc->setFont(PanelFont(13, true));
@@ -213,18 +209,17 @@ void TForm1::BuildGroupNosnosc() {
   QWidget* g = GB_Nosnosc;
   const QFont label13 = PanelFont(13);
   StaticText(g, "Pręty ściskane", 15, 24);
-  L_Fi_Sciskane = NamedLabel(g, "L_Fi_Sciskane", "20", 103, 23);
+  L_Fi_Sciskane = InputLabel(g, Control::L_Fi_Sciskane, 103, 23);
   L_Fi_Sciskane->setFont(label13);
   StaticText(g, "Ilość prętów", 182, 19);
   StaticText(g, "Pręty rozciągane", 14, 47);
-  L_Fi_rozciagane = NamedLabel(g, "L_Fi_rozciagane", "20", 103, 45);
+  L_Fi_rozciagane = InputLabel(g, Control::L_Fi_rozciagane, 103, 45);
   L_Fi_rozciagane->setFont(label13);
   StaticText(g, "[mm] x", 142, 45);
-  E_IloscPretow = EditBox(g, "E_IloscPretow", "2", 182, 42, 28, 21);
-  SB_IloscPretow = ScrollBar(g, "SB_IloscPretow", int(kBarCountRange.low), int(kBarCountRange.high), int(kBarCountRange.low), 208, 42, 97, 20);
+  E_IloscPretow = InputEdit(g, Control::E_IloscPretow, 182, 42, 28, 21);
+  SB_IloscPretow = InputBar(g, Control::E_IloscPretow, 208, 42, 97, 20);
   StaticText(g, "Pole powierzchni", 13, 70);
-  L_PolePowierzchni =
-      NamedLabel(g, "L_PolePowierzchni", Q(TensionBarAreaText("20", "2")), 103, 67);
+  L_PolePowierzchni = InputLabel(g, Control::L_PolePowierzchni, 103, 67);
   L_PolePowierzchni->setFont(label13);
   StaticText(g, "[cm2] ", 136, 68);
   for (QLabel* label : {L_Fi_Sciskane, L_Fi_rozciagane, L_PolePowierzchni}) label->adjustSize();
@@ -235,12 +230,12 @@ void TForm1::BuildGroupZbrojenie() {
   GB_Zbrojenie = GroupBox(Panel1, "GB_Zbrojenie", "Dane do obliczań zbrojenia", 6, 579, 315, 84);
   QWidget* g = GB_Zbrojenie;
   ST_Msd = NamedLabel(g, "ST_Msd", "Moment zginający [kNm].", 67, 32);
-  Moment_Msd = EditBox(g, "Moment_Msd", "50", 196, 16, 85, 32);
+  Moment_Msd = InputEdit(g, Control::Moment_Msd, 196, 16, 85, 32);
   Moment_Msd->setFont(PanelFont(19, true));
   Moment_Msd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  MsdMin = EditBox(g, "MsdMin", "50", 10, 54, 38, 21);
+  MsdMin = InputEdit(g, Control::MsdMin, 10, 54, 38, 21);
   SB_Msd = ScrollBar(g, "SB_Msd", 0, 100, 0, 46, 55, 221, 19);
-  MsdMax = EditBox(g, "MsdMax", "300", 266, 54, 38, 21);
+  MsdMax = InputEdit(g, Control::MsdMax, 266, 54, 38, 21);
 }
 
 void TForm1::BuildPanel2() {

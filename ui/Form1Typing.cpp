@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/input_capture.h"
+#include "core/input_table.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "text/errors.h"
@@ -22,12 +23,10 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string U(const QString& text) { return text.toStdString(); }
 
-constexpr int kLastControl = int(Control::RB_ObliczNosnosc);
-
 }  // namespace
 
 void TForm1::ConnectEditBoxes() {
-  for (int i = 0; i <= kLastControl; ++i) {
+  for (size_t i = 0; i < ControlCount(); ++i) {
     const Control c = Control(i);
     auto* edit = qobject_cast<QLineEdit*>(ControlWidget(c));
     if (edit == nullptr || edit->isReadOnly()) continue;
@@ -43,13 +42,10 @@ void TForm1::ConnectEditBoxes() {
 }
 
 void TForm1::EditBoxChanged(Control c) {
+  if (const InputRow& row = RowOf(c); row.bar != nullptr && row.range != nullptr)
+    MoveBarQuietly(BarOf(row), Q(Text(c)));
   switch (c) {
-    case Control::Wysokosc: MoveBarQuietly(ScrollWysokosc, Wysokosc->text()); break;
-    case Control::Szerokosc: MoveBarQuietly(ScrollSzerokosc, Szerokosc->text()); break;
-    case Control::E_IloscPretow:
-      MoveBarQuietly(SB_IloscPretow, E_IloscPretow->text());
-      WriteBarArea();
-      break;
+    case Control::E_IloscPretow: WriteBarArea(); break;
     case Control::Moment_Msd:
     case Control::MsdMin:
     case Control::MsdMax:

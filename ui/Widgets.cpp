@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/input_table.h"
 #include "text/errors.h"
 #include "text/numtext.h"
 
@@ -109,6 +110,32 @@ QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
   combo->setEditText(text);
   combo->setGeometry(x, y, w, h);
   return combo;
+}
+
+namespace {
+
+QString StartOf(Control c) { return QString::fromStdString(StartText(c, PnB03264)); }
+
+}  // namespace
+
+QLineEdit* InputEdit(QWidget* parent, Control c, int x, int y, int w, int h) {
+  return EditBox(parent, ObjectName(RowOf(c)), StartOf(c), x, y, w, h);
+}
+
+QComboBox* InputCombo(QWidget* parent, Control c, const QStringList& items, int x, int y, int w, int h) {
+  return ComboBox(parent, ObjectName(RowOf(c)), items, StartOf(c), x, y, w, h);
+}
+
+QLabel* InputLabel(QWidget* parent, Control c, int x, int y) {
+  return NamedLabel(parent, ObjectName(RowOf(c)), StartOf(c), x, y);
+}
+
+// The bar that moves with a control spans the values the program computes with, from the start value.
+QScrollBar* InputBar(QWidget* parent, Control c, int x, int y, int w, int h) {
+  const InputRow& row = RowOf(c);
+  const InputRange range = row.range(PnB03264);
+  return ScrollBar(parent, row.bar, int(range.low), int(range.high), StrToInt(StartText(row, PnB03264)), x, y, w,
+                   h);
 }
 
 PanelScrollArea::PanelScrollArea(QWidget* panel, QWidget* parent) : QScrollArea(parent) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/window_port.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,13 @@ void MoveBarQuietly(QScrollBar* bar, const QString& text);
 // item follows the shown text wherever that text is an item.
 QComboBox* ComboBox(QWidget* parent, const char* name, const QStringList& items,
                     const QString& text, int x, int y, int w, int h);
+
+// The control of an input at the window's place, with the object name and start text of the table
+// of inputs; its bar spans the values the program computes with and stands at the start value.
+QLineEdit* InputEdit(QWidget* parent, Control c, int x, int y, int w, int h);
+QComboBox* InputCombo(QWidget* parent, Control c, const QStringList& items, int x, int y, int w, int h);
+QLabel* InputLabel(QWidget* parent, Control c, int x, int y);
+QScrollBar* InputBar(QWidget* parent, Control c, int x, int y, int w, int h);
 
 // Holds a panel of fixed size and scrolls it up and down when the window is shorter than the
 // panel; as wide as the panel, and wider by its bar while the bar is shown, so that the panel's

@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "core/input_table.h"
+#include "core/text_window.h"
 #include "text/numtext.h"
 
 namespace korvante {
@@ -167,6 +169,20 @@ TEST(CalcTest, EachCaseStartsFromProgramStart) {
   EXPECT_EQ(Field(again.out, "simplified", "n1"), "2");
   EXPECT_EQ(Field(again.out, "simplified", "As1c"), "0");
   EXPECT_NE(Field(first.out, "simplified", "As1c"), "0");
+}
+
+// The case window has a place for every control of the table, and each case starts from the table's texts.
+TEST(CalcTest, TheCaseWindowHoldsEveryControlAndStartsAfresh) {
+  CalcWindow w;
+  const TextWindow start;
+  for (size_t i = 0; i < ControlCount(); ++i) w.SetText(Control(i), "x" + std::to_string(i));
+  w.SetTask(Task::Capacity);
+  for (size_t i = 0; i < ControlCount(); ++i) EXPECT_EQ(w.Text(Control(i)), "x" + std::to_string(i));
+  w.Reset();
+  for (size_t i = 0; i < ControlCount(); ++i) {
+    EXPECT_EQ(w.Text(Control(i)), start.Text(Control(i))) << i;
+    EXPECT_EQ(w.Checked(Control(i)), start.Checked(Control(i))) << i;
+  }
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include <algorithm>
 
 #include "core/bar_area.h"
+#include "core/input_table.h"
 #include "form_fixture.h"
+#include "sheets/title_block.h"
 #include "ui/OpisDialog.h"
 #include "materials/grades.h"
 #include "tests/tools/bad_case_files.h"
@@ -42,7 +44,7 @@ void PrintTo(const Snapshot& s, std::ostream* out) {
 
 Snapshot Take(const TForm1& form) {
   Snapshot s;
-  for (int c = 0; c <= int(Control::RB_ObliczNosnosc); ++c) {
+  for (size_t c = 0; c < ControlCount(); ++c) {
     s.texts.push_back(form.Text(Control(c)));
     s.checked.push_back(form.Checked(Control(c)));
   }
@@ -136,6 +138,28 @@ TEST_F(CaseTest, TheFileHoldsEveryInputOfTheToolsNames) {
     if (name != "Wyt_StalStrzemiona") inputs.emplace_back(name);
   for (std::string_view name : TitleNames()) inputs.emplace_back(name);
   EXPECT_EQ(names, inputs);
+}
+
+// A file saved at the start holds every input by its name, in the order files have always had.
+TEST_F(CaseTest, TheStartFileKeepsItsNamesValuesAndOrder) {
+  SaveAs(Path("start.korvante"));
+  std::ifstream in(Path("start.korvante"), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const char* const names[] = {
+      "\"Wysokosc\": \"40\"", "\"Szerokosc\": \"20\"", "\"E_cnom\": \"20\"", "\"MaxKruszywo\": \"1\"",
+      "\"ComboBeton\": \"B37\"", "\"ComboStal\": \"A-III\"", "\"ComboSrednicaG\": \"20\"",
+      "\"ComboSrednicaD\": \"20\"", "\"ComboStrzemiona\": \"6\"", "\"Moment_Msd\": \"50\"",
+      "\"E_IloscPretow\": \"2\"", "\"ComboSkala\": \"5\"", "\"zadanie\": \"zbrojenie\"", "\"CB_Kratki\": false",
+      "\"norma\": \"PN-B\"", "\"scinanie\": \"0\"", "\"sgu\": \"0\"", "\"VEd\": \"60\"", "\"ramiona\": \"2\"",
+      "\"ctg_theta_max\": \"2.0\"", "\"MEk\": \"36\"", "\"MEqp\": \"28\"", "\"phi_pelzania\": \"2.0\"",
+      "\"ekspozycja\": \"XC1\"", "\"ComboStalStrzemiona\": \"A-0\"", "\"OtulinaKlasaKonstrukcji\": \"S4\"",
+      "\"OtulinaZywotnosc\": \"50\"", "\"OtulinaPlyta\": \"0\"", "\"OtulinaKontrola\": \"0\"",
+      "\"OtulinaDeltaCdev\": \"10\"", "\"projekt\": \"\"", "\"element\": \"\"", "\"projektant\": \"\"",
+  };
+  std::string expected = "{\n  \"format\": \"korvante-case\",\n  \"version\": 1,\n  \"inputs\": {\n";
+  for (const char* line : names) expected += std::string("    ") + line + ",\n";
+  expected += "    \"data\": \"" + TodayText() + "\"\n  }\n}\n";
+  EXPECT_EQ(text, expected);
 }
 
 class CaseRoundTripTest : public CaseTest, public ::testing::WithParamInterface<char> {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/input_table.h"
+#include "core/text_window.h"
 #include "form_fixture.h"
 
 namespace korvante {
@@ -38,6 +40,34 @@ TEST_F(InputsTest, StartTextsAgreeWithTheirCompanions) {
   EXPECT_TRUE(form->GB_Zbrojenie->isVisibleTo(form.get()));
   EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
   EXPECT_FALSE(form->Button2->isVisibleTo(form.get()));
+}
+
+// The window and the in-memory windows of korvante-calc and the tests start alike, control by control.
+TEST_F(InputsTest, EveryControlStartsAsTheInMemoryWindow) {
+  const TextWindow start;
+  for (size_t i = 0; i < ControlCount(); ++i) {
+    const Control c = Control(i);
+    if (RowOf(c).kind == InputKind::Switch)
+      EXPECT_EQ(form->Checked(c), start.Checked(c)) << ObjectName(RowOf(c));
+    else
+      EXPECT_EQ(form->Text(c), start.Text(c)) << ObjectName(RowOf(c));
+  }
+}
+
+// A bar spans the values the program computes with and says so as its box does.
+TEST_F(InputsTest, ABarSpansItsInputsRangeAndSharesItsTip) {
+  EXPECT_EQ(form->ScrollSzerokosc->minimum(), 12);
+  EXPECT_EQ(form->ScrollSzerokosc->maximum(), 200);
+  EXPECT_EQ(form->Szerokosc->toolTip(), "Szerokość przekroju b [cm], 12–200");
+  for (const InputRow& row : InputTable()) {
+    if (row.bar == nullptr) continue;
+    auto* bar = form->findChild<QScrollBar*>(row.bar);
+    ASSERT_NE(bar, nullptr) << row.bar;
+    EXPECT_EQ(bar->toolTip(), form->findChild<QWidget*>(ObjectName(row))->toolTip()) << row.bar;
+    if (!row.range) continue;
+    EXPECT_EQ(bar->minimum(), int(row.range(*ActiveCode).low)) << row.bar;
+    EXPECT_EQ(bar->maximum(), int(row.range(*ActiveCode).high)) << row.bar;
+  }
 }
 
 TEST_F(InputsTest, DimensionBarsWriteTheirEditBoxes) {

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/input_table.h"
 #include "core/scoped_value.h"
 #include "core/text_window.h"
 #include "core/zmienne.h"
@@ -70,12 +71,10 @@ std::vector<float> SectionValues() {
 
 StartResults Collect(const WindowPort& window) {
   StartResults r;
-  for (int c = 0; c <= int(Control::RB_ObliczNosnosc); ++c) {
+  for (size_t c = 0; c < ControlCount(); ++c) {
     const Control control = Control(c);
-    const bool button = control == Control::CB_Kratki || control == Control::CB_Arkusz3 || control == Control::CB_Sgu ||
-                        control == Control::RB_ObliczZbrojenie ||
-                        control == Control::RB_ObliczNosnosc;
-    r.texts[c] = button ? (window.Checked(control) ? "1" : "0") : window.Text(control);
+    const bool button = RowOf(control).kind == InputKind::Switch;
+    r.texts[int(c)] = button ? (window.Checked(control) ? "1" : "0") : window.Text(control);
   }
   r.values = SectionValues();
   return r;
