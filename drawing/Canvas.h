@@ -52,6 +52,9 @@ class Canvas {
       LineTo(segments[i].x2, segments[i].y2);
     }
   }
+
+  // The ink box of a stroke text just drawn in Lines; only a recording device keeps it.
+  virtual void NoteStrokeText(const std::string& /*utf8*/, const Segment& /*inkBox*/) {}
 };
 
 }  // namespace korvante

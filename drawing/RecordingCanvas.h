@@ -2,6 +2,7 @@
 // A canvas for tests: records every drawing call with its device coordinates and the pen,
 // brush and font current at that moment, as values that compare with ==.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/Canvas.h"
@@ -65,13 +66,22 @@ class RecordingCanvas : public Canvas {
   int TextWidth(const std::string& utf8) override;
   void DrawFocusRect(int x1, int y1, int x2, int y2) override;
 
+  void NoteStrokeText(const std::string& utf8, const Segment& inkBox) override {
+    strokeTexts_.push_back({utf8, inkBox});
+  }
+
   const std::vector<RecordedCall>& Calls() const { return calls_; }
+  // The stroke texts drawn, each with its ink box (x1, y1 top left; x2, y2 bottom right).
+  const std::vector<std::pair<std::string, Segment>>& StrokeTexts() const { return strokeTexts_; }
   const CanvasState& State() const { return state_; }
   // Every LineTo as a line from the position it started at.
   std::vector<RecordedLine> RecordedLines() const;
   std::vector<RecordedCall> CallsOf(CallKind kind) const;
   size_t Count(CallKind kind) const;
-  void Clear() { calls_.clear(); }
+  void Clear() {
+    calls_.clear();
+    strokeTexts_.clear();
+  }
 
  private:
   void Record(CallKind kind, int x1, int y1, int x2, int y2, const std::string& text = {});
@@ -80,6 +90,7 @@ class RecordingCanvas : public Canvas {
   CanvasState state_;
   int posX_ = 0, posY_ = 0;
   std::vector<RecordedCall> calls_;
+  std::vector<std::pair<std::string, Segment>> strokeTexts_;
 };
 
 }  // namespace korvante

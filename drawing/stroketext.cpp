@@ -1,6 +1,7 @@
 // Stroke-font text on the preview and the printer, and its estimated length.
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -80,7 +81,7 @@ TextOffsetMemos& PreviewMemos() {
 
 template <typename Real>
 void Render(Canvas& c, const GlyphRecord (&table)[256], const std::string& codes, Real X, Real Y,
-            double kx, double ky, double angle, int offsetX, int offsetY) {
+            double kx, double ky, double angle, int offsetX, int offsetY, Segment* inkBox = nullptr) {
   const float alpha = float((angle + 90) * 0.0174532);
   double xi = TruncToInt(X) + offsetX;
   const double yi = TruncToInt(Y) + offsetY;
@@ -124,6 +125,11 @@ void Render(Canvas& c, const GlyphRecord (&table)[256], const std::string& codes
       segments.push_back(s);
     }
     if (!segments.empty()) c.Lines(segments.data(), segments.size());
+    if (inkBox != nullptr)
+      for (const Segment& s : segments) {
+        inkBox->x1 = std::min({inkBox->x1, s.x1, s.x2}), inkBox->x2 = std::max({inkBox->x2, s.x1, s.x2});
+        inkBox->y1 = std::min({inkBox->y1, s.y1, s.y2}), inkBox->y2 = std::max({inkBox->y2, s.y1, s.y2});
+      }
     xi = TruncToInt(xi + g.Advance * kx);
   }
 }
@@ -140,8 +146,10 @@ void DrawStrokeText(const GlyphRecord (&table)[256], const std::string& text, Co
     // One font unit is 0.012 x the factor cm on paper whatever the resolution.
     const double kx = 0.012 * widthFactor * PrinterDpiX / 2.54;
     const double ky = 0.012 * heightFactor * PrinterDpiY / 2.54;
+    Segment ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     Render<double>(c, table, codes, SheetToPrinterX(float(x)), SheetToPrinterY(float(y)), kx, ky,
-                   angle, 2, 1);
+                   angle, 2, 1, &ink);
+    if (ink.x1 <= ink.x2) c.NoteStrokeText(text, ink);
     c.SetPenWidth(1);
   }
   if (screen && Bufor) {

@@ -40,6 +40,10 @@ const std::vector<LayoutCase>& Cases() {
   static const std::vector<LayoutCase> cases = {
       {"start", false, false, false, false, {}, false},
       {"start_PN_EN", true, false, false, false, {}, false},
+      {"hogging_small_scale", true, false, false, false,
+       {{C::Wysokosc, "69"}, {C::Szerokosc, "52"}, {C::E_cnom, "58"}, {C::ComboSrednicaD, "14"},
+        {C::ComboSrednicaG, "25"}, {C::ComboStrzemiona, "12"}, {C::ComboSkala, "2"}, {C::Moment_Msd, "-51.16"}}, false},
+      {"hogging_start", false, false, false, false, {{C::Moment_Msd, "-50"}}, false},
       {"start_shear", false, false, true, false, {}, false},
       {"start_PN_EN_checks", true, false, true, true, {}, false},
       {"capacity_PN_B_shear", false, true, true, false, {}, false},
@@ -132,6 +136,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
       const int width = int(std::ceil(LabelWidth(c.text, 1.0) / kLabelCellPerSize * c.state.fontHeight));
       boxes.push_back({c.x1, c.y1, c.x1 + width, c.y1 + c.state.fontHeight, c.text});
     }
+    for (const auto& [text, ink] : page.StrokeTexts()) boxes.push_back({ink.x1, ink.y1, ink.x2, ink.y2, text});
     return boxes;
   }
 
