@@ -67,6 +67,10 @@ const std::vector<LayoutCase>& Cases() {
       {"stirrups_too_dense", false, false, true, false, {{C::E_VEd, "250"}}, false},
       {"typed_strengths", true, false, true, true,
        {{C::Wyt_StalStrzemiona, "600"}, {C::wyt_bet, "25"}, {C::E_VEd, "150"}}, false},
+      {"doubly_reinforced_PN_EN", true, false, true, true,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
+      {"doubly_reinforced_PN_B", false, false, true, false,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
        true},
   };
