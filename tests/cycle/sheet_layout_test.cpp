@@ -1,6 +1,6 @@
 // Every sheet of a table of corner cases, as printed (one page a sheet) in the program's own stroke
-// fonts: each text and line at least 5 mm inside the printed page, no two texts on one another, and
-// the title block at the foot of every page clear of everything else.
+// fonts: each text and line at least 5 mm inside the paper, no two texts on one another, and the
+// title block at the foot of every page clear of everything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +139,18 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     return boxes;
   }
 
+  // How far inside the printable area a mark must stay to be 5 mm inside the paper [px].
+  struct Margins {
+    int x, y;
+  };
+  Margins PaperMargins() const {
+    const auto margin = [&](double paperCm, int pagePx) {
+      const double printerMarginCm = (paperCm - pagePx * 2.54 / printer.dpi) / 2;
+      return int(std::ceil(std::max(0.0, 0.5 - printerMarginCm) / 2.54 * printer.dpi));
+    };
+    return {margin(printer.paperWidthCm, printer.widthPx), margin(printer.paperHeightCm, printer.heightPx)};
+  }
+
   // Prints the case; false when the reader refuses a size beyond today's ranges (the test skips).
   bool Print() {
     const LayoutCase& c = GetParam();
@@ -160,9 +172,9 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
   }
 
   void ExpectLaidOut(size_t firstPage, size_t endPage) const {
-    const int margin = int(0.5 / 2.54 * printer.dpi);
-    const int right = printer.widthPx - margin, bottom = printer.heightPx - margin;
-    const auto inside = [&](int x, int y) { return x >= margin && x <= right && y >= margin && y <= bottom; };
+    const Margins m = PaperMargins();
+    const int right = printer.widthPx - m.x, bottom = printer.heightPx - m.y;
+    const auto inside = [&](int x, int y) { return x >= m.x && x <= right && y >= m.y && y <= bottom; };
     for (size_t p = firstPage; p < std::min(endPage, printer.pages.size()); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
       const std::vector<Box> texts = TextBoxes(*printer.pages[p]);
@@ -184,16 +196,16 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     }
   }
 
-  // Page p's title block: the five fields inside its frame, the frame 5 mm inside the page, and no
+  // Page p's title block: the five fields inside its frame, the frame 5 mm inside the paper, and no
   // other text, line or shape reaching into it.
   void ExpectTitleBlock(size_t p) const {
     const RecordingCanvas& page = *printer.pages[p];
     const SheetBox cm = TitleBlockBox(0, 0);
     const Box frame{SheetToPrinterX(float(cm.left)), SheetToPrinterY(float(cm.top)), SheetToPrinterX(float(cm.right)),
                     SheetToPrinterY(float(cm.bottom)), "title block"};
-    const int margin = int(0.5 / 2.54 * printer.dpi);
-    EXPECT_TRUE(frame.l >= margin && frame.t >= margin && frame.r <= printer.widthPx - margin &&
-                frame.b <= printer.heightPx - margin);
+    const Margins m = PaperMargins();
+    EXPECT_TRUE(frame.l >= m.x && frame.t >= m.y && frame.r <= printer.widthPx - m.x &&
+                frame.b <= printer.heightPx - m.y);
     const std::string number = "Arkusz " + std::to_string(p + 1) + "/" + std::to_string(printer.pages.size());
     std::vector<std::string> fields;
     for (const Box& t : TextBoxes(page)) {
