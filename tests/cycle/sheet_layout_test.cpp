@@ -1,6 +1,7 @@
 // Every sheet of a table of corner cases, as printed (one page a sheet) in the program's own stroke
-// fonts: each text and line at least 5 mm inside the paper, no two texts on one another, and the
-// title block at the foot of every page clear of everything else.
+// fonts: each text and line at least 5 mm inside the paper (the check sheets and title blocks 5 mm
+// inside the printable area even), no two texts on one another, and the title block at the foot of
+// every page clear of everything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,10 +140,14 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     return boxes;
   }
 
-  // How far inside the printable area a mark must stay to be 5 mm inside the paper [px].
+  // How far inside the printable area a mark must stay [px]: 5 mm, or 5 mm inside the paper.
   struct Margins {
     int x, y;
   };
+  Margins AreaMargins() const {
+    const int margin = int(0.5 / 2.54 * printer.dpi);
+    return {margin, margin};
+  }
   Margins PaperMargins() const {
     const auto margin = [&](double paperCm, int pagePx) {
       const double printerMarginCm = (paperCm - pagePx * 2.54 / printer.dpi) / 2;
@@ -171,8 +176,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     return true;
   }
 
-  void ExpectLaidOut(size_t firstPage, size_t endPage) const {
-    const Margins m = PaperMargins();
+  void ExpectLaidOut(size_t firstPage, size_t endPage, const Margins& m) const {
     const int right = printer.widthPx - m.x, bottom = printer.heightPx - m.y;
     const auto inside = [&](int x, int y) { return x >= m.x && x <= right && y >= m.y && y <= bottom; };
     for (size_t p = firstPage; p < std::min(endPage, printer.pages.size()); ++p) {
@@ -196,14 +200,14 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     }
   }
 
-  // Page p's title block: the five fields inside its frame, the frame 5 mm inside the paper, and no
+  // Page p's title block: the five fields inside its frame, the frame 5 mm inside the page, and no
   // other text, line or shape reaching into it.
   void ExpectTitleBlock(size_t p) const {
     const RecordingCanvas& page = *printer.pages[p];
     const SheetBox cm = TitleBlockBox(0, 0);
     const Box frame{SheetToPrinterX(float(cm.left)), SheetToPrinterY(float(cm.top)), SheetToPrinterX(float(cm.right)),
                     SheetToPrinterY(float(cm.bottom)), "title block"};
-    const Margins m = PaperMargins();
+    const Margins m = AreaMargins();
     EXPECT_TRUE(frame.l >= m.x && frame.t >= m.y && frame.r <= printer.widthPx - m.x &&
                 frame.b <= printer.heightPx - m.y);
     const std::string number = "Arkusz " + std::to_string(p + 1) + "/" + std::to_string(printer.pages.size());
@@ -232,7 +236,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 
 TEST_P(SheetLayoutTest, CheckSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
-  ExpectLaidOut(2, printer.pages.size());
+  ExpectLaidOut(2, printer.pages.size(), AreaMargins());
 }
 
 // The check sheets' test above covers their title blocks; these are the bending sheets'.
@@ -244,9 +248,10 @@ TEST_P(SheetLayoutTest, TitleBlockAtTheFootOfTheBendingSheetsClearOfThem) {
   }
 }
 
+// The bending sheets' drawing is fitted to the paper: a scale that keeps its marks 5 mm inside it.
 TEST_P(SheetLayoutTest, BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
-  ExpectLaidOut(0, 2);
+  ExpectLaidOut(0, 2, PaperMargins());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SheetLayoutTest, ::testing::ValuesIn(Cases()),
