@@ -10,6 +10,7 @@
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/checks_text.h"
+#include "sheets/header_lines.h"
 #include "sheets/section_frame.h"
 #include "text/numtext.h"
 
@@ -38,41 +39,8 @@ void WorkingColumn::Heading(const std::string& text) {
   y_ += kStep + 0.05;
 }
 
-namespace {
-
-constexpr size_t kMostChars = 100;  // of a line across the sheet in the sheets' font at kSize
-constexpr double kContinuationIndent = 0.8;
-
-size_t Chars(const std::string& utf8, size_t end) {
-  return size_t(std::count_if(utf8.begin(), utf8.begin() + std::ptrdiff_t(end),
-                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Where a line too long for the sheet breaks: before its last "; " or " = " that leaves the first
-// part short enough; npos when it fits or has no such place.
-size_t BreakOf(const std::string& text, size_t most) {
-  if (Chars(text, text.size()) <= most) return std::string::npos;
-  for (const char* mark : {";  ", " = ", "; ", ", "}) {
-    for (size_t at = text.rfind(mark); at != std::string::npos && at > 0; at = text.rfind(mark, at - 1)) {
-      if (Chars(text, at) <= most) return at + (mark[0] == ';' || mark[0] == ',' ? std::string(mark).size() : 1);
-    }
-  }
-  return std::string::npos;
-}
-
-}  // namespace
-
 void WorkingColumn::Line(const std::string& text, Colour colour) {
-  std::string rest = text;
-  double x = x_;
-  for (size_t cut; (cut = BreakOf(rest, kMostChars)) != std::string::npos;) {
-    DrawColouredLabel(rest.substr(0, cut), colour, x, y_, kSize, screen_, printer_);
-    rest.erase(0, cut);
-    y_ += kStep;
-    x = x_ + kContinuationIndent;
-  }
-  DrawColouredLabel(rest, colour, x, y_, kSize, screen_, printer_);
-  y_ += kStep;
+  y_ = DrawLongLabel(text, colour, x_, y_, kSize, screen_, printer_);
 }
 
 void WorkingColumn::Working(const std::string& text, const char* clause) { Line(text + Clause(clause)); }
@@ -115,19 +83,23 @@ std::string BarsText() {
 double Header(const char* title, const CheckSheetData& data, const std::string& inputs,
               const std::vector<std::string>& warnings, bool screen, bool printer, double ox, double oy) {
   const CheckedSection& s = data.section;
-  const double x = ox + kLeft;
-  DrawColouredLabel(title, kBlack, x, oy + kTitle, 0.5, screen, printer);
-  WorkingColumn c(x, oy + kFirstLine, screen, printer);
-  c.Line("BETON " + S.ConcreteClass.str() + ": fck = " + Mpa(s.fck) + ", fcd = " + Mpa(s.fcd) + ";  STAL " +
-         S.SteelClass.str() + ": fyk = " + Mpa(s.fyk) + ", fyd = " + Mpa(double(S.fyd) * 10));
+  constexpr double kSize = WorkingColumn::kSize;
+  std::vector<HeaderLine> lines = {
+      {title, 0.5, kTitle},
+      {"BETON " + S.ConcreteClass.str() + ": fck = " + Mpa(s.fck) + ", fcd = " + Mpa(s.fcd) + ";  STAL " +
+           S.SteelClass.str() + ": fyk = " + Mpa(s.fyk) + ", fyd = " + Mpa(double(S.fyd) * 10),
+       kSize, kFirstLine}};
   if (data.inputs.shear)
-    c.Line("Strzemiona " + data.stirrupSteel + " " + Diameter(S.fiS) + ", ramiona: " +
-           std::to_string(data.inputs.shear->ramiona) + ";  fywk = " + Mpa(s.fywk) + ", fywd = " + Mpa(s.fywd));
-  c.Line("h = " + Cm(s.h) + ";  b = " + Cm(s.b) + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
-         BarsText());
-  c.Line(inputs);
-  for (const std::string& w : warnings) c.Line(w, kRed);
-  return c.Y();
+    lines.push_back({"Strzemiona " + data.stirrupSteel + " " + Diameter(S.fiS) + ", ramiona: " +
+                         std::to_string(data.inputs.shear->ramiona) + ";  fywk = " + Mpa(s.fywk) + ", fywd = " +
+                         Mpa(s.fywd),
+                     kSize});
+  lines.push_back({"h = " + Cm(s.h) + ";  b = " + Cm(s.b) + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
+                       BarsText(),
+                   kSize});
+  lines.push_back({inputs, kSize});
+  for (const std::string& w : warnings) lines.push_back({w, kSize, std::nullopt, kRed});
+  return DrawHeaderLines(lines, ox + kLeft, oy, screen, printer);
 }
 
 // The section at the largest scale that keeps it inside its box, with its dimensions;

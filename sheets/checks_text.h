@@ -6,6 +6,7 @@
 #include "drawing/Canvas.h"
 #include "materials/check_rules.h"
 #include "materials/check_sheet_texts.h"
+#include "sheets/header_lines.h"
 
 namespace korvante::sheets {
 
@@ -31,7 +32,7 @@ class WorkingColumn {
   void Gap() { y_ += 0.25; }
   double Y() const { return y_; }
 
-  static constexpr double kSize = 0.32, kStep = 0.5;
+  static constexpr double kSize = 0.32, kStep = kLineStep;
 
  private:
   double x_, y_;

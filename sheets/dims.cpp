@@ -90,8 +90,9 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
 // and stay above the title block at the sheet's foot.
 constexpr double kLeftOfSection = 5.0, kRightOfSection = 10.2, kAboveSection = 9.0;
 constexpr double kBelowDesign = 9.75, kBelowCapacity = 7.9, kTitleBlockRoom = 1.7;
-// The sheet is the printer's printable area; everything keeps 5 mm inside it.
-constexpr double kEdge = 0.5;
+// The sheet is the printer's printable area, taken as centred on an A4 sheet of paper: everything
+// keeps 5 mm inside the paper, less the printer's own margin.
+constexpr double kPaperEdge = 0.5, kA4WidthCm = 21.0;
 constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
 
 // Where the texts right of the section end, from its right edge: the widest force's text starts
@@ -109,7 +110,8 @@ double ForceTextsRight() {
 bool FitsAt(double skala, Task task) {
   const double below = task == Task::Design ? kBelowDesign : kBelowCapacity;
   const double right = std::max(kRightOfSection, ForceTextsRight());
-  return kLeftOfSection + double(S.b) * skala + right <= SheetW - kEdge &&
+  const double edge = std::max(0.0, kPaperEdge - (kA4WidthCm - SheetW) / 2);
+  return kLeftOfSection + double(S.b) * skala + right <= SheetW - edge &&
          kAboveSection + double(S.h) * skala + below <= SheetH - kTitleBlockRoom;
 }
 

@@ -121,6 +121,20 @@ double ForceScale(double room, double compressionKNcm) {
   return kCmPerKNcm * k;
 }
 
+// Where the moment's text stands under its arrow.
+double MomentTextY(const SectionFrame& f, double cmPerKNcm) {
+  return f.Y(0.5 * double(S.h)) + 1.0 + 0.00005 * (cmPerKNcm / 0.0001) * double(S.Msd);
+}
+
+// Where the texts at the section's foot stand: 0.7 cm under it, lower in a shallow drawing so that
+// they keep a row below the bar force's text and the moment's (a hogging section keeps its places).
+double FootTextY(const SectionFrame& f, double cmPerKNcm) {
+  constexpr double kTextRow = 0.5;
+  const double foot = f.Y(S.h) + 0.7;
+  if (S.Hogging) return foot;
+  return std::max({foot, f.Y(S.d) + 0.7 + kTextRow, MomentTextY(f, cmPerKNcm) + kTextRow});
+}
+
 // Bar forces, resisting moment MrdY and the moment arrow with its text.
 void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen, bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
@@ -134,19 +148,19 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
   }
   ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
-  ForceText(t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, l.leftTextX, f.Y(h) + 0.7, screen,
-            printer);
+  ForceText(t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, l.leftTextX,
+            FootTextY(f, l.cmPerKNcm), screen, printer);
   // A hogging moment turns the other way.
   const double k = l.cmPerKNcm / 0.0001;  // the moment arrow shrinks with the forces
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * k * msd,
                   (S.Hogging ? 0.00005 : -0.00005) * k * msd, 0.1, printer);
   ForceText(l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
-            f.Y(0.5 * h) + 1.0 + 0.00005 * k * msd, screen, printer);
+            MomentTextY(f, l.cmPerKNcm), screen, printer);
 }
 
 // The required areas As1 and, for a doubly reinforced section, As2.
-void DrawRequiredAreas(const SectionFrame& f, double x, bool screen, bool printer) {
-  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, x, f.Y(S.h) + 0.7, screen, printer);
+void DrawRequiredAreas(const SectionFrame& f, double x, double cmPerKNcm, bool screen, bool printer) {
+  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, x, FootTextY(f, cmPerKNcm), screen, printer);
   if (!S.SingleReinforced) {
     AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, x, f.y0 - 0.1, screen, printer);
   }
@@ -173,7 +187,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
   DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
                  float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
                  printer);
-  DrawRequiredAreas(f, xR + 7.0, screen, printer);
+  DrawRequiredAreas(f, xR + 7.0, cmPerKNcm, screen, printer);
 }
 
 void DrawForcesGeneral(bool screen, bool printer) {
@@ -194,7 +208,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
                 screen, printer);
   DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
                  float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
-  DrawRequiredAreas(f, xR + 6.0, screen, printer);
+  DrawRequiredAreas(f, xR + 6.0, cmPerKNcm, screen, printer);
 }
 
 }  // namespace korvante

@@ -15,6 +15,7 @@ class FakePrinter : public PrinterDevice {
  public:
   int dpi = 300;
   int widthPx = 2421, heightPx = 3366;  // 20.5 x 28.5 cm at 300 dpi
+  double paperWidthCm = 21.0, paperHeightCm = 29.7;  // the A4 sheet the printable area is centred on
   bool metricsFail = false;
   int failingBegin = 0;  // the BeginDoc (1, 2, ...) that throws; 0: none
   std::vector<std::string> log;

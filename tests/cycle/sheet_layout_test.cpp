@@ -1,6 +1,7 @@
 // Every sheet of a table of corner cases, as printed (one page a sheet) in the program's own stroke
-// fonts: each text and line at least 5 mm inside the printed page, no two texts on one another, and
-// the title block at the foot of every page clear of everything else.
+// fonts: each text and line at least 5 mm inside the paper (the check sheets and title blocks 5 mm
+// inside the printable area even), no two texts on one another, and the title block at the foot of
+// every page clear of everything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,10 @@ const std::vector<LayoutCase>& Cases() {
       {"stirrups_too_dense", false, false, true, false, {{C::E_VEd, "250"}}, false},
       {"typed_strengths", true, false, true, true,
        {{C::Wyt_StalStrzemiona, "600"}, {C::wyt_bet, "25"}, {C::E_VEd, "150"}}, false},
+      {"doubly_reinforced_PN_EN", true, false, true, true,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
+      {"doubly_reinforced_PN_B", false, false, true, false,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
        true},
   };
@@ -140,6 +145,22 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     return boxes;
   }
 
+  // How far inside the printable area a mark must stay [px]: 5 mm, or 5 mm inside the paper.
+  struct Margins {
+    int x, y;
+  };
+  Margins AreaMargins() const {
+    const int margin = int(0.5 / 2.54 * printer.dpi);
+    return {margin, margin};
+  }
+  Margins PaperMargins() const {
+    const auto margin = [&](double paperCm, int pagePx) {
+      const double printerMarginCm = (paperCm - pagePx * 2.54 / printer.dpi) / 2;
+      return int(std::ceil(std::max(0.0, 0.5 - printerMarginCm) / 2.54 * printer.dpi));
+    };
+    return {margin(printer.paperWidthCm, printer.widthPx), margin(printer.paperHeightCm, printer.heightPx)};
+  }
+
   // Prints the case; false when the reader refuses a size beyond today's ranges (the test skips).
   bool Print() {
     const LayoutCase& c = GetParam();
@@ -160,10 +181,9 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     return true;
   }
 
-  void ExpectLaidOut(size_t firstPage, size_t endPage) const {
-    const int margin = int(0.5 / 2.54 * printer.dpi);
-    const int right = printer.widthPx - margin, bottom = printer.heightPx - margin;
-    const auto inside = [&](int x, int y) { return x >= margin && x <= right && y >= margin && y <= bottom; };
+  void ExpectLaidOut(size_t firstPage, size_t endPage, const Margins& m) const {
+    const int right = printer.widthPx - m.x, bottom = printer.heightPx - m.y;
+    const auto inside = [&](int x, int y) { return x >= m.x && x <= right && y >= m.y && y <= bottom; };
     for (size_t p = firstPage; p < std::min(endPage, printer.pages.size()); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
       const std::vector<Box> texts = TextBoxes(*printer.pages[p]);
@@ -192,9 +212,9 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     const SheetBox cm = TitleBlockBox(0, 0);
     const Box frame{SheetToPrinterX(float(cm.left)), SheetToPrinterY(float(cm.top)), SheetToPrinterX(float(cm.right)),
                     SheetToPrinterY(float(cm.bottom)), "title block"};
-    const int margin = int(0.5 / 2.54 * printer.dpi);
-    EXPECT_TRUE(frame.l >= margin && frame.t >= margin && frame.r <= printer.widthPx - margin &&
-                frame.b <= printer.heightPx - margin);
+    const Margins m = AreaMargins();
+    EXPECT_TRUE(frame.l >= m.x && frame.t >= m.y && frame.r <= printer.widthPx - m.x &&
+                frame.b <= printer.heightPx - m.y);
     const std::string number = "Arkusz " + std::to_string(p + 1) + "/" + std::to_string(printer.pages.size());
     std::vector<std::string> fields;
     for (const Box& t : TextBoxes(page)) {
@@ -221,7 +241,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 
 TEST_P(SheetLayoutTest, CheckSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
-  ExpectLaidOut(2, printer.pages.size());
+  ExpectLaidOut(2, printer.pages.size(), AreaMargins());
 }
 
 // The check sheets' test above covers their title blocks; these are the bending sheets'.
@@ -233,9 +253,10 @@ TEST_P(SheetLayoutTest, TitleBlockAtTheFootOfTheBendingSheetsClearOfThem) {
   }
 }
 
+// The bending sheets' drawing is fitted to the paper: a scale that keeps its marks 5 mm inside it.
 TEST_P(SheetLayoutTest, BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
   if (!Print()) GTEST_SKIP() << "the reader refuses this size today: " << refusal;
-  ExpectLaidOut(0, 2);
+  ExpectLaidOut(0, 2, PaperMargins());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SheetLayoutTest, ::testing::ValuesIn(Cases()),

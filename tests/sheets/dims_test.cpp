@@ -133,7 +133,7 @@ TEST_F(DimsTest, GeneralVersionLabelsAndSymbols) {
 namespace korvante::testing {
 namespace {
 
-// A section that would leave a 21 x 28.5 cm sheet at the user's scale is drawn at the first
+// A section that would leave a 20.5 x 28.5 cm sheet at the user's scale is drawn at the first
 // standard scale beyond it that keeps the section, its forces and the texts below it inside.
 TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
   const struct {
@@ -154,7 +154,7 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
       {20, 40, 1.0f, Task::Design, 0.2f, "skala 1:5 (1:1 nie mie\u015Bci si\u0119)"},
       {30, 60, 0.1f, Task::Design, 0.1f, ""},
   };
-  SheetW = 21.0, SheetH = 28.5;
+  SheetW = 20.5, SheetH = 28.5;
   ResetGlyphTables();  // texts of no width: the room the sheets keep governs
   for (const auto& c : cases) {
     S.b = c.b, S.h = c.h, S.Skala = c.user;
@@ -163,21 +163,22 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
   }
 }
 
-// The forces reach 10.2 cm right of the section: a section 5 cm wide at 1:5 ends them 20.2 cm from
-// the sheet's left edge, more than 5 mm inside a printable width of 20.75 cm, less inside one of 20.5 cm.
-TEST_F(DimsTest, TheForcesKeepFiveMillimetresInsideThePrintableWidth) {
+// The forces reach 10.2 cm right of the section and keep 5 mm inside an A4 sheet on which the
+// printable width is centred: a 26 cm section at 1:5 ends them at 20.4 cm, past 20.25 cm of a
+// 20.5 cm width (2.5 mm from the paper), inside 20.5 cm of a borderless 21 cm one.
+TEST_F(DimsTest, TheForcesKeepFiveMillimetresInsideThePaper) {
   ResetGlyphTables();
   SheetH = 28.5;
-  for (const auto& [width, note] : {std::pair<double, const char*>{20.75, ""},
-                                    {20.5, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"}}) {
+  for (const auto& [width, note] : {std::pair<double, const char*>{20.5, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
+                                    {21.0, ""}}) {
     SheetW = width;
-    S.b = 25, S.h = 40, S.Skala = 0.2f;
+    S.b = 26, S.h = 40, S.Skala = 0.2f;
     EXPECT_EQ(FitSectionScale(Task::Design), note) << width;
   }
 }
 
 // The test glyphs write "fyd*As1=0,00kN" over 5 cm wide: 6.8 cm right of a section 4 cm wide at 1:5
-// it would end past the sheet's 20 cm, 2 cm wide at 1:10 it ends inside.
+// it would end past the sheet's 20.25 cm, 2 cm wide at 1:10 it ends inside.
 TEST_F(DimsTest, AWideForceTextMakesTheSectionSmaller) {
   SheetW = 20.5, SheetH = 28.5;
   S.b = 20, S.h = 40, S.Skala = 0.2f;

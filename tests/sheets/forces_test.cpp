@@ -103,6 +103,19 @@ TEST_F(ForcesTest, LargeForcesShrinkToTheRoomBesideTheSection) {
   EXPECT_GT(blue, 0);
 }
 
+// Drawn small (1:20), the section's foot lies 0.2 cm under its bars: the texts at the foot step a
+// row (0.5 cm) below the moment's text, itself 1 cm under the section (k = 1, Y(25) + 1.0 + 1.25),
+// instead of running into it and into the bar force's text.
+TEST_F(ForcesTest, TheFootsTextsKeepARowBelowTheMomentsInAShallowDrawing) {
+  S.Skala = 0.05f;
+  const double xR = XR(), foot = Y(25) + 1.0 + 1.25 + 0.5;
+  DrawForcesSimplified(true, false);
+  EXPECT_TRUE(DrewInOrder(screen, {ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
+                                   ForceText("MrdY=240,00kNm", kRed, xR + 3.5, foot),
+                                   ForceText("Msd =250,00kNm", kBlue, xR + 3.5, Y(25) + 1.0 + 1.25),
+                                   AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, foot)}));
+}
+
 // The arrow shows the design moment, as on the first sheet, not a moment of the zone found.
 TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   S.SingleReinforced = false;
