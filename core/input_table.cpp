@@ -59,8 +59,8 @@ const std::vector<InputRow>& Table() {
      .helpEn = "section width b [cm] ({start}; from {low} to {high})",
      .tip = "Szerokość przekroju b [cm], {low}–{high}"},
     {.control = Control::E_cnom, .name = "E_cnom", .start = "20", .range = CoverRange,
-     .helpPl = "otulina nominalna cnom [mm] ({start}; od {low} do {high}, PN-EN od 10)",
-     .helpEn = "nominal cover cnom [mm] ({start}; from {low} to {high}, PN-EN from 10)",
+     .helpPl = "otulina nominalna cnom [mm] ({start}; od {low} do {high}, PN-EN od {low:PN-EN})",
+     .helpEn = "nominal cover cnom [mm] ({start}; from {low} to {high}, PN-EN from {low:PN-EN})",
      .tip = "Otulina nominalna cnom [mm]"},
     {.control = Control::MaxKruszywo, .name = "MaxKruszywo", .start = "1", .range = Fixed<kAggregateRangeCm>,
      .helpPl = "największe ziarno kruszywa [cm] ({start}; od {low} do {high})",
@@ -99,7 +99,8 @@ const std::vector<InputRow>& Table() {
      .tip = "Skala rysunku przekroju 1:n"},
     {.control = Control::wyt_bet, .name = "wyt_bet", .kind = InputKind::Follower, .startOf = ConcreteStrengthOf,
      .helpPl = "fcd [MPa] (z tabeli dla ComboBeton; nazwa spoza tabeli normy\ntylko z podaną wartością)",
-     .helpEn = "fcd [MPa] (from the table for ComboBeton; a name outside the code's\ntable only with this value given)"},
+     .helpEn = "fcd [MPa] (from the table for ComboBeton; a name outside the code's\n"
+               "table only with this value given)"},
     {.control = Control::Wyt_stal, .name = "Wyt_stal", .kind = InputKind::Follower, .startOf = SteelStrengthOf,
      .helpPl = "fyd [MPa] (z tabeli dla ComboStal; nazwa spoza tabeli normy\ntylko z podaną wartością)",
      .helpEn = "fyd [MPa] (from the table for ComboStal; a name outside the code's\ntable only with this value given)"},
@@ -130,10 +131,12 @@ const std::vector<InputRow>& Table() {
      .part = InputPart::Stirrups, .startOf = StirrupStrengthOf,
      .helpPl = "fywd [MPa] (z tabeli dla ComboStalStrzemiona)",
      .helpEn = "fywd [MPa] (from the table for ComboStalStrzemiona)"},
-    {.control = Control::CB_Arkusz3, .name = "scinanie", .object = "CB_Arkusz3", .kind = InputKind::Switch, .part = InputPart::Checks,
+    {.control = Control::CB_Arkusz3, .name = "scinanie", .object = "CB_Arkusz3", .kind = InputKind::Switch,
+     .part = InputPart::Checks,
      .helpPl = "1: sprawdzenie ścinania ze strzemionami (0)", .helpEn = "1: the shear check with stirrups (0)",
      .tip = "Arkusz ścinania: nośność na ścinanie ze strzemionami"},
-    {.control = Control::CB_Sgu, .name = "sgu", .object = "CB_Sgu", .kind = InputKind::Switch, .part = InputPart::Checks,
+    {.control = Control::CB_Sgu, .name = "sgu", .object = "CB_Sgu", .kind = InputKind::Switch,
+     .part = InputPart::Checks,
      .helpPl = "1: naprężenia i szerokość rys, tylko PN-EN (0)",
      .helpEn = "1: the service stresses and crack width, PN-EN only (0)",
      .tip = "Arkusz SGU: naprężenia i szerokość rys", .service = true},
@@ -141,19 +144,26 @@ const std::vector<InputRow>& Table() {
      .range = Fixed<kLoadRange>, .helpPl = "siła poprzeczna VEd [kN] ({start}; od {low} do {high})",
      .helpEn = "design shear force VEd [kN] ({start}; from {low} to {high})",
      .tip = "Obliczeniowa siła poprzeczna VEd [kN], ≥ {low}", .check = &CheckTexts::VEd},
-    {.control = Control::ComboRamiona, .name = "ramiona", .object = "ComboRamiona", .part = InputPart::Checks, .start = "2",
+    {.control = Control::ComboRamiona, .name = "ramiona", .object = "ComboRamiona", .part = InputPart::Checks,
+     .start = "2",
      .helpPl = "liczba ramion strzemion: 2, 3, 4 albo 6 ({start})",
      .helpEn = "number of stirrup legs: 2, 3, 4 or 6 ({start})", .tip = "Liczba ramion strzemion: 2, 3, 4 lub 6",
      .check = &CheckTexts::ramiona},
-    {.control = Control::E_CtgThetaMax, .name = "ctg_theta_max", .object = "E_CtgThetaMax", .part = InputPart::Checks, .start = "2.0",
-     .range = StrutRange, .helpPl = "największy dopuszczony ctg θ ({start}; PN-EN 1 do 2.5, PN-B 1 do 2)",
-     .helpEn = "the largest cot θ allowed ({start}; PN-EN 1 to 2.5, PN-B 1 to 2)",
-     .tip = "Największe dopuszczone ctg θ krzyżulców betonowych, {low}–{high}", .check = &CheckTexts::ctgThetaMax},
-    {.control = Control::E_MEk, .name = "MEk", .object = "E_MEk", .part = InputPart::Checks, .start = "36", .range = Fixed<kLoadRange>,
+    {.control = Control::E_CtgThetaMax, .name = "ctg_theta_max", .object = "E_CtgThetaMax",
+     .part = InputPart::Checks, .start = "2.0", .range = StrutRange,
+     .helpPl = "największy dopuszczony ctg θ ({start}; PN-EN {low:PN-EN} do {high:PN-EN}, "
+               "PN-B {low:PN-B} do {high:PN-B})",
+     .helpEn = "the largest cot θ allowed ({start}; PN-EN {low:PN-EN} to {high:PN-EN}, "
+               "PN-B {low:PN-B} to {high:PN-B})",
+     .tip = "Największe dopuszczone ctg θ krzyżulców betonowych, {low}–{high}",
+     .check = &CheckTexts::ctgThetaMax},
+    {.control = Control::E_MEk, .name = "MEk", .object = "E_MEk", .part = InputPart::Checks, .start = "36",
+     .range = Fixed<kLoadRange>,
      .helpPl = "moment charakterystyczny [kNm] ({start}; od {low} do {high})",
      .helpEn = "characteristic moment [kNm] ({start}; from {low} to {high})",
      .tip = "Moment charakterystyczny MEk [kNm], ≥ {low}", .check = &CheckTexts::MEk, .service = true},
-    {.control = Control::E_MEqp, .name = "MEqp", .object = "E_MEqp", .part = InputPart::Checks, .start = "28", .range = Fixed<kLoadRange>,
+    {.control = Control::E_MEqp, .name = "MEqp", .object = "E_MEqp", .part = InputPart::Checks, .start = "28",
+     .range = Fixed<kLoadRange>,
      .helpPl = "moment quasi-stały [kNm] ({start}; od {low} do MEk)",
      .helpEn = "quasi-permanent moment [kNm] ({start}; from {low} to MEk)",
      .tip = "Moment quasi-stały MEqp [kNm], {low} ≤ MEqp ≤ MEk", .check = &CheckTexts::MEqp, .service = true},
@@ -161,7 +171,8 @@ const std::vector<InputRow>& Table() {
      .range = Fixed<kCreepRange>, .helpPl = "współczynnik pełzania φ(∞,t0) ({start}; od {low} do {high})",
      .helpEn = "creep coefficient φ(∞,t0) ({start}; from {low} to {high})",
      .tip = "Współczynnik pełzania φ(∞,t0), {low}–{high}", .check = &CheckTexts::phiPelzania, .service = true},
-    {.control = Control::ComboEkspozycja, .name = "ekspozycja", .object = "ComboEkspozycja", .part = InputPart::Checks, .start = "XC1",
+    {.control = Control::ComboEkspozycja, .name = "ekspozycja", .object = "ComboEkspozycja",
+     .part = InputPart::Checks, .start = "XC1",
      .helpPl = "klasa ekspozycji: X0, XC1-XC4, XD1-XD3, XS1-XS3 ({start})",
      .helpEn = "exposure class: X0, XC1-XC4, XD1-XD3, XS1-XS3 ({start})",
      .tip = "Klasa ekspozycji (dopuszczalna szerokość rys wmax); ta sama co otuliny",
@@ -184,7 +195,8 @@ const std::vector<InputRow>& Table() {
     {.control = Control::MsdMax, .object = "MsdMax", .start = "300", .tip = "Moment MSd [kNm] na prawym końcu suwaka"},
     {.control = Control::L_Fi_Sciskane, .object = "L_Fi_Sciskane", .kind = InputKind::Follower, .start = "20"},
     {.control = Control::L_Fi_rozciagane, .object = "L_Fi_rozciagane", .kind = InputKind::Follower, .start = "20"},
-    {.control = Control::RB_ObliczZbrojenie, .object = "RB_ObliczZbrojenie", .kind = InputKind::Switch, .startChecked = true,
+    {.control = Control::RB_ObliczZbrojenie, .object = "RB_ObliczZbrojenie", .kind = InputKind::Switch,
+     .startChecked = true,
      .tip = "Zbrojenie As1 i As2 [cm2] dla momentu MSd"},
     {.control = Control::RB_ObliczNosnosc, .object = "RB_ObliczNosnosc", .kind = InputKind::Switch,
      .tip = "Nośność MRd [kNm] przekroju z podaną liczbą prętów rozciąganych"},
@@ -213,10 +225,16 @@ std::string Replaced(std::string text, std::string_view placeholder, const std::
   return text;
 }
 
-// The row's text with its start and range put in, numbers written with the current separator.
+// The row's text with its start and range put in, numbers written with the current separator;
+// "{low:PN-EN}" names the range under the code of that korvante-calc name.
 std::string Filled(const char* text, const InputRow& row, const DesignCode& code) {
   std::string out = Replaced(text, "{start}", StartText(row, code));
   if (!row.range) return out;
+  for (const DesignCode* other : DesignCodes()) {
+    const InputRange range = row.range(*other);
+    const std::string of = std::string(":") + other->calcName + "}";
+    out = Replaced(Replaced(std::move(out), "{low" + of, FloatToStr(range.low)), "{high" + of, FloatToStr(range.high));
+  }
   const InputRange range = row.range(code);
   return Replaced(Replaced(std::move(out), "{low}", FloatToStr(range.low)), "{high}", FloatToStr(range.high));
 }

@@ -40,7 +40,8 @@ struct InputRow {
   InputRange (*range)(const DesignCode& code) = nullptr;
   const char* bar = nullptr;  // the object name of the scroll bar that moves with the control
   // korvante-calc's help line in Polish and English and the window's tooltip; "{start}", "{low}" and
-  // "{high}" stand for the row's values, and a '\n' goes on under the text of the line above.
+  // "{high}" stand for the row's values ("{low:PN-EN}" under the code of that name), and a '\n' goes
+  // on under the text of the line above.
   const char* helpPl = nullptr;
   const char* helpEn = nullptr;
   const char* tip = nullptr;  // none where the window makes the tip from the code's lists

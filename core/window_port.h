@@ -5,6 +5,7 @@
 
 namespace korvante {
 
+// Each control has its row in the table of inputs (core/input_table.h): its name, start text and range.
 enum class Control {
   Wysokosc, Szerokosc, E_cnom, MaxKruszywo,
   ComboBeton, wyt_bet, ComboStal, Wyt_stal, ComboStalStrzemiona, Wyt_StalStrzemiona,

@@ -56,10 +56,10 @@ struct CalcCase {
   CaseTitle title;
 };
 
-// The names a case accepts, in the order of the help text.
+// The names of the section's inputs, the task and the code, in the order of case files.
 const std::vector<std::string_view>& CaseNames();
 
-// The names of the shear and serviceability checks' inputs, in the order of the help text.
+// The names of the shear and serviceability checks' inputs, in the order of case files.
 const std::vector<std::string_view>& CheckNames();
 
 // Whether a case, a case file or a CSV header may name NAME: one of CaseNames, CheckNames or TitleNames.
