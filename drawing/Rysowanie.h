@@ -98,8 +98,9 @@ void DrawColouredLabel(const std::string& text, Colour colour, double x, double 
 // ---- Dimension and annotation marks ------------------------------------------------------
 void DrawDimensionH(const std::string& text, Colour colour, float x1, float x2, float y, float penMm,
                     float tickPenMm, bool screen, bool printer);
+// textShift moves the text along the line from its middle (down the sheet where positive).
 void DrawDimensionV(const std::string& text, Colour colour, float x, float y1, float y2, float penMm,
-                    float tickPenMm, bool screen, bool printer);
+                    float tickPenMm, bool screen, bool printer, double textShift = 0);
 void DrawForceArrow(Colour colour, bool screen, double xTip, double yTip, double length,
                     double width, double penMm, bool printer);
 void DrawArrow(Colour colour, bool screen, double xTip, double yTip, double length, double width,

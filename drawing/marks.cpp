@@ -38,9 +38,9 @@ void DrawDimensionH(const std::string& text, Colour colour, float x1, float x2, 
 }
 
 void DrawDimensionV(const std::string& text, Colour colour, float x, float y1, float y2, float penMm,
-                    float tickPenMm, bool screen, bool printer) {
+                    float tickPenMm, bool screen, bool printer, double textShift) {
   const double L = TextLength(text, 0.3f);
-  DrawText(text, colour, x - 0.05, (double(y1) + y2) * 0.5 + 0.5 * L, kDimTextHeight, kDimTextWidth,
+  DrawText(text, colour, x - 0.05, (double(y1) + y2) * 0.5 + 0.5 * L + textShift, kDimTextHeight, kDimTextWidth,
            penMm, 90, screen, printer);
   DrawLine(colour, screen, x, y1 - 0.25, x, y2 + 0.25, penMm, printer);
   DrawLine(colour, screen, x - 0.15, y1, x + 0.15, y1, penMm, printer);

@@ -1,5 +1,6 @@
 // The dimensions around the drawn section and the relative depths at its left edge.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -30,8 +31,9 @@ void DimH(const std::string& text, double x1, double x2, double y, bool screen, 
   DrawDimensionH(text, kBlack, float(x1), float(x2), float(y), 0.1f, 0.25f, screen, printer);
 }
 
-void DimV(const std::string& text, double x, double y1, double y2, bool screen, bool printer) {
-  DrawDimensionV(text, kBlack, float(x), float(y1), float(y2), 0.1f, 0.25f, screen, printer);
+void DimV(const std::string& text, double x, double y1, double y2, bool screen, bool printer,
+          double textShift = 0) {
+  DrawDimensionV(text, kBlack, float(x), float(y1), float(y2), 0.1f, 0.25f, screen, printer, textShift);
 }
 
 void SymbolX(double x, double y, bool screen, bool printer) {
@@ -48,12 +50,28 @@ void RatioValue(const std::string& text, double x, double y, bool screen, bool p
   DrawText(text, kBlack, x, y, 0.5, 0.3, 0.15, 0, screen, printer);
 }
 
+// Where the relative depths' values start, left of their place: 1.1 cm, or nearer where the
+// widest subscript would reach them.
+double ValueStart(const DimsVersion& v) {
+  constexpr double kValueStart = 1.1, kSubscriptX = 0.3, kGap = 0.08;
+  const double subscript = std::max(TextInkWidth(v.limitSub, 0.2), v.xeffSub ? TextInkWidth("eff", 0.2) : 0.0);
+  return std::min(kValueStart, v.symbolX - kSubscriptX - subscript - kGap);
+}
+
 // How far left of their place the relative depths move, together, so that neither value
 // reaches the section's outline.
-double ClearOfOutline(const std::string& limit, const std::string& depth) {
-  constexpr double kValueStart = 1.1, kClearance = 0.1;  // cm left of the outline
+double ClearOfOutline(const std::string& limit, const std::string& depth, double valueStart) {
+  constexpr double kClearance = 0.1;  // cm left of the outline
   const double widest = std::max(TextInkWidth(limit, 0.3), TextInkWidth(depth, 0.3));
-  return std::max(0.0, widest + kClearance - kValueStart);
+  return std::max(0.0, widest + kClearance - valueStart);
+}
+
+// How far the texts of two vertical dimensions in one column move apart along it, each half the
+// way, so that they stay clear: from the upper text's shift (up, negative) for spans a above b.
+double SpreadApart(const std::string& upper, double upperMid, const std::string& lower, double lowerMid) {
+  constexpr double kGap = 0.15;
+  const double need = 0.5 * (TextLength(upper, 0.3f) + TextLength(lower, 0.3f)) + kGap;
+  return -0.5 * std::max(0.0, need - (lowerMid - upperMid));
 }
 
 void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
@@ -64,23 +82,31 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
   DimV(Cm("h=", h), xR + 1.0, f.Y(0), f.Y(h), screen, printer);
   DimV(Cm(v.xeffLabel, xeff), xR + 2.0, f.Y(0), f.Y(xeff), screen, printer);
   DimV(Cm("d=", S.d), xR + 1.5, f.Y(0), f.Y(S.d), screen, printer);
-  DimV(Cm("a1=", S.a1), xR + 0.5, f.Y(S.d), f.Y(h), screen, printer);
-  DimV(Cm("a2=", S.a2), xR + 0.5, f.Y(0), f.Y(S.a2), screen, printer);
+  // The cover dimensions share a column; in a shallow drawing their texts spread beyond the faces.
+  const std::string a1 = Cm("a1=", S.a1), a2 = Cm("a2=", S.a2);
+  const double mid1 = 0.5 * (f.Y(S.d) + f.Y(h)), mid2 = 0.5 * (f.Y(0) + f.Y(S.a2));
+  const double shift = mid2 < mid1 ? SpreadApart(a2, mid2, a1, mid1) : -SpreadApart(a1, mid1, a2, mid2);
+  DimV(a1, xR + 0.5, f.Y(S.d), f.Y(h), screen, printer, -shift);
+  DimV(a2, xR + 0.5, f.Y(0), f.Y(S.a2), screen, printer, shift);
   // The bars' clear spacing just outside the tension face.
   DimH(Cm("s1=", S.gap1), f.XL(inner), f.XL(inner + S.gap1), f.Y(h) + (S.Hogging ? -0.4 : 0.4), screen, printer);
   if (S.rows1 > 1) {
     DimV(Cm("s1=", S.sMin1), x0 - 0.5, f.Y(h - inner - S.sMin1), f.Y(h - inner), screen, printer);
   }
   const std::string limit = RatioText(S.ksi_eff_lim), depth = RatioText(xeff / double(S.d));
-  const double left = x0 - ClearOfOutline(limit, depth);
+  const double valueStart = ValueStart(v);
+  const double left = x0 - ClearOfOutline(limit, depth, valueStart);
   const double yLim = f.Y(S.xeff_lim);
   SymbolX(left - v.symbolX, yLim + 0.5, screen, printer);
   Subscript(v.limitSub, left - v.symbolX + 0.3, yLim + 0.6, screen, printer);
-  RatioValue(limit, left - 1.1, yLim + 0.5, screen, printer);
-  const double yEff = f.Y(xeff);
+  RatioValue(limit, left - valueStart, yLim + 0.5, screen, printer);
+  // A zone depth near the limit keeps its row a text's height from the limit's.
+  constexpr double kRow = 0.7;
+  double yEff = f.Y(xeff);
+  if (std::abs(yEff - (yLim + 0.5)) < kRow) yEff = yEff < yLim + 0.5 ? yLim + 0.5 - kRow : yLim + 0.5 + kRow;
   SymbolX(left - v.symbolX, yEff, screen, printer);
   if (v.xeffSub) Subscript("eff", left - v.symbolX + 0.3, yEff + 0.1, screen, printer);
-  RatioValue(depth, left - 1.1, yEff, screen, printer);
+  RatioValue(depth, left - valueStart, yEff, screen, printer);
 }
 
 // The room the sheets take around the section [sheet cm], from the widest and lowest of both sheets:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/calculation.h"
 #include "core/window_port.h"
@@ -18,6 +20,9 @@ namespace {
 
 using sheets::BarsArea;
 using sheets::SectionFrame;
+
+// Right of the section, where the texts may start clear of its outermost dimension and its ticks.
+constexpr double kClearOfSectionDims = 2.25;
 
 std::string Value(double v) { return FormatFloat("######0.00", v); }
 
@@ -96,7 +101,6 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
 struct BarForcesLayout {
   double xA;               // axis of the diagram
   double barTextX;         // force texts of the bars
-  double leftTextX;        // resisting-moment and moment texts
   double momentX;          // centre of the moment arrow
   double areaX;            // required-area texts
   double compressionKNcm;  // length source of the compression-bar arrow
@@ -127,16 +131,55 @@ double MomentTextY(const SectionFrame& f, double cmPerKNcm) {
 }
 
 // Where the texts at the section's foot stand: 0.7 cm under it, lower in a shallow drawing so that
-// they keep a row below the bar force's text and the moment's (a hogging section keeps its places).
+// they keep a row below the bar force's text and the moment's; a hogging section's stand at its top
+// face, a row below the bar force's text.
 double FootTextY(const SectionFrame& f, double cmPerKNcm) {
-  constexpr double kTextRow = 0.5;
+  constexpr double kTextRow = 0.6;
   const double foot = f.Y(S.h) + 0.7;
-  if (S.Hogging) return foot;
+  if (S.Hogging) return std::max(foot, f.Y(S.d) + 0.7 + kTextRow);
   return std::max({foot, f.Y(S.d) + 0.7 + kTextRow, MomentTextY(f, cmPerKNcm) + kTextRow});
 }
 
-// Bar forces, resisting moment MrdY and the moment arrow with its text.
-void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen, bool printer) {
+// A text left of the lever arm's dimension: the resisting moments and the moment.
+struct LeftText {
+  std::string text;
+  Colour colour;
+  double y;
+};
+
+// The lever arm's dimension with the texts left of it. Each text starts at x or, where it would
+// reach the dimension's text, ends clear of it, but starts no nearer the section than `floor`
+// (clear of the section's own dimensions); the dimension's text moves along its line away from a
+// text that still reaches its column.
+void DrawLeverArm(const std::string& dim, double dimX, double y1, double y2, double x, double floor,
+                  const std::vector<LeftText>& texts, bool screen, bool printer) {
+  constexpr double kDimTextDepth = 0.4, kGap = 0.1, kAscent = 0.55, kDescent = 0.15;
+  const double column = dimX - kDimTextDepth - kGap;
+  std::vector<std::pair<double, double>> blocked;
+  for (const LeftText& t : texts) {
+    const double width = TextInkWidth(t.text, 0.3);
+    const double start = std::max(floor, std::min(x, column - width));
+    ForceText(t.text, t.colour, start, t.y, screen, printer);
+    if (start + width > column) blocked.emplace_back(t.y - kAscent, t.y + kDescent);
+  }
+  const double half = 0.5 * TextLength(dim, 0.3f) + kGap, mid = 0.5 * (y1 + y2);
+  const auto clear = [&](double c) {
+    return std::none_of(blocked.begin(), blocked.end(),
+                        [&](const auto& b) { return c - half < b.second - 1e-9 && b.first + 1e-9 < c + half; });
+  };
+  double centre = mid;
+  if (!clear(mid)) {
+    double nearest = HUGE_VAL;
+    for (const auto& [top, bottom] : blocked)
+      for (double c : {top - half, bottom + half})
+        if (clear(c) && std::abs(c - mid) < nearest) nearest = std::abs(c - mid), centre = c;
+  }
+  DrawDimensionV(dim, kBlack, float(dimX), float(y1), float(y2), 0.1f, 0.25f, screen, printer, centre - mid);
+}
+
+// Bar forces, resisting moment MrdY and the moment arrow; the texts left of the lever arm join `left`.
+void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, std::vector<LeftText>& left, bool screen,
+                   bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
   const double d = S.d, h = S.h, msd = S.Msd;
   ForceArrow(kRed, l.xA + double(S.MrdY) * l.cmPerKNcm, f.Y(d), double(S.MrdY) * l.cmPerKNcm, screen,
@@ -148,14 +191,13 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen,
   }
   ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
-  ForceText(t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, l.leftTextX,
-            FootTextY(f, l.cmPerKNcm), screen, printer);
+  left.push_back({t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, FootTextY(f, l.cmPerKNcm)});
   // A hogging moment turns the other way.
   const double k = l.cmPerKNcm / 0.0001;  // the moment arrow shrinks with the forces
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * k * msd,
                   (S.Hogging ? 0.00005 : -0.00005) * k * msd, 0.1, printer);
-  ForceText(l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, l.leftTextX,
-            MomentTextY(f, l.cmPerKNcm), screen, printer);
+  left.push_back({l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue,
+                  MomentTextY(f, l.cmPerKNcm)});
 }
 
 // The required areas As1 and, for a doubly reinforced section, As2.
@@ -166,7 +208,14 @@ void DrawRequiredAreas(const SectionFrame& f, double x, double cmPerKNcm, bool s
   }
 }
 
+std::string ConcreteForceText() { return "*b*fcd =" + Value(double(S.wx) * S.b * S.d * S.fcd) + "kN"; }
+
 }  // namespace
+
+sheets::TextRow sheets::ConcreteForceRow(const SectionFrame& f) {
+  const double xR = f.xR, y = f.Y(double(S.d) - double(S.zx) * S.d) + 0.6;
+  return {xR + 5.8, xR + 6.5 + TextInkWidth(ConcreteForceText(), 0.3), y};
+}
 
 void DrawForcesSimplified(bool screen, bool printer) {
   const SectionFrame f;
@@ -178,15 +227,14 @@ void DrawForcesSimplified(bool screen, bool printer) {
                0.1, printer);
   const double cmPerKNcm = ForceScale(4.2, S.dM);
   ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * cmPerKNcm, screen, printer);
-  ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
-            printer);
+  std::vector<LeftText> left{{ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack,
+                               f.y0 - 0.1}};
   ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
-  DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
-                screen, printer);
-  DrawDimensionV("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", kBlack,
-                 float(xR + 6.7), float(f.Y(0.5 * xeff)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen,
-                 printer);
+  DrawBarForces(f, {xA, xR + 6.8, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
+                left, screen, printer);
+  DrawLeverArm("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", xR + 6.7, f.Y(0.5 * xeff),
+               f.Y(h - S.a1), xR + 3.5, xR + kClearOfSectionDims, left, screen, printer);
   DrawRequiredAreas(f, xR + 7.0, cmPerKNcm, screen, printer);
 }
 
@@ -199,15 +247,15 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawGeneralStressBlock(f, xA, screen, printer);
   const double cmPerKNcm = ForceScale(5.2, S.MrdC);
   ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * cmPerKNcm, screen, printer);
-  ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 2.5, f.y0 - 0.1, screen,
-            printer);
-  DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
-  ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
-            f.Y(d - zd) + 0.6, screen, printer);
-  DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), cmPerKNcm},
-                screen, printer);
-  DrawDimensionV("zc=" + FormatFloat("####0.##", zd) + "cm", kBlack, float(xR + 5.7),
-                 float(f.Y(h - S.a1 - zd)), float(f.Y(h - S.a1)), 0.1f, 0.25f, screen, printer);
+  std::vector<LeftText> left{{ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack,
+                               f.y0 - 0.1}};
+  const sheets::TextRow row = sheets::ConcreteForceRow(f);
+  DrawTextGreek("w(x)", kBlack, row.left, row.y, 0.5, 0.3, 0.15, 0, screen, printer);
+  ForceText(ConcreteForceText(), kBlack, xR + 6.5, row.y, screen, printer);
+  DrawBarForces(f, {xA, xR + 5.8, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), cmPerKNcm},
+                left, screen, printer);
+  DrawLeverArm("zc=" + FormatFloat("####0.##", zd) + "cm", xR + 5.7, f.Y(h - S.a1 - zd), f.Y(h - S.a1), xR + 2.5,
+               xR + kClearOfSectionDims, left, screen, printer);
   DrawRequiredAreas(f, xR + 6.0, cmPerKNcm, screen, printer);
 }
 

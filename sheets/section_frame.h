@@ -17,6 +17,13 @@ struct SectionFrame {
   double XL(double fromLeft) const { return x0 + fromLeft * scale; }
 };
 
+// A row of text on the sheet: its left and right ends and its baseline [sheet cm].
+struct TextRow {
+  double left, right, y;
+};
+// Where the general sheet writes the concrete's force ("w(x)*b*fcd =...kN") beside its arrow.
+TextRow ConcreteForceRow(const SectionFrame& f);
+
 // Area of n bars of diameter fi [cm2], as n x pi x fi^2 / 4.
 inline double BarsArea(int32_t n, float fi) {
   return n * korvante::kPi * double(fi) * double(fi) / 4.0;

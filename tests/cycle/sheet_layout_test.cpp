@@ -134,11 +134,13 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     ResetTitleBlock();
   }
 
-  // The texts of a page as boxes: the cell's height and the width that the labels' face takes.
+  // The texts of a page as boxes: the cell's height and the width that the labels' face takes
+  // (trailing spaces leave no ink, and the text after such a label may start in them).
   static std::vector<Box> TextBoxes(const RecordingCanvas& page) {
     std::vector<Box> boxes;
     for (const RecordedCall& c : page.CallsOf(CallKind::TextOut)) {
-      const int width = int(std::ceil(LabelWidth(c.text, 1.0) / kLabelCellPerSize * c.state.fontHeight));
+      const std::string inked = c.text.substr(0, c.text.find_last_not_of(' ') + 1);
+      const int width = int(std::ceil(LabelWidth(inked, 1.0) / kLabelCellPerSize * c.state.fontHeight));
       boxes.push_back({c.x1, c.y1, c.x1 + width, c.y1 + c.state.fontHeight, c.text});
     }
     for (const auto& [text, ink] : page.StrokeTexts()) boxes.push_back({ink.x1, ink.y1, ink.x2, ink.y2, text});

@@ -16,10 +16,12 @@ auto DimH(const std::string& text, double x1, double x2, double y) {
     DrawDimensionH(text, kBlack, float(x1), float(x2), float(y), 0.1f, 0.25f, true, false);
   };
 }
-// The test glyphs make "=0,530" 5 x 100 + 125 font units wide, 2.25 cm at a width of 0.3: from
-// its place 1.1 cm left of the outline the relative depths move 1.25 cm further left, to end
-// 0.1 cm clear of it.
-constexpr double kMove = 1.25;
+// The test glyphs make "=0,530" 5 x 100 + 125 font units wide, 2.25 cm at a width of 0.3: the
+// relative depths' values end 0.1 cm clear of the outline at 5.0, so they start at 2.65. Each
+// value starts 0.08 cm after its symbol's subscript, which starts 0.3 cm after the symbol:
+// "eff.lim" is 725 font units, 1.74 cm at a width of 0.2, and "lim" 325, 0.78 cm.
+constexpr double kValueX = 2.65, kSymbolXSimplified = kValueX - 0.08 - 1.74 - 0.3,
+                 kSymbolXGeneral = kValueX - 0.08 - 0.78 - 0.3;
 
 auto Text(const std::string& text, double x, double y, double hf, double wf, bool greek = false) {
   return
@@ -51,12 +53,12 @@ TEST_F(DimsTest, SimplifiedDimensionsAndRelativeDepths) {
        DimV("xeff=9,09cm", xR + 2.0, 7.5, Y(S.xeff)), DimV("d=45,45cm", xR + 1.5, 7.5, Y(S.d)),
        DimV("a1=4,55cm", xR + 0.5, Y(S.d), Y(50)), DimV("a2=3,9cm", xR + 0.5, 7.5, Y(S.a2)),
        DimH("s1=4,5cm", 5.0 + Inner() * 0.2, 5.0 + (Inner() + S.gap1) * 0.2, Y(50) + 0.4),
-       Text("x", 3.1 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
-       Text("eff.lim", 3.1 - kMove + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
-       Text("=0,530", 3.9 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
-       Text("x", 3.1 - kMove, Y(S.xeff), 0.5, 0.5, true),
-       Text("eff", 3.1 - kMove + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2),
-       Text("=0,200", 3.9 - kMove, Y(S.xeff), 0.5, 0.3)}));
+       Text("x", kSymbolXSimplified, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
+       Text("eff.lim", kSymbolXSimplified + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
+       Text("=0,530", kValueX, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
+       Text("x", kSymbolXSimplified, Y(S.xeff), 0.5, 0.5, true),
+       Text("eff", kSymbolXSimplified + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2),
+       Text("=0,200", kValueX, Y(S.xeff), 0.5, 0.3)}));
 }
 
 // Values that end clear of the outline by themselves leave the labels at their places.
@@ -118,13 +120,13 @@ TEST_F(DimsTest, ZeroGapStillDrawsItsDimension) {
 TEST_F(DimsTest, GeneralVersionLabelsAndSymbols) {
   DrawSectionDimsGeneral(true, false);
   EXPECT_TRUE(DrewInOrder(screen, {DimV("x=9,09cm", XR() + 2.0, 7.5, Y(S.xeff)),
-                                   Text("x", 3.3 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
-                                   Text("lim", 3.3 - kMove + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
-                                   Text("=0,530", 3.9 - kMove, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
-                                   Text("x", 3.3 - kMove, Y(S.xeff), 0.5, 0.5, true),
-                                   Text("=0,200", 3.9 - kMove, Y(S.xeff), 0.5, 0.3)}));
-  EXPECT_FALSE(Drew(screen, Text("eff", 3.3 - kMove + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2)));
-  EXPECT_FALSE(Drew(screen, Text("eff.lim", 3.3 - kMove + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2)));
+                                   Text("x", kSymbolXGeneral, Y(S.xeff_lim) + 0.5, 0.5, 0.5, true),
+                                   Text("lim", kSymbolXGeneral + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2),
+                                   Text("=0,530", kValueX, Y(S.xeff_lim) + 0.5, 0.5, 0.3),
+                                   Text("x", kSymbolXGeneral, Y(S.xeff), 0.5, 0.5, true),
+                                   Text("=0,200", kValueX, Y(S.xeff), 0.5, 0.3)}));
+  EXPECT_FALSE(Drew(screen, Text("eff", kSymbolXGeneral + 0.3, Y(S.xeff) + 0.1, 0.3, 0.2)));
+  EXPECT_FALSE(Drew(screen, Text("eff.lim", kSymbolXGeneral + 0.3, Y(S.xeff_lim) + 0.6, 0.3, 0.2)));
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ TEST_F(EnSheetTest, ForcesUseTheCodesMomentSymbols) {
     const auto drew = [&](const std::string& text, Colour colour, double x, double y) {
       return Drew(screen, [=] { DrawText(text, colour, x, y, 0.5, 0.3, 0.15, 0, true, false); });
     };
-    const bool general = draw == DrawForcesGeneral;
-    const double left = XR() + (general ? 2.5 : 3.5);
+    // The test glyphs make every text wider than the room before the lever arm's dimension: each
+    // starts as near the section as its dimensions allow.
+    const double left = XR() + 2.25;
     EXPECT_TRUE(drew("MRd,c =130,00kNm", kBlack, left, 7.4));
     EXPECT_TRUE(drew("MRd,s=125,00kNm", kRed, left, Y(50) + 0.7));
     EXPECT_FALSE(drew("MrdY=125,00kNm", kRed, left, Y(50) + 0.7));
@@ -123,6 +124,7 @@ TEST_F(EnSheetTest, StrainPlaneStaysInItsBoxForSmallAndLargeKsi) {
       {0.6169f, "2,17", 0.35, 0.2174},
   };
   S.d = 46;
+  S.zx = 0.9f;  // the concrete force's text stands near the top face, clear of the strains' texts
   for (const Case& c : cases) {
     screen.Clear();
     S.ksi_eff = c.ksi;

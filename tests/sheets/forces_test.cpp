@@ -19,6 +19,12 @@ auto Arrow(Colour colour, double xTip, double yTip, double length) {
   return [=] { DrawForceArrow(colour, true, xTip, yTip, length, 1.0, 0.1, false); };
 }
 
+// The test glyphs make the texts left of the lever arm's dimension wider than the room before it:
+// each starts as near the section as its dimensions allow, 2.25 cm right of it.
+constexpr double kLeftTextX = 2.25;
+// A text's row reaches 0.55 cm above its baseline; the lever arm's text keeps 0.1 cm off it.
+constexpr double kRowAscent = 0.55, kGap = 0.1;
+
 class ForcesTest : public SheetTest {
  protected:
   void SetUp() override {
@@ -52,16 +58,21 @@ TEST_F(ForcesTest, SimplifiedSinglyReinforced) {
        [&] { DrawRect(kBlack, 0xE6E6E6, 5.0, 7.5, xR, Y(50), false, 0.01, true, false); },
        [&] { DrawLine(0xE6C8C8, true, 5.0, Y(24.4f), xR, Y(24.4f), 0.1, false); },
        [&] { DrawArrowRow(0x969696, true, xA, 7.5, Y(9.2f), -0.8, 0.5, 0.1, false); },
-       Arrow(kBlack, xA, Y(0.5 * 9.2f), -2.0), ForceText("MrdC =1234,56kNm", kBlack, xR + 3.5, 7.4),
+       Arrow(kBlack, xA, Y(0.5 * 9.2f), -2.0),
        ForceText("fcd*b*x=552,00kN", kBlack, xR + 6.8, Y(0.5 * 9.2f) + 0.7),
        Arrow(kRed, xA + 2.4, Y(46.1f), 2.4),
        ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
-       ForceText("MrdY=240,00kNm", kRed, xR + 3.5, Y(50) + 0.7),
        [&] { DrawMomentArrow(kBlue, true, xR + 5.5, Y(25), 1.0, -1.25, 0.1, false); },
-       ForceText("Msd =250,00kNm", kBlue, xR + 3.5, Y(25) + 1.0 + 1.25),
+       ForceText("MrdC =1234,56kNm", kBlack, xR + kLeftTextX, 7.4),
+       ForceText("MrdY=240,00kNm", kRed, xR + kLeftTextX, Y(50) + 0.7),
+       ForceText("Msd =250,00kNm", kBlue, xR + kLeftTextX, Y(25) + 1.0 + 1.25),
        [&] {
-         DrawDimensionV("d-0.5x=41,5cm", kBlack, float(xR + 6.7), float(Y(0.5 * 9.2f)),
-                        float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);
+         // The moment's text reaches the dimension's column: the dimension's text (13 x 0.3 cm
+         // long) moves up its line to end clear above that text's row.
+         const double y1 = Y(0.5 * 9.2f), y2 = Y(50.0 - double(3.9f));
+         const double centre = Y(25) + 1.0 + 1.25 - kRowAscent - (0.5 * 3.9 + kGap);
+         DrawDimensionV("d-0.5x=41,5cm", kBlack, float(xR + 6.7), float(y1), float(y2), 0.1f, 0.25f, true, false,
+                        centre - 0.5 * (y1 + y2));
        },
        AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, Y(50) + 0.7)}));
   EXPECT_FALSE(Drew(screen, Arrow(kGreen, xA, Y(3.9f), -0.5)));
@@ -104,15 +115,15 @@ TEST_F(ForcesTest, LargeForcesShrinkToTheRoomBesideTheSection) {
 }
 
 // Drawn small (1:20), the section's foot lies 0.2 cm under its bars: the texts at the foot step a
-// row (0.5 cm) below the moment's text, itself 1 cm under the section (k = 1, Y(25) + 1.0 + 1.25),
+// row (0.6 cm) below the moment's text, itself 1 cm under the section (k = 1, Y(25) + 1.0 + 1.25),
 // instead of running into it and into the bar force's text.
 TEST_F(ForcesTest, TheFootsTextsKeepARowBelowTheMomentsInAShallowDrawing) {
   S.Skala = 0.05f;
-  const double xR = XR(), foot = Y(25) + 1.0 + 1.25 + 0.5;
+  const double xR = XR(), foot = Y(25) + 1.0 + 1.25 + 0.6;
   DrawForcesSimplified(true, false);
   EXPECT_TRUE(DrewInOrder(screen, {ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
-                                   ForceText("MrdY=240,00kNm", kRed, xR + 3.5, foot),
-                                   ForceText("Msd =250,00kNm", kBlue, xR + 3.5, Y(25) + 1.0 + 1.25),
+                                   ForceText("MrdY=240,00kNm", kRed, xR + kLeftTextX, foot),
+                                   ForceText("Msd =250,00kNm", kBlue, xR + kLeftTextX, Y(25) + 1.0 + 1.25),
                                    AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, foot)}));
 }
 
@@ -122,11 +133,12 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   const double xR = XR(), xA = xR + 5.0, zd = double(0.9f) * double(46.1f);
   // MrdC's 12.35 cm arrow would leave the 5.2 cm room right of the axis: every force shrinks by k.
   const double k = 5.2 / (double(S.MrdC) * 0.0001), cm = 0.0001 * k;
+  const double momentY = Y(25) + 1.0 + 0.00005 * k * 25000;
   DrawForcesGeneral(true, false);
   EXPECT_TRUE(DrewInOrder(
       screen,
       {[&] { DrawLine(kBlack, true, xA, 7.5, xA, Y(50), 0.1, false); },
-       Arrow(kBlack, xA, Y(46.1f - zd), -double(S.Mc) * cm), ForceText("MrdC =1234,56kNm", kBlack, xR + 2.5, 7.4),
+       Arrow(kBlack, xA, Y(46.1f - zd), -double(S.Mc) * cm),
        [&] {
          DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true,
                        false);
@@ -134,10 +146,15 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
        ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
        Arrow(kRed, xA + double(S.MrdY) * cm, Y(46.1f), double(S.MrdY) * cm),
        Arrow(kGreen, xA, Y(3.9f), -double(S.MrdC) * cm),
-       ForceText("Msd =250,00kNm", kBlue, xR + 2.5, Y(25) + 1.0 + 0.00005 * k * 25000),
+       ForceText("MrdC =1234,56kNm", kBlack, xR + kLeftTextX, 7.4),
+       ForceText("Msd =250,00kNm", kBlue, xR + kLeftTextX, momentY),
        [&] {
-         DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(Y(50.0 - double(3.9f) - zd)),
-                        float(Y(50.0 - double(3.9f))), 0.1f, 0.25f, true, false);
+         // As on the first sheet, the dimension's text (10 x 0.3 cm long) ends clear above the
+         // moment's text.
+         const double y1 = Y(50.0 - double(3.9f) - zd), y2 = Y(50.0 - double(3.9f));
+         const double centre = momentY - kRowAscent - (0.5 * 3.0 + kGap);
+         DrawDimensionV("zc=41,49cm", kBlack, float(xR + 5.7), float(y1), float(y2), 0.1f, 0.25f, true, false,
+                        centre - 0.5 * (y1 + y2));
        },
        AreaText("As2_w= 1,25cm2", kGreen, xR + 6.0, 7.4)}));
 }
@@ -157,17 +174,17 @@ TEST_F(ForcesTest, CapacityArrowsSayTheResistingMoment) {
     const ScopedValue<const DesignCode*> code(ActiveCode, c.code);
     screen.Clear();
     DrawForcesSimplified(true, false);
-    EXPECT_TRUE(Drew(screen, ForceText(c.simplified, kBlue, XR() + 3.5, Y(25) + 1.0 + 1.25))) << c.simplified;
+    EXPECT_TRUE(Drew(screen, ForceText(c.simplified, kBlue, XR() + kLeftTextX, Y(25) + 1.0 + 1.25))) << c.simplified;
     screen.Clear();
     DrawForcesGeneral(true, false);
-    EXPECT_TRUE(Drew(screen, ForceText(c.general, kBlue, XR() + 2.5, Y(25) + 1.0 + 1.25))) << c.general;
+    EXPECT_TRUE(Drew(screen, ForceText(c.general, kBlue, XR() + kLeftTextX, Y(25) + 1.0 + 1.25))) << c.general;
   }
 }
 
 TEST_F(ForcesTest, ZeroMomentPutsItsLabelOneCentimetreBelowMidHeight) {
   S.Msd = 0;
   DrawForcesSimplified(true, false);
-  EXPECT_TRUE(Drew(screen, ForceText("Msd =0,00kNm", kBlue, XR() + 3.5, Y(25) + 1.0)));
+  EXPECT_TRUE(Drew(screen, ForceText("Msd =0,00kNm", kBlue, XR() + kLeftTextX, Y(25) + 1.0)));
 }
 
 // The stress block of the general method: which segments of the parabola are drawn.

@@ -17,6 +17,7 @@ class StrainTest : public SheetTest {
     S.d = 46;
     S.ksi_eff_lim = 0.625f;
     S.y_eps2 = 99;  // left from an earlier cycle
+    S.zx = 0.9f;    // the concrete force's text stands near the top face, clear of the strains' texts
   }
   void Set(float ksi) {
     S.ksi_eff = ksi;
@@ -67,6 +68,7 @@ TEST_F(StrainTest, RangesAtTheFloatBoundaries) {
       {0.259f, true, true},  // the float nearest 0.259 lies above it
       {0.625f, true, true},  // equal to the limit: the fourth range, same values
   };
+  S.zx = 0.5f;  // the concrete force's text at mid-depth, clear of the 2 per mille mark's
   for (const Case& c : cases) {
     screen.Clear();
     S.y_eps2 = 99;
