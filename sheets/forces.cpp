@@ -130,14 +130,22 @@ double MomentTextY(const SectionFrame& f, double cmPerKNcm) {
   return f.Y(0.5 * double(S.h)) + 1.0 + 0.00005 * (cmPerKNcm / 0.0001) * double(S.Msd);
 }
 
+constexpr double kTextRow = 0.6;
+
 // Where the texts at the section's foot stand: 0.7 cm under it, lower in a shallow drawing so that
 // they keep a row below the bar force's text and the moment's; a hogging section's stand at its top
 // face, a row below the bar force's text.
 double FootTextY(const SectionFrame& f, double cmPerKNcm) {
-  constexpr double kTextRow = 0.6;
   const double foot = f.Y(S.h) + 0.7;
   if (S.Hogging) return std::max(foot, f.Y(S.d) + 0.7 + kTextRow);
   return std::max({foot, f.Y(S.d) + 0.7 + kTextRow, MomentTextY(f, cmPerKNcm) + kTextRow});
+}
+
+// The bars' resisting moment stands with the texts at the foot; a hogging section's, left of the
+// moment's arrow, a row below the moment's text instead.
+double ResistingSTextY(const SectionFrame& f, double cmPerKNcm) {
+  const double foot = FootTextY(f, cmPerKNcm);
+  return S.Hogging ? std::max(foot, MomentTextY(f, cmPerKNcm) + kTextRow) : foot;
 }
 
 // A text left of the lever arm's dimension: the resisting moments and the moment.
@@ -162,19 +170,21 @@ void DrawLeverArm(const std::string& dim, double dimX, double y1, double y2, dou
     ForceText(t.text, t.colour, start, t.y, screen, printer);
     if (start + width > column) blocked.emplace_back(t.y - kAscent, t.y + kDescent);
   }
-  const double half = 0.5 * TextLength(dim, 0.3f) + kGap, mid = 0.5 * (y1 + y2);
-  const auto clear = [&](double c) {
-    return std::none_of(blocked.begin(), blocked.end(),
-                        [&](const auto& b) { return c - half < b.second - 1e-9 && b.first + 1e-9 < c + half; });
+  // The dimension's text is centred by its estimated length and inked over [top, top + ink].
+  const double ink = TextInkWidth(dim, 0.25), top0 = 0.5 * (y1 + y2) + 0.5 * TextLength(dim, 0.3f) - ink;
+  const auto clear = [&](double top) {
+    return std::none_of(blocked.begin(), blocked.end(), [&](const auto& b) {
+      return top - kGap < b.second - 1e-9 && b.first + 1e-9 < top + ink + kGap;
+    });
   };
-  double centre = mid;
-  if (!clear(mid)) {
+  double top = top0;
+  if (!clear(top0)) {
     double nearest = HUGE_VAL;
-    for (const auto& [top, bottom] : blocked)
-      for (double c : {top - half, bottom + half})
-        if (clear(c) && std::abs(c - mid) < nearest) nearest = std::abs(c - mid), centre = c;
+    for (const auto& [above, below] : blocked)
+      for (double t : {above - kGap - ink, below + kGap})
+        if (clear(t) && std::abs(t - top0) < nearest) nearest = std::abs(t - top0), top = t;
   }
-  DrawDimensionV(dim, kBlack, float(dimX), float(y1), float(y2), 0.1f, 0.25f, screen, printer, centre - mid);
+  DrawDimensionV(dim, kBlack, float(dimX), float(y1), float(y2), 0.1f, 0.25f, screen, printer, top - top0);
 }
 
 // Bar forces, resisting moment MrdY and the moment arrow; the texts left of the lever arm join `left`.
@@ -191,7 +201,7 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, std::vector<
   }
   ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
-  left.push_back({t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, FootTextY(f, l.cmPerKNcm)});
+  left.push_back({t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, ResistingSTextY(f, l.cmPerKNcm)});
   // A hogging moment turns the other way.
   const double k = l.cmPerKNcm / 0.0001;  // the moment arrow shrinks with the forces
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * k * msd,
