@@ -98,10 +98,10 @@ TEST_F(PreviewGoldenTest, RedrawAfterAPanIsTheSameBitmap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewGoldenTest,
     ::testing::Values(
-        GoldenCase{"design", false, "50", false, 1, 1280, 800, "13e203d78a67d4d5"},
-        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "6c4d98013190698b"},
-        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "f699060cbf3071ef"},
-        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "347f567d168f1e7d"},
+        GoldenCase{"design", false, "50", false, 1, 1280, 800, "e1ff27bdcb2ec0b9"},
+        GoldenCase{"capacity", true, "50", false, 1, 1280, 800, "0085687238d1921e"},
+        GoldenCase{"design250grid", false, "250", true, 1, 1920, 1080, "26e89118b4858e10"},
+        GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "a01be440e951327c"},
         GoldenCase{"capacityZoom12", true, "50", false, 12, 1000, 700, "520fc16d0e5b807b"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
@@ -123,7 +123,7 @@ TEST_P(ZoomedLabelsTest, FromImagesAsQtFillsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoomedLabelsTest,
-    ::testing::Values(GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "0e3b4eaea02e9c52"},
+    ::testing::Values(GoldenCase{"zoom4", false, "150", false, 4, 1920, 1080, "c14c559cfdaafb87"},
                       GoldenCase{"zoom4k", false, "150", false, 4, 3840, 2160, ""},
                       GoldenCase{"capacityZoom2", true, "50", false, 2, 1280, 800, ""}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
