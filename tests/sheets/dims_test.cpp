@@ -6,9 +6,9 @@
 namespace korvante::testing {
 namespace {
 
-auto DimV(const std::string& text, double x, double y1, double y2) {
+auto DimV(const std::string& text, double x, double y1, double y2, double textShift = 0) {
   return [=] {
-    DrawDimensionV(text, kBlack, float(x), float(y1), float(y2), 0.1f, 0.25f, true, false);
+    DrawDimensionV(text, kBlack, float(x), float(y1), float(y2), 0.1f, 0.25f, true, false, textShift);
   };
 }
 auto DimH(const std::string& text, double x1, double x2, double y) {
@@ -97,6 +97,27 @@ TEST_F(DimsTest, TheRelativeDepthsEndClearOfTheOutline) {
       EXPECT_GT(strokes, 20) << c.limit << " " << c.xeff;
       EXPECT_LT(labelsEnd, outline - 10) << c.limit << " " << c.xeff;  // 10 pixels: 0.05 cm
     }
+  }
+}
+
+// The cover dimensions share a column. The test glyphs make "a1=4,55cm" 2.7 cm long and
+// "a2=3,9cm" 2.4 cm: their middles must lie 2.55 + 0.15 cm apart. At 1:5 they lie 9.155 cm apart;
+// at 1:20 2.28875 cm, and each text moves 0.205625 cm beyond its face; hogging, the other way.
+TEST_F(DimsTest, CoverTextsSpreadApartInAShallowDrawing) {
+  const struct {
+    float scale;
+    bool hogging;
+    double a2Shift;
+  } cases[] = {{0.2f, false, 0.0}, {0.05f, false, -0.205625}, {0.05f, true, 0.205625}};
+  for (const auto& c : cases) {
+    screen.Clear();
+    S.Skala = c.scale;
+    S.Hogging = c.hogging;
+    // A hogging section is drawn upside down.
+    const auto y = [&](double depth) { return double(S.Y0) + (c.hogging ? 50 - depth : depth) * double(S.Skala); };
+    DrawSectionDimsSimplified(true, false);
+    EXPECT_TRUE(Drew(screen, DimV("a1=4,55cm", XR() + 0.5, y(S.d), y(50), -c.a2Shift))) << c.scale << c.hogging;
+    EXPECT_TRUE(Drew(screen, DimV("a2=3,9cm", XR() + 0.5, y(0), y(S.a2), c.a2Shift))) << c.scale << c.hogging;
   }
 }
 
