@@ -127,6 +127,21 @@ TEST_F(ForcesTest, TheFootsTextsKeepARowBelowTheMomentsInAShallowDrawing) {
                                    AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, foot)}));
 }
 
+// Hogging, the tension bars lie at the top: the required area stands a row (0.6 cm) below the bar
+// force's text, 0.7 cm under the bars, and the bars' resisting moment a row below the moment's text
+// (1 cm under mid-height and 1.25 cm under the arrow), off the moment's arrow.
+TEST_F(ForcesTest, HoggingTextsKeepOffTheBarForceAndTheMomentArrow) {
+  S.Skala = 0.05f;
+  S.Hogging = true;
+  const auto y = [](double depth) { return 7.5 + (50 - depth) * double(S.Skala); };
+  const double xR = XR(), bars = y(46.1f) + 0.7, moment = y(25) + 1.0 + 1.25;
+  DrawForcesSimplified(true, false);
+  EXPECT_TRUE(DrewInOrder(screen, {ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, bars),
+                                   ForceText("MrdY=240,00kNm", kRed, xR + kLeftTextX, moment + 0.6),
+                                   ForceText("Msd =250,00kNm", kBlue, xR + kLeftTextX, moment),
+                                   AreaText("As1_w= 7,50cm2", kRed, xR + 7.0, bars + 0.6)}));
+}
+
 // The arrow shows the design moment, as on the first sheet, not a moment of the zone found.
 TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   S.SingleReinforced = false;
