@@ -119,6 +119,10 @@ void CalculateGeneral(Task task) {
     GeneralCapacity();
   RequireGeneralNumbers();
   RequireCompressionBarsYield(ActiveCode->generalYield);
+  const SectionStrains e = StrainsInPlane(ActiveCode->strain, S.ksi_eff, S.xeff, S.d);
+  S.eps_c = e.eps_c;
+  S.eps_s1 = e.eps_s1;
+  S.y_eps2 = e.y_eps2;
 }
 
 }  // namespace korvante

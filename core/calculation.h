@@ -32,7 +32,7 @@ double GeneralDesignCapacity(const TSectionState& s);
 void SetSecondSheetOrigin();
 // SimplifiedPass := false; ksi_eff_lim by the active code's general limit; xeff_lim := ksi_eff_lim * d.
 void PrepareGeneralPass();
-// The general-method design or capacity computation.
+// The general-method design or capacity computation, with the strains of its strain plane.
 void CalculateGeneral(Task task);
 
 }  // namespace korvante

@@ -94,6 +94,23 @@ double KsiOfOmegaBisection(double omega, double ksiLimit) {
   return 0.5 * (lo + hi);
 }
 
+SectionStrains StrainsInPlane(const StrainPlane& plane, double ksi, double xeff, double d) {
+  SectionStrains e;
+  // Without a compression zone (no moment) the plane pivots on the steel in either code: the face at
+  // 3.5 per mille would put the bars' strain at infinity.
+  const bool noZone = !(xeff > 0);
+  if (ksi < plane.steelPivotBelowKsi || noZone) {
+    e.eps_s1 = 0.01f;
+    e.eps_c = float(double(e.eps_s1) * xeff / (d - xeff));
+    if (ksi < plane.parabolaOnlyBelowKsi || noZone) return e;
+  } else {
+    e.eps_c = 0.0035f;
+    e.eps_s1 = float((d - xeff) * double(e.eps_c) / xeff);
+  }
+  e.y_eps2 = float(0.002 * xeff / double(e.eps_c));
+  return e;
+}
+
 void GeneralDesign() {
   S.mx = float(S.Msd / (double(S.b) * S.d * S.d * S.fcd));
   S.ksi_eff = S.mx < 0.486 ? KsiFromMu(S.mx) : float(S.ksi_eff_lim + 1.0);

@@ -5,6 +5,8 @@
 
 namespace korvante {
 
+struct StrainPlane;
+
 // The active code's coefficient law.
 float OmegaOfKsi(float ksi);  // relative force of the compression zone
 float ZetaOfKsi(float ksi);   // lever arm / d
@@ -17,6 +19,14 @@ float KsiFromOmega(float target, std::vector<float>* estimates = nullptr);
 
 // The relative depth whose omega is `omega`, by bisection to 1e-7, held within 0 and ksiLimit.
 double KsiOfOmegaBisection(double omega, double ksiLimit);
+
+// The strains of the section at relative depth ksi (zone xeff, effective depth d [cm]) by the code's
+// strain plane: at the compression face, at the tension bars, and the depth of the 2 per mille point
+// above the neutral axis [cm], 0 where the stress block is a parabola alone.
+struct SectionStrains {
+  float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
+};
+SectionStrains StrainsInPlane(const StrainPlane& plane, double ksi, double xeff, double d);
 
 // Both work on the bars that the simplified pass laid out; S.SimplifiedPass is already false.
 void GeneralDesign();

@@ -82,8 +82,8 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
     }
     return;
   }
-  if (double(S.eps_c) < 0.00001) S.eps_c = 0.00001f;
-  const float epsC = S.eps_c;
+  // A vanishing strain still draws one segment.
+  const float epsC = double(S.eps_c) < 0.00001 ? 0.00001f : S.eps_c;
   // An infinite strain would never end the stepping below.
   if (!std::isfinite(epsC)) return;
   const float step = float(double(epsC) / 3 + 0.00001);

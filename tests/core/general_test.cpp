@@ -4,6 +4,7 @@
 
 #include "core/calculation.h"
 #include "core/general_method.h"
+#include "materials/design_code.h"
 #include "section_fixture.h"
 
 namespace korvante {
@@ -92,6 +93,51 @@ TEST(InverseSearchTest, TargetsWhereTheBracketSettlesEndAfterAHundredEstimates) 
 
 using GeneralTest = SectionTest;
 
+// d = 46 cm. PN-B below xi 0.259 pivots on the bars' 10 per mille: eps_c = 0.01 xi / (1 - xi), and from
+// xi 0.167 the 2 per mille point lies 0.002 x / eps_c above the neutral axis (xi 0.2: x = 9.2 cm,
+// eps_c = 2.5 per mille, y = 7.36 cm); above it the face is at 3.5 per mille and eps_s1 = 0.0035 (1 - xi) / xi
+// (xi 0.4: 5.25 per mille, y = 0.002 * 18.4 / 0.0035 = 10.514 cm). PN-EN's face is always at 3.5 per mille.
+TEST(StrainPlaneTest, StrainsOfEachRangeAndCode) {
+  struct Case {
+    const DesignCode* code;
+    float ksi;
+    double eps_c, eps_s1, y_eps2;
+  };
+  const double at0167 = double(0.167f) / (1 - double(0.167f)) * 0.01;
+  const float above0167 = std::nextafter(0.167f, 1.0f);
+  const double atAbove = double(above0167) / (1 - double(above0167)) * 0.01;
+  const Case cases[] = {
+      {&PnB03264, 0.1f, 0.01 / 9, 0.01, 0},
+      {&PnB03264, 0.167f, at0167, 0.01, 0},  // the float nearest 0.167 lies below it: parabola alone
+      {&PnB03264, above0167, atAbove, 0.01, 0.002 * double(above0167) * 46 / atAbove},
+      {&PnB03264, 0.2f, 0.0025, 0.01, 7.36},
+      {&PnB03264, 0.259f, 0.0035, 0.0035 * (1 - double(0.259f)) / double(0.259f),
+       0.002 * double(0.259f) * 46 / 0.0035},  // the float nearest 0.259 lies above it
+      {&PnB03264, 0.4f, 0.0035, 0.00525, 10.514},
+      {&PnB03264, 0.625f, 0.0035, 0.0035 * 0.375 / 0.625, 0.002 * 0.625 * 46 / 0.0035},
+      {&PnEn1992, 0.05f, 0.0035, 0.0665, 0.002 * 0.05 * 46 / 0.0035},
+      {&PnEn1992, 0.4f, 0.0035, 0.00525, 10.514},
+      {&PnEn1992, 0.6169f, 0.0035, 0.0035 * (1 - 0.6169) / 0.6169, 0.002 * 0.6169 * 46 / 0.0035},
+  };
+  for (const Case& c : cases) {
+    const SectionStrains e = StrainsInPlane(c.code->strain, c.ksi, double(c.ksi) * 46, 46);
+    EXPECT_NEAR(e.eps_c, c.eps_c, 1e-6 * c.eps_c) << c.code->listName << ' ' << c.ksi;
+    EXPECT_NEAR(e.eps_s1, c.eps_s1, 1e-6 * c.eps_s1) << c.code->listName << ' ' << c.ksi;
+    EXPECT_NEAR(e.y_eps2, c.y_eps2, 1e-3) << c.code->listName << ' ' << c.ksi;
+  }
+}
+
+// Without a compression zone the plane pivots on the bars in either code: every strain finite.
+TEST(StrainPlaneTest, WithoutACompressionZoneTheStrainsStayFinite) {
+  for (const DesignCode* code : DesignCodes()) {
+    const SectionStrains e = StrainsInPlane(code->strain, 0, 0, 46);
+    EXPECT_EQ(e.eps_s1, 0.01f) << code->listName;
+    EXPECT_EQ(e.eps_c, 0) << code->listName;
+    EXPECT_EQ(e.y_eps2, 0) << code->listName;
+  }
+}
+
+
 void RunBothPasses(Task task) {
   SetFirstSheetOrigin();
   CalculateSimplified(task);
@@ -110,6 +156,10 @@ TEST_F(GeneralTest, DesignWithTheStartInputs) {
   EXPECT_FLOAT_EQ(S.xeff, float(double(S.ksi_eff) * S.d));
   EXPECT_NEAR(S.mx, double(S.wx) * S.zx, 1e-6);
   EXPECT_EQ(S.MrdC, S.Mc);
+  // The strains of its plane: xi below 0.167 pivots on the bars, a parabola alone.
+  EXPECT_EQ(S.eps_s1, 0.01f);
+  EXPECT_NEAR(S.eps_c, 0.01 * 0.1564 / (1 - 0.1564), 1e-6);
+  EXPECT_EQ(S.y_eps2, 0);
 }
 
 TEST_F(GeneralTest, DesignAt250KnmGoesToCompressionReinforcement) {
@@ -122,6 +172,10 @@ TEST_F(GeneralTest, DesignAt250KnmGoesToCompressionReinforcement) {
   EXPECT_FLOAT_EQ(S.xeff, float(0.667f * double(S.d)));
   EXPECT_FLOAT_EQ(S.As1, float(double(S.As1c) + S.As2));
   EXPECT_FLOAT_EQ(S.dM, float(double(S.Msd) - S.Mc));
+  // At the limit the face is at 3.5 per mille: eps_s1 = 3.5 (1 - 0.667) / 0.667 = 1.7474 per mille.
+  EXPECT_EQ(S.eps_c, 0.0035f);
+  EXPECT_NEAR(S.eps_s1, 0.0017474, 1e-7);
+  EXPECT_NEAR(S.y_eps2, 0.002 * 0.667 * 33.2 / 0.0035, 1e-4);
 }
 
 TEST_F(GeneralTest, CapacityWithTheStartInputs) {
