@@ -6,6 +6,7 @@
 #include "core/input_capture.h"
 #include "core/numeric.h"
 #include "core/require_numbers.h"
+#include "core/section_shape.h"
 #include "core/simplified_method.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -76,29 +77,29 @@ bool Shortfall(Task task) {
 }
 
 double DesignCapacity(const TSectionState& s) {
-  const double fcdB = double(s.fcd) * s.b;
+  const SectionShape shape = ShapeOf(s);
   const double As1 = BarArea(s.fi1) * s.n1;
   double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
-  double xeff = (As1 - As2) * s.fyd / fcdB;
+  double xeff = shape.BlockDepthOfForce((As1 - As2) * s.fyd, s.fcd);
   // Compression bars short of fyd are left out rather than taken at a stress they do not reach.
   if (As2 > 0 && !ActiveCode->simplifiedYield.reached(xeff, s.a2, s.fyd)) {
     As2 = 0;
-    xeff = As1 * s.fyd / fcdB;
+    xeff = shape.BlockDepthOfForce(As1 * s.fyd, s.fcd);
   }
   if (xeff > s.xeff_lim) xeff = s.xeff_lim;
-  return fcdB * xeff * (s.d - 0.5 * xeff) + As2 * s.fyd * (double(s.d) - s.a2);
+  return shape.BlockMoment(s.fcd, xeff, s.d) + As2 * s.fyd * (double(s.d) - s.a2);
 }
 
 double GeneralDesignCapacity(const TSectionState& s) {
-  const double fcdBd = double(s.fcd) * s.b * s.d;
+  const SectionShape shape = ShapeOf(s);
   const double As1 = BarArea(s.fi1) * s.n1;
   double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
-  double ksi = KsiOfOmegaBisection((As1 - As2) * s.fyd / fcdBd, s.ksi_eff_lim);
+  double ksi = KsiOfOmegaBisection(shape.RelativeForce((As1 - As2) * s.fyd, s.d, s.fcd), s.ksi_eff_lim);
   if (As2 > 0 && !ReachesYieldInPlane(ActiveCode->strain, ksi, s.d, s.a2, s.fyd)) {
     As2 = 0;
-    ksi = KsiOfOmegaBisection(As1 * s.fyd / fcdBd, s.ksi_eff_lim);
+    ksi = KsiOfOmegaBisection(shape.RelativeForce(As1 * s.fyd, s.d, s.fcd), s.ksi_eff_lim);
   }
-  return fcdBd * s.d * MuOfKsi(float(ksi)) + As2 * s.fyd * (double(s.d) - s.a2);
+  return shape.LawMoment(MuOfKsi(float(ksi)), s.d, s.fcd) + As2 * s.fyd * (double(s.d) - s.a2);
 }
 
 void SetSecondSheetOrigin() {

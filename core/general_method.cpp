@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 #include "materials/design_code.h"
 
@@ -10,8 +11,6 @@ namespace korvante {
 
 namespace {
 
-constexpr float kMuTop = 0.486f;
-constexpr float kOmegaTop = 0.931f;
 constexpr int kMaxEstimates = 100;
 
 using Coefficient = float (*)(float);
@@ -43,12 +42,12 @@ void CompressionReinforcedAtLimit() {
   S.zx = ZetaOfKsi(S.ksi_eff_lim);
   S.wx = OmegaOfKsi(S.ksi_eff_lim);
   S.mx = MuOfKsi(S.ksi_eff_lim);
-  S.Mc = float(double(S.mx) * S.b * S.d * S.d * S.fcd);
+  S.Mc = float(ShapeOf(S).LawMoment(S.mx, S.d, S.fcd));
   S.dM = float(double(S.Msd) - S.Mc);
   S.As2 = float(S.dM / ((double(S.d) - S.a2) * S.fyd));
   S.MrdC = float(S.Mc + BarArea(S.fi2) * S.n2 * S.fyd * (double(S.d) - S.a2));
   S.MrdY = float(BarArea(S.fi1) * S.n1 * S.zx * S.fyd * S.d);
-  S.As1c = float(double(OmegaOfKsi(S.ksi_eff_lim)) * S.d * S.b * S.fcd / S.fyd);
+  S.As1c = float(ShapeOf(S).LawForce(OmegaOfKsi(S.ksi_eff_lim), S.d, S.fcd) / S.fyd);
 }
 
 // The compression zone within its limit at ksi_eff: coefficients, Mc = MrdC and MrdY.
@@ -61,7 +60,7 @@ void SingleReinforcedAtKsi() {
 }
 
 void SingleReinforcedMoments() {
-  S.Mc = float(double(S.mx) * S.b * S.d * S.d * S.fcd);
+  S.Mc = float(ShapeOf(S).LawMoment(S.mx, S.d, S.fcd));
   S.MrdC = S.Mc;
   S.MrdY = float(BarArea(S.fi1) * S.n1 * S.zx * S.fyd * S.d);
 }
@@ -75,11 +74,11 @@ float ZetaOfKsi(float ksi) { return ActiveCode->law->zeta(ksi); }
 float MuOfKsi(float ksi) { return ActiveCode->law->mu(ksi); }
 
 float KsiFromMu(float target, std::vector<float>* estimates) {
-  return InverseSearch(MuOfKsi, kMuTop, target, estimates);
+  return InverseSearch(MuOfKsi, float(ActiveCode->law->muTop), target, estimates);
 }
 
 float KsiFromOmega(float target, std::vector<float>* estimates) {
-  return InverseSearch(OmegaOfKsi, kOmegaTop, target, estimates);
+  return InverseSearch(OmegaOfKsi, float(ActiveCode->law->omegaTop), target, estimates);
 }
 
 double KsiOfOmegaBisection(double omega, double ksiLimit) {
@@ -112,11 +111,11 @@ SectionStrains StrainsInPlane(const StrainPlane& plane, double ksi, double xeff,
 }
 
 void GeneralDesign() {
-  S.mx = float(S.Msd / (double(S.b) * S.d * S.d * S.fcd));
-  S.ksi_eff = S.mx < 0.486 ? KsiFromMu(S.mx) : float(S.ksi_eff_lim + 1.0);
+  S.mx = float(ShapeOf(S).RelativeMoment(S.Msd, S.d, S.fcd));
+  S.ksi_eff = S.mx < ActiveCode->law->muTop ? KsiFromMu(S.mx) : float(S.ksi_eff_lim + 1.0);
   if (S.ksi_eff <= S.ksi_eff_lim) {
     SingleReinforcedAtKsi();
-    S.As1 = float(double(OmegaOfKsi(S.ksi_eff)) * S.d * S.b * S.fcd / S.fyd);
+    S.As1 = float(ShapeOf(S).LawForce(OmegaOfKsi(S.ksi_eff), S.d, S.fcd) / S.fyd);
     SingleReinforcedMoments();
   } else {
     CompressionReinforcedAtLimit();
@@ -125,8 +124,8 @@ void GeneralDesign() {
 }
 
 void GeneralCapacity() {
-  S.wx = float(double(S.fyd) * S.As1 / (double(S.b) * S.d * S.fcd));
-  S.ksi_eff = S.wx < 0.931 ? KsiFromOmega(S.wx) : float(S.ksi_eff_lim + 1.0);
+  S.wx = float(ShapeOf(S).RelativeForce(double(S.fyd) * S.As1, S.d, S.fcd));
+  S.ksi_eff = S.wx < ActiveCode->law->omegaTop ? KsiFromOmega(S.wx) : float(S.ksi_eff_lim + 1.0);
   if (S.ksi_eff <= S.ksi_eff_lim) {
     SingleReinforcedAtKsi();
     SingleReinforcedMoments();

@@ -12,7 +12,7 @@ float OmegaOfKsi(float ksi);  // relative force of the compression zone
 float ZetaOfKsi(float ksi);   // lever arm / d
 float MuOfKsi(float ksi);     // relative moment, omega * zeta
 
-// Inverse searches: 0 for a target above 0.486 (mu) or 0.931 (omega); at most 100 estimates,
+// Inverse searches: 0 for a target above the law's top of mu or omega; at most 100 estimates,
 // the last one is the result. `estimates`, when given, receives every estimate in turn.
 float KsiFromMu(float target, std::vector<float>* estimates = nullptr);
 float KsiFromOmega(float target, std::vector<float>* estimates = nullptr);

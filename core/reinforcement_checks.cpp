@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/section_shape.h"
 #include "materials/design_code.h"
 
 namespace korvante {
@@ -50,7 +51,7 @@ std::optional<ReinforcementChecks> CheckReinforcementLimits(const TSectionState&
   const Characteristics characteristics = CharacteristicsOf(s);
   ReinforcementChecks c;
   c.As_min = MinimumArea(*code.limits, characteristics, s);
-  c.As_max = float(code.limits->maxRatio * s.b * s.h);
+  c.As_max = float(code.limits->maxRatio * ShapeOf(s).GrossArea());
   c.As1_prov = float(s.n1 * BarArea(s.fi1));
   c.As2_prov = float(s.n2 * BarArea(s.fi2));
   c.min_ok = c.As1_prov >= c.As_min;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/section_shape.h"
 #include "text/errors.h"
 #include "core/numeric.h"
 #include "core/row_layout.h"
@@ -131,17 +132,10 @@ const char* ShearFailure(const ShearCheck& r) {
   return nullptr;
 }
 
-// The cracked section for the modular ratio alpha: the neutral axis x and the second moment I.
-struct CrackedSection {
-  double x, I;
-};
+SectionShape Shape(const CheckedSection& s) { return SectionShape::Rectangle(s.b, s.h); }
 
-CrackedSection Cracked(const CheckedSection& s, double alpha) {
-  const double a = s.b / 2, b = alpha * (s.As1 + s.As2), c = alpha * (s.As2 * s.a2 + s.As1 * s.d);
-  const double x = 2 * c / (b + std::sqrt(b * b + 4 * a * c));  // the positive root, without cancellation
-  const double I = s.b * x * x * x / 3 + alpha * s.As2 * (x - s.a2) * (x - s.a2) + alpha * s.As1 * (s.d - x) * (s.d - x);
-  return {x, I};
-}
+// The cracked section for the modular ratio alpha.
+CrackedSection Cracked(const CheckedSection& s, double alpha) { return Shape(s).Cracked(alpha, s.As1, s.d, s.As2, s.a2); }
 
 // Stresses in MPa for M in kNm on a section in cm.
 double ConcreteStress(double M, const CrackedSection& c) { return 1000 * M * c.x / c.I; }
@@ -278,7 +272,7 @@ std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceI
   r.alpha_e = r.Es / r.Ecm;
   r.alpha_e_eff = r.Es * (1 + in.phi) / r.Ecm;
   Stresses(s, in, *rule, exposure && exposure->chlorides, r);
-  r.Mcr = r.fctm * s.b * s.h * s.h / 6000;
+  r.Mcr = r.fctm * Shape(s).SectionModulus() / 1000;
   // Cracks opened by the largest service moment stay open.
   r.cracked = in.MEk > r.Mcr || in.MEqp > r.Mcr;
   if (r.cracked) CrackWidth(s, r);

@@ -6,14 +6,15 @@
 #include "core/reinforcement_checks.h"
 #include "core/require_numbers.h"
 #include "core/row_layout.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 
 namespace korvante {
 
 namespace {
 
-// Moment of the concrete block fcd * b * xeff about the tension bars.
-double ConcreteMoment() { return double(S.fcd) * S.xeff * S.b * (S.d - 0.5 * S.xeff); }
+// Moment of the concrete block about the tension bars.
+double ConcreteMoment() { return ShapeOf(S).BlockMoment(S.fcd, S.xeff, S.d); }
 
 void SetLimitFromDepth() { S.xeff_lim = float(double(S.ksi_eff_lim) * S.d); }
 
@@ -66,9 +67,7 @@ float MinimumSpacing(float fi) {
 }  // namespace
 
 void ComputeXeff() {
-  const double a = 0.5 * S.fcd * S.b;
-  const double b = -double(S.fcd) * S.b * S.d;
-  const TQuadraticRoots r = SolveQuadratic(a, b, S.Msd);
+  const TQuadraticRoots r = ShapeOf(S).BlockDepthsOfMoment(S.fcd, S.d, S.Msd);
   if (r.TwoRoots || r.OneRoot) {
     S.xeff = float(r.x1);
     S.SingleReinforced = true;
@@ -84,7 +83,7 @@ void ComputeXeff() {
 
 void SingleReinforcementAreas() {
   S.Mc = float(ConcreteMoment());
-  S.As1 = float(double(S.fcd) * S.b * S.xeff / S.fyd);
+  S.As1 = float(ShapeOf(S).BlockForce(S.fcd, S.xeff) / S.fyd);
   S.As2 = 0;
 }
 
@@ -92,7 +91,7 @@ void DoubleReinforcementAreas() {
   S.Mc = float(ConcreteMoment());
   S.dM = float(double(S.Msd) - S.Mc);
   S.As2 = float(S.dM / ((double(S.d) - S.a2) * S.fyd));
-  S.As1c = float(double(S.fcd) * S.b * S.xeff / S.fyd);
+  S.As1c = float(ShapeOf(S).BlockForce(S.fcd, S.xeff) / S.fyd);
   S.As1 = float(double(S.As1c) + S.As2);
 }
 
@@ -124,7 +123,7 @@ void ArrangeCompressionBars() {
 }
 
 void ResistingMoments() {
-  double mrdC = double(S.fcd) * S.b * S.xeff * (S.d - 0.5 * S.xeff);
+  double mrdC = ConcreteMoment();
   if (!S.SingleReinforced) mrdC += BarArea(S.fi2) * S.n2 * S.fyd * (double(S.d) - S.a2);
   S.MrdC = float(mrdC);
   S.MrdY = float(BarArea(S.fi1) * S.n1 * S.fyd * (S.d - 0.5 * S.xeff));
@@ -166,7 +165,7 @@ void CheckCapacity(int32_t count, float area) {
   S.SimplifiedPass = true;
   ReadInputs();
   S.As1 = area;
-  S.xeff = float(double(S.fyd) * S.As1 / (double(S.fcd) * S.b));
+  S.xeff = float(ShapeOf(S).BlockDepthOfForce(double(S.fyd) * S.As1, S.fcd));
   if (S.xeff > S.xeff_lim) {
     S.xeff = S.xeff_lim;
     S.SingleReinforced = false;

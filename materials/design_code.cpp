@@ -31,7 +31,7 @@ const DesignCode PnB03264 = {
     "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 1.5, 0,
     {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Mrd", "Moment",
      "#####0.##", true},
-    {0.259, 0.167, true, false},
+    {kSteelPivotBelowKsi, kParabolaOnlyBelowKsi, true, false},
     {TwiceTheCover, "xeff < 2\u00B7a2"},
     kStrainRule,
     &kPnBShearRule,

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "sheets/SheetContents.h"
@@ -98,7 +99,7 @@ constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
 // starts 6.8 cm right of it.
 double ForceTextsRight() {
   constexpr double kForceTextX = 6.8;
-  const double widest = std::max({double(S.fcd) * S.b * S.xeff, sheets::BarsArea(S.n1, S.fi1) * S.fyd,
+  const double widest = std::max({ShapeOf(S).BlockForce(S.fcd, S.xeff), sheets::BarsArea(S.n1, S.fi1) * S.fyd,
                                   sheets::BarsArea(S.n2, S.fi2) * S.fyd});
   return kForceTextX + TextInkWidth("fyd*As1=" + FormatFloat("######0.00", widest) + "kN", 0.3);
 }

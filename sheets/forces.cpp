@@ -6,6 +6,7 @@
 
 #include "core/calculation.h"
 #include "core/window_port.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
@@ -166,7 +167,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
   ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * cmPerKNcm, screen, printer);
   ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 3.5, f.y0 - 0.1, screen,
             printer);
-  ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
+  ForceText("fcd*b*x=" + Value(ShapeOf(S).BlockForce(S.fcd, xeff)) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
   DrawBarForces(f, {xA, xR + 6.8, xR + 3.5, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
                 screen, printer);
@@ -188,7 +189,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
   ForceText(ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, xR + 2.5, f.y0 - 0.1, screen,
             printer);
   DrawTextGreek("w(x)", kBlack, xR + 5.8, f.Y(d - zd) + 0.6, 0.5, 0.3, 0.15, 0, screen, printer);
-  ForceText("*b*fcd =" + Value(double(S.wx) * S.b * d * S.fcd) + "kN", kBlack, xR + 6.5,
+  ForceText("*b*fcd =" + Value(ShapeOf(S).LawForce(S.wx, d, S.fcd)) + "kN", kBlack, xR + 6.5,
             f.Y(d - zd) + 0.6, screen, printer);
   DrawBarForces(f, {xA, xR + 5.8, xR + 2.5, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), cmPerKNcm},
                 screen, printer);

@@ -4,6 +4,7 @@
 
 #include "core/calculation.h"
 #include "core/reinforcement_checks.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
@@ -29,8 +30,8 @@ void BarText(int32_t n, float fi, double x, double y, bool screen, bool printer)
 std::string RangeText() {
   if (!ActiveCode->sheet.namesKsiRange) return "";
   const double ksi = S.ksi_eff;
-  if (ksi < 0.167) return " ( zakres 1a )";
-  if (ksi < 0.259) return " ( zakres 1b )";
+  if (ksi < ActiveCode->strain.parabolaOnlyBelowKsi) return " ( zakres 1a )";
+  if (ksi < ActiveCode->strain.steelPivotBelowKsi) return " ( zakres 1b )";
   if (S.ksi_eff < S.ksi_eff_lim) return " ( zakres 2 )";
   return " ( zakres 3 )";
 }
@@ -121,7 +122,7 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   const double x = ox + 2.0;
   const double yB = BaseLine(originY);
   const double a1 = BarsArea(S.n1, S.fi1);
-  const double hb = double(S.h) * double(S.b);
+  const double hb = ShapeOf(S).GrossArea();
   // The tension bars lie at the face the moment stretches.
   Label(S.Hogging ? "Zbrojenie górą, przyjęto: " : "Zbrojenie dołem, przyjęto: ", x, yB + 3.5, screen, printer);
   BarText(S.n1, S.fi1, ox + 8.1, yB + 3.5, screen, printer);
