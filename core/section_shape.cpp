@@ -47,6 +47,6 @@ CrackedSection SectionShape::Cracked(double alpha, double As1, double d, double 
   return {x, I};
 }
 
-SectionShape ShapeOf(const TSectionState& s) { return SectionShape::Rectangle(s.b, s.h); }
+SectionShape ShapeOf(const SectionResult& s) { return SectionShape::Rectangle(s.b, s.h); }
 
 }  // namespace korvante

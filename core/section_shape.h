@@ -5,7 +5,7 @@
 
 namespace korvante {
 
-struct TSectionState;
+struct SectionResult;
 
 // The cracked section for a modular ratio: the neutral axis x [cm] and the second moment I [cm4].
 struct CrackedSection {
@@ -50,6 +50,6 @@ struct SectionShape {
 };
 
 // The shape of the section the record holds.
-SectionShape ShapeOf(const TSectionState& s);
+SectionShape ShapeOf(const SectionResult& s);
 
 }  // namespace korvante

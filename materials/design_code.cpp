@@ -87,9 +87,11 @@ bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double 
   return x > 0 && face * (x - a2) / x >= fyd / kEs;
 }
 
-const SlabRule* ActiveSlabRule(double b, double h) {
-  const SlabRule* slab = ActiveCode->slab;
+const SlabRule* SlabRuleOf(const DesignCode& code, double b, double h) {
+  const SlabRule* slab = code.slab;
   return slab && b >= slab->widthOverHeight * h ? slab : nullptr;
 }
+
+const SlabRule* ActiveSlabRule(double b, double h) { return SlabRuleOf(*ActiveCode, b, h); }
 
 }  // namespace korvante

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "core/calculation.h"
-#include "core/window_port.h"
+#include "core/input_capture.h"
 #include "core/section_shape.h"
+#include "core/window_port.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"

@@ -65,7 +65,7 @@ void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool
 // The code's minimum and maximum reinforcement against the bars provided, in a column right of
 // the results (below them the block would leave the sheet); a failed check is red.
 void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
-  const std::optional<ReinforcementChecks> checks = CheckReinforcementLimits(S);
+  const std::optional<ReinforcementChecks> checks = CheckReinforcementLimits(S, *ActiveCode);
   if (!checks) return;
   const double x = ox + 10.3;
   const auto area = [](float cm2) { return FormatFloat("######0.00", cm2) + " cm2"; };
@@ -92,7 +92,7 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
 // stand above it, gives both on one line to stay clear of the title block.
 void VerdictLines(double x, double y, bool oneLine, bool screen, bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
-  const double mrd = S.SimplifiedPass ? DesignCapacity(S) : GeneralDesignCapacity(S);
+  const double mrd = S.SimplifiedPass ? DesignCapacity(S, *ActiveCode) : GeneralDesignCapacity(S, *ActiveCode);
   const bool fallsShort = mrd < double(S.Msd) - kShortfallToleranceKNcm;
   const Colour colour = fallsShort ? kRed : kBlack;
   const auto kNm = [](double kNcm) { return FormatFloat("######0.00", kNcm * 0.01); };

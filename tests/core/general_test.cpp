@@ -10,6 +10,8 @@
 namespace korvante {
 namespace {
 
+const CoefficientLaw& kLaw = *PnB03264.law;
+
 TEST(CoefficientTest, ValuesInEachRange) {
   struct Case { float ksi; double omega, zeta, mu; };
   const Case cases[] = {
@@ -18,22 +20,22 @@ TEST(CoefficientTest, ValuesInEachRange) {
       {0.5f, 0.404762, 0.792017, 0.320578},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(OmegaOfKsi(c.ksi), c.omega, 1e-6) << c.ksi;
-    EXPECT_NEAR(ZetaOfKsi(c.ksi), c.zeta, 1e-6) << c.ksi;
-    EXPECT_NEAR(MuOfKsi(c.ksi), c.mu, 1e-6) << c.ksi;
-    EXPECT_NEAR(MuOfKsi(c.ksi), double(OmegaOfKsi(c.ksi)) * ZetaOfKsi(c.ksi), 1e-6) << c.ksi;
+    EXPECT_NEAR(OmegaOfKsi(kLaw, c.ksi), c.omega, 1e-6) << c.ksi;
+    EXPECT_NEAR(ZetaOfKsi(kLaw, c.ksi), c.zeta, 1e-6) << c.ksi;
+    EXPECT_NEAR(MuOfKsi(kLaw, c.ksi), c.mu, 1e-6) << c.ksi;
+    EXPECT_NEAR(MuOfKsi(kLaw, c.ksi), double(OmegaOfKsi(kLaw, c.ksi)) * ZetaOfKsi(kLaw, c.ksi), 1e-6) << c.ksi;
   }
 }
 
 TEST(CoefficientTest, FloatBoundsFallIntoTheirRanges) {
   // The float nearest 0.167 is below it (first formulas); the float nearest 0.259 is above it (last).
   const double x = 0.167f;
-  EXPECT_FLOAT_EQ(OmegaOfKsi(0.167f), float(5 * x * x * (1 - 8.0 / 3.0 * x) / ((1 - x) * (1 - x))));
-  EXPECT_NEAR(OmegaOfKsi(0.259f), 0.209667, 1e-6);
-  EXPECT_NEAR(MuOfKsi(0.259f), 0.187078, 1e-6);
+  EXPECT_FLOAT_EQ(OmegaOfKsi(kLaw, 0.167f), float(5 * x * x * (1 - 8.0 / 3.0 * x) / ((1 - x) * (1 - x))));
+  EXPECT_NEAR(OmegaOfKsi(kLaw, 0.259f), 0.209667, 1e-6);
+  EXPECT_NEAR(MuOfKsi(kLaw, 0.259f), 0.187078, 1e-6);
   const float below = std::nextafter(0.259f, 0.0f);
-  EXPECT_NEAR(OmegaOfKsi(below), 0.2096, 1e-6);
-  EXPECT_NEAR(MuOfKsi(below), 0.187024, 1e-6);
+  EXPECT_NEAR(OmegaOfKsi(kLaw, below), 0.2096, 1e-6);
+  EXPECT_NEAR(MuOfKsi(kLaw, below), 0.187024, 1e-6);
 }
 
 // The capacity's relative depth by bisection on PN-B's law in each range, held at the limit given.
@@ -44,50 +46,50 @@ TEST(InverseSearchTest, BisectionOnOmega) {
       {0.404762, 0.4, 0.4},  // beyond the limit's omega: the limit
       {0, 0.6, 0}, {-1, 0.6, 0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(KsiOfOmegaBisection(c.omega, c.limit), c.ksi, 2e-6) << c.omega;
+  for (const Case& c : cases) EXPECT_NEAR(KsiOfOmegaBisection(kLaw, c.omega, c.limit), c.ksi, 2e-6) << c.omega;
 }
 
 TEST(InverseSearchTest, EstimatesOfTheWorkedExamples) {
   std::vector<float> est;
-  const float ksiMu = KsiFromMu(0.094342f, &est);
+  const float ksiMu = KsiFromMu(kLaw, 0.094342f, &est);
   ASSERT_EQ(est.size(), 3u);
   EXPECT_NEAR(est[0], 0.2232, 1e-4);
-  EXPECT_NEAR(MuOfKsi(est[0]), 0.1561, 1e-4);
+  EXPECT_NEAR(MuOfKsi(kLaw, est[0]), 0.1561, 1e-4);
   EXPECT_NEAR(est[1], 0.1536, 1e-4);
   EXPECT_NEAR(est[2], 0.1564, 1e-4);
   EXPECT_EQ(ksiMu, est[2]);
 
   est.clear();
-  const float ksiOmega = KsiFromOmega(0.15096f, &est);
+  const float ksiOmega = KsiFromOmega(kLaw, 0.15096f, &est);
   ASSERT_EQ(est.size(), 2u);
   EXPECT_NEAR(est[0], 0.1865, 1e-4);
-  EXPECT_NEAR(OmegaOfKsi(est[0]), 0.1322, 1e-4);
+  EXPECT_NEAR(OmegaOfKsi(kLaw, est[0]), 0.1322, 1e-4);
   EXPECT_NEAR(est[1], 0.2040, 1e-4);
   EXPECT_EQ(ksiOmega, est[1]);
 }
 
 TEST(InverseSearchTest, EdgesOfTheSearch) {
   std::vector<float> est;
-  EXPECT_EQ(KsiFromMu(0.5f, &est), 0);
+  EXPECT_EQ(KsiFromMu(kLaw, 0.5f, &est), 0);
   EXPECT_TRUE(est.empty());
-  EXPECT_EQ(KsiFromOmega(0.95f), 0);
+  EXPECT_EQ(KsiFromOmega(kLaw, 0.95f), 0);
   // A target within 0.001 of zero still makes one estimate and returns it.
-  EXPECT_EQ(KsiFromMu(0.0f, &est), 0);
+  EXPECT_EQ(KsiFromMu(kLaw, 0.0f, &est), 0);
   EXPECT_EQ(est.size(), 1u);
   est.clear();
-  EXPECT_NEAR(KsiFromMu(0.0005f, &est), 1.15 * 0.0005 / 0.486, 1e-7);
+  EXPECT_NEAR(KsiFromMu(kLaw, 0.0005f, &est), 1.15 * 0.0005 / 0.486, 1e-7);
   EXPECT_EQ(est.size(), 1u);
 }
 
 TEST(InverseSearchTest, TargetsWhereTheBracketSettlesEndAfterAHundredEstimates) {
   for (float target : {0.2055f, 0.2060f}) {
     std::vector<float> est;
-    const float ksi = KsiFromOmega(target, &est);
+    const float ksi = KsiFromOmega(kLaw, target, &est);
     EXPECT_EQ(est.size(), 100u) << target;
     EXPECT_EQ(ksi, est.back());
   }
   std::vector<float> est;
-  KsiFromMu(0.484f, &est);
+  KsiFromMu(kLaw, 0.484f, &est);
   EXPECT_EQ(est.size(), 100u);
 }
 
@@ -138,16 +140,11 @@ TEST(StrainPlaneTest, WithoutACompressionZoneTheStrainsStayFinite) {
 }
 
 
-void RunBothPasses(Task task) {
-  SetFirstSheetOrigin();
-  CalculateSimplified(task);
-  SetSecondSheetOrigin();
-  PrepareGeneralPass();
-  CalculateGeneral(task);
-}
+// Both methods on the window's inputs, S holding the general method's result as the cycle leaves it.
+void RunBothPasses(const SectionInputs& in) { S = CalculateGeneral(in, CalculateSimplified(in)); }
 
 TEST_F(GeneralTest, DesignWithTheStartInputs) {
-  RunBothPasses(Task::Design);
+  RunBothPasses(Inputs());
   EXPECT_FALSE(S.SimplifiedPass);
   EXPECT_EQ(S.ksi_eff_lim, 0.667f);
   EXPECT_NEAR(S.ksi_eff, 0.1564, 1e-4);
@@ -164,7 +161,7 @@ TEST_F(GeneralTest, DesignWithTheStartInputs) {
 
 TEST_F(GeneralTest, DesignAt250KnmGoesToCompressionReinforcement) {
   W().SetText(Control::Moment_Msd, "250");
-  RunBothPasses(Task::Design);
+  RunBothPasses(Inputs());
   EXPECT_NEAR(S.d, 33.2, 1e-4);
   EXPECT_FALSE(S.SingleReinforced);
   EXPECT_EQ(S.ksi_eff, 0.667f);
@@ -180,8 +177,8 @@ TEST_F(GeneralTest, DesignAt250KnmGoesToCompressionReinforcement) {
 
 TEST_F(GeneralTest, CapacityWithTheStartInputs) {
   W().SetChecked(Control::RB_ObliczNosnosc, true);
-  RunBothPasses(ChosenTask());
-  EXPECT_NEAR(S.wx, OmegaOfKsi(S.ksi_eff), 1e-7);
+  RunBothPasses(Inputs());
+  EXPECT_NEAR(S.wx, OmegaOfKsi(kLaw, S.ksi_eff), 1e-7);
   EXPECT_NEAR(S.ksi_eff, 0.2040, 1e-4);
   EXPECT_TRUE(S.SingleReinforced);
   EXPECT_EQ(S.As1, 6.28f);
@@ -191,7 +188,7 @@ TEST_F(GeneralTest, CapacityOfEightBarsAtTheLimit) {
   W().SetChecked(Control::RB_ObliczNosnosc, true);
   W().SetText(Control::E_IloscPretow, "8");
   W().SetText(Control::L_PolePowierzchni, "25,13");
-  RunBothPasses(Task::Capacity);
+  RunBothPasses(Inputs());
   // wx = 35 * 25.13 / (20 * 34.4 * 2) is about 0.639 < 0.931: the search runs and lands above 0.667.
   EXPECT_FALSE(S.SingleReinforced);
   EXPECT_EQ(S.ksi_eff, 0.667f);
