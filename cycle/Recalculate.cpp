@@ -188,8 +188,9 @@ void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bo
   // The checks' working and drawings read the tension face as the bottom; a hogging section is the same turned.
   S.Hogging = false;
   const std::string stirrupSteel = Window->Text(Control::ComboStalStrzemiona);
-  const CheckedSection section = SectionOfState(S, stirrupSteel, Window->Text(Control::Wyt_StalStrzemiona));
-  const SectionChecks checks = RunSectionChecks(section, inputs);
+  const CheckedSection section =
+      SectionOfState(S, stirrupSteel, Window->Text(Control::Wyt_StalStrzemiona), *ActiveCode);
+  const SectionChecks checks = RunSectionChecks(section, inputs, *ActiveCode);
   const CheckSheetData data{section, inputs, checks, stirrupSteel};
   size_t sheet = 2;
   const auto next = [&](void (*draw)(const CheckSheetData&, bool, bool, float, float)) {
@@ -209,7 +210,7 @@ void DrawSheets(bool screen, bool printer) {
   std::optional<CheckInputs> checks;
   if (ChecksSheetAsked()) {
     ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
-    checks = ReadCheckInputs(CaptureCheckTexts());
+    checks = ReadCheckInputs(CaptureCheckTexts(), *ActiveCode);
   }
   if (printer) StartPrinting();
   DrawGridAndSheetSize(screen, printer);

@@ -99,14 +99,14 @@ class InvariantSweep : public ::testing::Test {
   void CheckSectionChecks(const SweepCase& c, const TSectionState& simplified, const std::string& where) {
     try {
       CheckTexts texts = c.Checks();
-      const CheckInputs in = ReadCheckInputs(texts);
-      const CheckedSection section =
-          SectionOfState(simplified, window.Text(Control::ComboStalStrzemiona), window.Text(Control::Wyt_StalStrzemiona));
-      const SectionChecks r = RunSectionChecks(section, in);
+      const CheckInputs in = ReadCheckInputs(texts, *ActiveCode);
+      const CheckedSection section = SectionOfState(simplified, window.Text(Control::ComboStalStrzemiona),
+                                                    window.Text(Control::Wyt_StalStrzemiona), *ActiveCode);
+      const SectionChecks r = RunSectionChecks(section, in, *ActiveCode);
       CheckShearResult(*r.shear, where, findings);
       if (!r.service) return;
       texts.MEqp = texts.MEk;
-      const SectionChecks more = RunSectionChecks(section, ReadCheckInputs(texts));
+      const SectionChecks more = RunSectionChecks(section, ReadCheckInputs(texts, *ActiveCode), *ActiveCode);
       CheckServiceResult(*r.service, *more.service, where, findings);
     } catch (const std::exception& e) {
       findings.Add(std::string("checks failed: ") + typeid(e).name(), where + " " + e.what());
