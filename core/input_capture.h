@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/section_checks.h"
-#include "core/window_port.h"
 #include "core/section_inputs.h"
+#include "core/window_port.h"
 #include "materials/input_ranges.h"
 
 namespace korvante {
