@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
+#include "materials/coefficient_laws.h"
 #include "materials/design_code.h"
 
 namespace korvante {
 
 namespace {
 
-constexpr float kMuTop = 0.486f;
-constexpr float kOmegaTop = 0.931f;
 constexpr int kMaxEstimates = 100;
 
 using Coefficient = float (*)(float);
@@ -36,85 +36,102 @@ float InverseSearch(Coefficient f, float top, float target, std::vector<float>* 
 }
 
 // The compression zone at its limit depth: coefficients, Mc, dM, As2 and the resisting moments.
-void CompressionReinforcedAtLimit() {
-  S.SingleReinforced = false;
-  S.xeff = float(double(S.ksi_eff_lim) * S.d);
-  S.ksi_eff = S.ksi_eff_lim;
-  S.zx = ZetaOfKsi(S.ksi_eff_lim);
-  S.wx = OmegaOfKsi(S.ksi_eff_lim);
-  S.mx = MuOfKsi(S.ksi_eff_lim);
-  S.Mc = float(double(S.mx) * S.b * S.d * S.d * S.fcd);
-  S.dM = float(double(S.Msd) - S.Mc);
-  S.As2 = float(S.dM / ((double(S.d) - S.a2) * S.fyd));
-  S.MrdC = float(S.Mc + BarArea(S.fi2) * S.n2 * S.fyd * (double(S.d) - S.a2));
-  S.MrdY = float(BarArea(S.fi1) * S.n1 * S.zx * S.fyd * S.d);
-  S.As1c = float(double(OmegaOfKsi(S.ksi_eff_lim)) * S.d * S.b * S.fcd / S.fyd);
+void CompressionReinforcedAtLimit(SectionResult& s, const CoefficientLaw& law) {
+  s.SingleReinforced = false;
+  s.xeff = float(double(s.ksi_eff_lim) * s.d);
+  s.ksi_eff = s.ksi_eff_lim;
+  s.zx = law.zeta(s.ksi_eff_lim);
+  s.wx = law.omega(s.ksi_eff_lim);
+  s.mx = law.mu(s.ksi_eff_lim);
+  s.Mc = float(ShapeOf(s).LawMoment(s.mx, s.d, s.fcd));
+  s.dM = float(double(s.Msd) - s.Mc);
+  s.As2 = float(s.dM / ((double(s.d) - s.a2) * s.fyd));
+  s.MrdC = float(s.Mc + BarArea(s.fi2) * s.n2 * s.fyd * (double(s.d) - s.a2));
+  s.MrdY = float(BarArea(s.fi1) * s.n1 * s.zx * s.fyd * s.d);
+  s.As1c = float(ShapeOf(s).LawForce(law.omega(s.ksi_eff_lim), s.d, s.fcd) / s.fyd);
 }
 
 // The compression zone within its limit at ksi_eff: coefficients, Mc = MrdC and MrdY.
-void SingleReinforcedAtKsi() {
-  S.SingleReinforced = true;
-  S.xeff = float(double(S.ksi_eff) * S.d);
-  S.zx = ZetaOfKsi(S.ksi_eff);
-  S.wx = OmegaOfKsi(S.ksi_eff);
-  S.mx = MuOfKsi(S.ksi_eff);
+void SingleReinforcedAtKsi(SectionResult& s, const CoefficientLaw& law) {
+  s.SingleReinforced = true;
+  s.xeff = float(double(s.ksi_eff) * s.d);
+  s.zx = law.zeta(s.ksi_eff);
+  s.wx = law.omega(s.ksi_eff);
+  s.mx = law.mu(s.ksi_eff);
 }
 
-void SingleReinforcedMoments() {
-  S.Mc = float(double(S.mx) * S.b * S.d * S.d * S.fcd);
-  S.MrdC = S.Mc;
-  S.MrdY = float(BarArea(S.fi1) * S.n1 * S.zx * S.fyd * S.d);
+void SingleReinforcedMoments(SectionResult& s) {
+  s.Mc = float(ShapeOf(s).LawMoment(s.mx, s.d, s.fcd));
+  s.MrdC = s.Mc;
+  s.MrdY = float(BarArea(s.fi1) * s.n1 * s.zx * s.fyd * s.d);
 }
 
 }  // namespace
 
-float OmegaOfKsi(float ksi) { return ActiveCode->law->omega(ksi); }
+float OmegaOfKsi(const CoefficientLaw& law, float ksi) { return law.omega(ksi); }
 
-float ZetaOfKsi(float ksi) { return ActiveCode->law->zeta(ksi); }
+float ZetaOfKsi(const CoefficientLaw& law, float ksi) { return law.zeta(ksi); }
 
-float MuOfKsi(float ksi) { return ActiveCode->law->mu(ksi); }
+float MuOfKsi(const CoefficientLaw& law, float ksi) { return law.mu(ksi); }
 
-float KsiFromMu(float target, std::vector<float>* estimates) {
-  return InverseSearch(MuOfKsi, kMuTop, target, estimates);
+float KsiFromMu(const CoefficientLaw& law, float target, std::vector<float>* estimates) {
+  return InverseSearch(law.mu, float(law.muTop), target, estimates);
 }
 
-float KsiFromOmega(float target, std::vector<float>* estimates) {
-  return InverseSearch(OmegaOfKsi, kOmegaTop, target, estimates);
+float KsiFromOmega(const CoefficientLaw& law, float target, std::vector<float>* estimates) {
+  return InverseSearch(law.omega, float(law.omegaTop), target, estimates);
 }
 
-double KsiOfOmegaBisection(double omega, double ksiLimit) {
+double KsiOfOmegaBisection(const CoefficientLaw& law, double omega, double ksiLimit) {
   constexpr double kKsiTolerance = 1e-7;
   if (!(omega > 0)) return 0;
-  if (omega >= OmegaOfKsi(float(ksiLimit))) return ksiLimit;
+  if (omega >= law.omega(float(ksiLimit))) return ksiLimit;
   double lo = 0, hi = ksiLimit;
   while (hi - lo > kKsiTolerance) {
     const double mid = 0.5 * (lo + hi);
-    (OmegaOfKsi(float(mid)) < omega ? lo : hi) = mid;
+    (law.omega(float(mid)) < omega ? lo : hi) = mid;
   }
   return 0.5 * (lo + hi);
 }
 
-void GeneralDesign() {
-  S.mx = float(S.Msd / (double(S.b) * S.d * S.d * S.fcd));
-  S.ksi_eff = S.mx < 0.486 ? KsiFromMu(S.mx) : float(S.ksi_eff_lim + 1.0);
-  if (S.ksi_eff <= S.ksi_eff_lim) {
-    SingleReinforcedAtKsi();
-    S.As1 = float(double(OmegaOfKsi(S.ksi_eff)) * S.d * S.b * S.fcd / S.fyd);
-    SingleReinforcedMoments();
+SectionStrains StrainsInPlane(const StrainPlane& plane, double ksi, double xeff, double d) {
+  SectionStrains e;
+  // Without a compression zone (no moment) the plane pivots on the steel in either code: the face at
+  // 3.5 per mille would put the bars' strain at infinity.
+  const bool noZone = !(xeff > 0);
+  if (ksi < plane.steelPivotBelowKsi || noZone) {
+    e.eps_s1 = 0.01f;
+    e.eps_c = float(double(e.eps_s1) * xeff / (d - xeff));
+    if (ksi < plane.parabolaOnlyBelowKsi || noZone) return e;
   } else {
-    CompressionReinforcedAtLimit();
-    S.As1 = float(double(S.As1c) + S.As2);
+    e.eps_c = 0.0035f;
+    e.eps_s1 = float((d - xeff) * double(e.eps_c) / xeff);
+  }
+  e.y_eps2 = float(0.002 * xeff / double(e.eps_c));
+  return e;
+}
+
+void GeneralDesign(SectionResult& s, const CoefficientLaw& law) {
+  s.mx = float(ShapeOf(s).RelativeMoment(s.Msd, s.d, s.fcd));
+  s.ksi_eff = s.mx < law.muTop ? KsiFromMu(law, s.mx) : float(s.ksi_eff_lim + 1.0);
+  if (s.ksi_eff <= s.ksi_eff_lim) {
+    SingleReinforcedAtKsi(s, law);
+    s.As1 = float(ShapeOf(s).LawForce(law.omega(s.ksi_eff), s.d, s.fcd) / s.fyd);
+    SingleReinforcedMoments(s);
+  } else {
+    CompressionReinforcedAtLimit(s, law);
+    s.As1 = float(double(s.As1c) + s.As2);
   }
 }
 
-void GeneralCapacity() {
-  S.wx = float(double(S.fyd) * S.As1 / (double(S.b) * S.d * S.fcd));
-  S.ksi_eff = S.wx < 0.931 ? KsiFromOmega(S.wx) : float(S.ksi_eff_lim + 1.0);
-  if (S.ksi_eff <= S.ksi_eff_lim) {
-    SingleReinforcedAtKsi();
-    SingleReinforcedMoments();
+void GeneralCapacity(SectionResult& s, const CoefficientLaw& law) {
+  s.wx = float(ShapeOf(s).RelativeForce(double(s.fyd) * s.As1, s.d, s.fcd));
+  s.ksi_eff = s.wx < law.omegaTop ? KsiFromOmega(law, s.wx) : float(s.ksi_eff_lim + 1.0);
+  if (s.ksi_eff <= s.ksi_eff_lim) {
+    SingleReinforcedAtKsi(s, law);
+    SingleReinforcedMoments(s);
   } else {
-    CompressionReinforcedAtLimit();
+    CompressionReinforcedAtLimit(s, law);
   }
 }
 

@@ -3,23 +3,36 @@
 
 #include <vector>
 
+#include "core/zmienne.h"
+
 namespace korvante {
 
-// The active code's coefficient law.
-float OmegaOfKsi(float ksi);  // relative force of the compression zone
-float ZetaOfKsi(float ksi);   // lever arm / d
-float MuOfKsi(float ksi);     // relative moment, omega * zeta
+struct CoefficientLaw;
+struct StrainPlane;
 
-// Inverse searches: 0 for a target above 0.486 (mu) or 0.931 (omega); at most 100 estimates,
+// The coefficients of a law.
+float OmegaOfKsi(const CoefficientLaw& law, float ksi);  // relative force of the compression zone
+float ZetaOfKsi(const CoefficientLaw& law, float ksi);   // lever arm / d
+float MuOfKsi(const CoefficientLaw& law, float ksi);     // relative moment, omega * zeta
+
+// Inverse searches: 0 for a target above the law's top of mu or omega; at most 100 estimates,
 // the last one is the result. `estimates`, when given, receives every estimate in turn.
-float KsiFromMu(float target, std::vector<float>* estimates = nullptr);
-float KsiFromOmega(float target, std::vector<float>* estimates = nullptr);
+float KsiFromMu(const CoefficientLaw& law, float target, std::vector<float>* estimates = nullptr);
+float KsiFromOmega(const CoefficientLaw& law, float target, std::vector<float>* estimates = nullptr);
 
 // The relative depth whose omega is `omega`, by bisection to 1e-7, held within 0 and ksiLimit.
-double KsiOfOmegaBisection(double omega, double ksiLimit);
+double KsiOfOmegaBisection(const CoefficientLaw& law, double omega, double ksiLimit);
 
-// Both work on the bars that the simplified pass laid out; S.SimplifiedPass is already false.
-void GeneralDesign();
-void GeneralCapacity();
+// The strains of the section at relative depth ksi (zone xeff, effective depth d [cm]) by the code's
+// strain plane: at the compression face, at the tension bars, and the depth of the 2 per mille point
+// above the neutral axis [cm], 0 where the stress block is a parabola alone.
+struct SectionStrains {
+  float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
+};
+SectionStrains StrainsInPlane(const StrainPlane& plane, double ksi, double xeff, double d);
+
+// Both work on the bars that the simplified pass laid out in `s`, its limit of xi already the general one.
+void GeneralDesign(SectionResult& s, const CoefficientLaw& law);
+void GeneralCapacity(SectionResult& s, const CoefficientLaw& law);
 
 }  // namespace korvante

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/require_numbers.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "materials/design_code.h"
@@ -25,8 +26,8 @@ double Number(const std::string& text, const char* field, double factor) {
 }
 
 // The number in the control times `factor`, as the float its field holds.
-float Field(Control c, const char* field, double factor = 1) {
-  return float(Number(Window->Text(c), field, factor) * factor);
+float Field(const WindowPort& w, Control c, const char* field, double factor = 1) {
+  return float(Number(w.Text(c), field, factor) * factor);
 }
 
 std::string RangeText(double low, double high) { return FloatToStr(low) + "\u2013" + FloatToStr(high); }
@@ -36,9 +37,9 @@ std::string RangeText(double low, double high) { return FloatToStr(low) + "\u201
 }
 
 // The field's number when it lies in [low, high], times `factor`.
-float RangedField(Control c, const char* field, double low, double high, double factor = 1,
+float RangedField(const WindowPort& w, Control c, const char* field, double low, double high, double factor = 1,
                   const char* reason = "") {
-  const std::string text = Window->Text(c);
+  const std::string text = w.Text(c);
   const double value = Number(text, field, factor);
   if (!(value >= low && value <= high))
     ThrowOutOfRange(field, text, RangeText(low, high) + (*reason ? std::string(" (") + reason + ")" : ""));
@@ -55,46 +56,77 @@ void RequireSize(float value, const InputRange& range, const char* what) {
                    ", jak\u0105 program oblicza");
 }
 
-float ReadCover() {
-  const CoverFloor& floor = CoverFloorOf(*ActiveCode);
-  return RangedField(Control::E_cnom, "cnom [mm]", std::max(kCoverRangeMm.low, floor.leastMm), kCoverRangeMm.high,
+float ReadCover(const WindowPort& w, const DesignCode& code) {
+  const CoverFloor& floor = CoverFloorOf(code);
+  return RangedField(w, Control::E_cnom, "cnom [mm]", std::max(kCoverRangeMm.low, floor.leastMm), kCoverRangeMm.high,
                      0.1, floor.reason);
+}
+
+// The section's inputs in the order the window's fields are checked.
+void ReadSection(const WindowPort& w, SectionInputs& in) {
+  const DesignCode& code = ChosenCode(w);
+  in.code = &code;
+  in.h = Field(w, Control::Wysokosc, "Wysoko\u015B\u0107 [cm]");
+  RequireSize(in.h, kHeightRangeCm, "Wysoko\u015B\u0107 przekroju");
+  in.b = Field(w, Control::Szerokosc, "Szeroko\u015B\u0107 [cm]");
+  RequireSize(in.b, kWidthRangeCm, "Szeroko\u015B\u0107 przekroju");
+  in.cnom = ReadCover(w, code);
+  in.fiS = Field(w, Control::ComboStrzemiona, "Strzemiona [mm]", 0.1);
+  in.fi1 = Field(w, Control::ComboSrednicaD, "Pr\u0119ty rozci\u0105gane [mm]", 0.1);
+  in.fi2 = Field(w, Control::ComboSrednicaG, "Pr\u0119ty \u015Bciskane [mm]", 0.1);
+  const float moment = RangedField(w, Control::Moment_Msd, "Moment zginaj\u0105cy [kNm]", -kLargestMomentKNm,
+                                   kLargestMomentKNm, 100);
+  // A negative moment stretches the top face: the same design turned upside down.
+  in.Msd = std::fabs(moment);
+  in.hogging = moment < 0;
+  in.fcd = Field(w, Control::wyt_bet, "fcd [MPa]", 0.1);
+  in.fyd = Field(w, Control::Wyt_stal, "fyd [MPa]", 0.1);
+  in.dg = RangedField(w, Control::MaxKruszywo, "dg [cm]", kAggregateRangeCm.low, kAggregateRangeCm.high);
+  const std::string steel = w.Text(Control::ComboStal);
+  in.simplifiedKsiLimit = code.simplifiedKsiLimit(steel, in.fyd);
+  in.generalKsiLimit = code.generalKsiLimit(steel, in.fyd);
+  in.concreteClass.Assign(w.Text(Control::ComboBeton), code.concreteNameChars);
+  in.steelClass.Assign(steel);
+}
+
+float ReadScale(const WindowPort& w) {
+  const std::string text = w.Text(Control::ComboSkala);
+  const double scale = StrToFloat(text, "Skala 1/");
+  if (scale == 0) throw ConversionError("Skala 1/: \u201E" + text + "\u201D \u2013 dzielenie przez zero");
+  const float inverse = float(1.0 / scale);
+  RequireNumbers({{"Skala", inverse}});
+  return inverse;
 }
 
 }  // namespace
 
-void ReadInputs() {
-  ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
-  S.h = Field(Control::Wysokosc, "Wysoko\u015B\u0107 [cm]");
-  RequireSize(S.h, kHeightRangeCm, "Wysoko\u015B\u0107 przekroju");
-  S.b = Field(Control::Szerokosc, "Szeroko\u015B\u0107 [cm]");
-  RequireSize(S.b, kWidthRangeCm, "Szeroko\u015B\u0107 przekroju");
-  S.cnom = ReadCover();
-  S.fiS = Field(Control::ComboStrzemiona, "Strzemiona [mm]", 0.1);
-  S.fi1 = Field(Control::ComboSrednicaD, "Pr\u0119ty rozci\u0105gane [mm]", 0.1);
-  S.fi2 = Field(Control::ComboSrednicaG, "Pr\u0119ty \u015Bciskane [mm]", 0.1);
-  const float moment =
-      RangedField(Control::Moment_Msd, "Moment zginaj\u0105cy [kNm]", -kLargestMomentKNm, kLargestMomentKNm, 100);
-  // A negative moment stretches the top face: the same design turned upside down.
-  S.Msd = std::fabs(moment);
-  S.Hogging = moment < 0;
-  S.a1 = float(double(S.cnom) + S.fiS + 0.5 * S.fi1);
-  S.a2 = float(double(S.cnom) + S.fiS + 0.5 * S.fi2);
-  S.d = float(double(S.h) - S.a1);
-  S.fcd = Field(Control::wyt_bet, "fcd [MPa]", 0.1);
-  S.fyd = Field(Control::Wyt_stal, "fyd [MPa]", 0.1);
-  S.dg = RangedField(Control::MaxKruszywo, "dg [cm]", kAggregateRangeCm.low, kAggregateRangeCm.high);
-  if (S.SimplifiedPass) S.ksi_eff_lim = ActiveCode->simplifiedKsiLimit(Window->Text(Control::ComboStal), S.fyd);
-  S.xeff_lim = float(double(S.d) * S.ksi_eff_lim);
-  S.MrdC = 0;
-  S.MrdY = 0;
-  S.ConcreteClass.Assign(Window->Text(Control::ComboBeton), ActiveCode->concreteNameChars);
-  S.SteelClass.Assign(Window->Text(Control::ComboStal));
-  S.SingleReinforced = true;
+const DesignCode& ChosenCode(const WindowPort& window) { return CodeOfListText(window.Text(Control::ComboNorma)); }
+
+Task ChosenTask() { return Window->Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity; }
+
+SectionInputs ReadSectionInputs(const WindowPort& w) {
+  SectionInputs in;
+  in.task = w.Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity;
+  in.scale = ReadScale(w);
+  if (in.task == Task::Capacity) {
+    in.area = float(StrToFloat(w.Text(Control::L_PolePowierzchni), "Pole powierzchni [cm2]"));
+    in.barCount = ReadBarCount(w);
+  }
+  ReadSection(w, in);
+  return in;
 }
 
-int ReadBarCount() {
-  const std::string text = Window->Text(Control::E_IloscPretow);
+SectionInputs ReadInputs() {
+  ActiveCode = &ChosenCode(*Window);
+  SectionInputs in;
+  ReadSection(*Window, in);
+  return in;
+}
+
+int ReadBarCount() { return ReadBarCount(*Window); }
+
+int ReadBarCount(const WindowPort& w) {
+  const std::string text = w.Text(Control::E_IloscPretow);
   const char* const field = "Ilo\u015B\u0107 pr\u0119t\u00F3w";
   const int count = StrToInt(text, field);
   if (count < kBarCountRange.low || count > kBarCountRange.high)

@@ -4,19 +4,32 @@
 #include <utility>
 
 #include "core/section_checks.h"
+#include "core/section_inputs.h"
 #include "core/window_port.h"
 #include "materials/input_ranges.h"
 
 namespace korvante {
 
+// The design task while RB_ObliczZbrojenie is checked, else the capacity task.
+Task ChosenTask();
+
+// The code the window chooses.
+const DesignCode& ChosenCode(const WindowPort& window);
+
+// The one reader: the scale, the capacity task's area and count, then the section's inputs, each
+// in that order. Throws ConversionError, InputError for a value outside its range, and
+// CalculationError for a scale that is no number.
+SectionInputs ReadSectionInputs(const WindowPort& window);
+
 // The smallest section the program computes [cm]; the width's scroll bar starts at it.
 inline constexpr float kLeastHeight = float(kHeightRangeCm.low), kLeastWidth = float(kWidthRangeCm.low);
 
-// Every input control afresh into S, in internal units (cm, kNcm, kN/cm2); a negative moment is
-// |M| with Hogging set. Throws ConversionError, and InputError for a value outside its range.
-void ReadInputs();
+// The section's inputs of the Window (no scale, area or count) under the code it chooses, which
+// becomes the active code first. Throws as ReadSectionInputs.
+SectionInputs ReadInputs();
 
 // The capacity task's bar count; throws ConversionError, and InputError outside 2 to 100.
+int ReadBarCount(const WindowPort& window);
 int ReadBarCount();
 
 // The controls of the checks' inputs and the texts they hold.

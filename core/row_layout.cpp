@@ -37,9 +37,9 @@ void CheckLayoutPossible(BarSide side, int32_t n, float fi, float s, int32_t k, 
 
 }  // namespace
 
-double FirstTensionRowDepth(const TSectionState& s) { return double(s.h) - s.cnom - s.fiS - 0.5 * s.fi1; }
+double FirstTensionRowDepth(const SectionResult& s) { return double(s.h) - s.cnom - s.fiS - 0.5 * s.fi1; }
 
-std::vector<TensionRow> TensionRows(const TSectionState& s) {
+std::vector<TensionRow> TensionRows(const SectionResult& s) {
   const double pitch = double(s.sMin1) + s.fi1;
   const int32_t full = s.rest1 > 0 ? s.rows1 - 1 : s.rows1;
   std::vector<TensionRow> rows;
@@ -48,30 +48,32 @@ std::vector<TensionRow> TensionRows(const TSectionState& s) {
   return rows;
 }
 
-double WidthInsideStirrups() { return S.b - 2.0 * S.cnom - 2.0 * S.fiS; }
+double WidthInsideStirrups(const SectionResult& sec) { return sec.b - 2.0 * sec.cnom - 2.0 * sec.fiS; }
 
-int32_t BarsPerRow(float fi, float s) {
+int32_t BarsPerRow(const SectionResult& sec, float fi, float s) {
   if (!(fi > 0)) return 0;
-  return TruncToInt(TruncToInt((WidthInsideStirrups() - fi) / (double(fi) + s)) + 1.0);
+  return TruncToInt(TruncToInt((WidthInsideStirrups(sec) - fi) / (double(fi) + s)) + 1.0);
 }
 
-void CheckHeightForBars(int32_t tensionRows, int32_t compressionBars) {
+int32_t BarsPerRow(float fi, float s) { return BarsPerRow(S, fi, s); }
+
+void CheckHeightForBars(const SectionResult& sec, int32_t tensionRows, int32_t compressionBars) {
   // A row too narrow for two bars is LayOutRows' to report; here it counts as one row.
-  const int32_t k2 = BarsPerRow(S.fi2, S.sMin2);
+  const int32_t k2 = BarsPerRow(sec, sec.fi2, sec.sMin2);
   const double rows2 = k2 > 1 ? std::ceil(double(compressionBars) / k2) : 1;
-  const double tension = (tensionRows - 1) * (double(S.sMin1) + S.fi1) + S.fi1;
-  const double compression = (rows2 - 1) * (double(S.sMin2) + S.fi2) + S.fi2;
-  const double needed = tension + std::max(S.sMin1, S.sMin2) + compression;
-  const double height = double(S.h) - 2.0 * (double(S.cnom) + S.fiS);
+  const double tension = (tensionRows - 1) * (double(sec.sMin1) + sec.fi1) + sec.fi1;
+  const double compression = (rows2 - 1) * (double(sec.sMin2) + sec.fi2) + sec.fi2;
+  const double needed = tension + std::max(sec.sMin1, sec.sMin2) + compression;
+  const double height = double(sec.h) - 2.0 * (double(sec.cnom) + sec.fiS);
   if (!(needed <= height))
     throw LayoutError("Przekr\u00F3j za niski: pr\u0119ty rozci\u0105gane i \u015Bciskane nie mieszcz\u0105 si\u0119 "
                       "jedne nad drugimi (wysoko\u015B\u0107 wewn\u0105trz strzemion " + Cm(height) +
                       " cm, potrzeba " + Cm(needed) + " cm)");
 }
 
-RowLayoutResult LayOutRows(BarSide side, int32_t n, float fi, float s, double y0) {
-  const double width = WidthInsideStirrups();
-  const int32_t k = BarsPerRow(fi, s);
+RowLayoutResult LayOutRows(const SectionResult& sec, BarSide side, int32_t n, float fi, float s, double y0) {
+  const double width = WidthInsideStirrups(sec);
+  const int32_t k = BarsPerRow(sec, fi, s);
   CheckLayoutPossible(side, n, fi, s, k, width);
 
   RowLayoutResult r;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/section_shape.h"
 #include "text/errors.h"
 #include "core/input_table.h"
 #include "core/numeric.h"
@@ -43,13 +44,13 @@ double Number(const std::string& text, const char* field, double low, double hig
 
 double Load(const std::string& text, const char* field) { return Number(text, field, 0, kLoadMax); }
 
-ShearInput ReadShear(const CheckTexts& t) {
+ShearInput ReadShear(const CheckTexts& t, const DesignCode& code) {
   ShearInput in;
   in.VEd = Load(t.VEd, "VEd [kN]");
   in.ramiona = StrToInt(t.ramiona, "ramiona");
   if (std::find(std::begin(kLegCounts), std::end(kLegCounts), in.ramiona) == std::end(kLegCounts))
     ThrowRange("ramiona", t.ramiona, "(2, 3, 4 lub 6)");
-  const double top = ActiveCode->shear->ctgThetaMax;
+  const double top = code.shear->ctgThetaMax;
   in.ctgThetaMax = Number(t.ctgThetaMax, "ctg \u03B8 max", 1, top);
   return in;
 }
@@ -96,10 +97,10 @@ void SpacingLimits(const ShearRule& rule, const CheckedSection& s, ShearCheck& r
   r.s_max = Smallest(std::min(r.s_max_rho, r.s_max_depth), r.s_max_code);
 }
 
-void LegsAcrossWidth(const ShearRule& rule, const CheckedSection& s, const ShearInput& in, ShearCheck& r) {
+void LegsAcrossWidth(const ShearRule& rule, const SlabRule* slab, const CheckedSection& s, const ShearInput& in,
+                     ShearCheck& r) {
   if (rule.legsMaxCm <= 0 || r.slab) return;
   r.legs_spacing = (s.b - 2 * s.cnom - s.fiS) / (in.ramiona - 1);
-  const SlabRule* slab = ActiveSlabRule(s.b, s.h);
   r.legs_limit = slab ? slab->legsDepthRatio * s.d : std::min(0.75 * s.d, rule.legsMaxCm);
   r.legs_ok = *r.legs_spacing <= *r.legs_limit;
 }
@@ -132,17 +133,10 @@ const char* ShearFailure(const ShearCheck& r) {
   return nullptr;
 }
 
-// The cracked section for the modular ratio alpha: the neutral axis x and the second moment I.
-struct CrackedSection {
-  double x, I;
-};
+SectionShape Shape(const CheckedSection& s) { return SectionShape::Rectangle(s.b, s.h); }
 
-CrackedSection Cracked(const CheckedSection& s, double alpha) {
-  const double a = s.b / 2, b = alpha * (s.As1 + s.As2), c = alpha * (s.As2 * s.a2 + s.As1 * s.d);
-  const double x = 2 * c / (b + std::sqrt(b * b + 4 * a * c));  // the positive root, without cancellation
-  const double I = s.b * x * x * x / 3 + alpha * s.As2 * (x - s.a2) * (x - s.a2) + alpha * s.As1 * (s.d - x) * (s.d - x);
-  return {x, I};
-}
+// The cracked section for the modular ratio alpha.
+CrackedSection Cracked(const CheckedSection& s, double alpha) { return Shape(s).Cracked(alpha, s.As1, s.d, s.As2, s.a2); }
 
 // Stresses in MPa for M in kNm on a section in cm.
 double ConcreteStress(double M, const CrackedSection& c) { return 1000 * M * c.x / c.I; }
@@ -209,15 +203,15 @@ CheckTexts StartCheckTexts() {
   return t;
 }
 
-CheckInputs ReadCheckInputs(const CheckTexts& texts) {
+CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code) {
   CheckInputs in;
-  if (texts.scinanie) in.shear = ReadShear(texts);
-  if (texts.sgu && ActiveCode->service) in.service = ReadService(texts);
+  if (texts.scinanie) in.shear = ReadShear(texts, code);
+  if (texts.sgu && code.service) in.service = ReadService(texts);
   return in;
 }
 
-CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrupSteel, const std::string& fywdText) {
-  const DesignCode& code = *ActiveCode;
+CheckedSection SectionOfState(const SectionResult& s, const std::string& stirrupSteel, const std::string& fywdText,
+                              const DesignCode& code) {
   CheckedSection c;
   c.b = s.b, c.h = s.h, c.d = s.d, c.a2 = s.a2;
   c.As1 = s.n1 * BarArea(s.fi1);
@@ -240,8 +234,8 @@ CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrup
   return c;
 }
 
-ShearCheck CheckShear(const CheckedSection& s, const ShearInput& in) {
-  const ShearRule& rule = *ActiveCode->shear;
+ShearCheck CheckShear(const CheckedSection& s, const ShearInput& in, const DesignCode& code) {
+  const ShearRule& rule = *code.shear;
   ShearCheck r;
   r.VEd = in.VEd;
   r.z = 0.9 * s.d;
@@ -255,19 +249,19 @@ ShearCheck CheckShear(const CheckedSection& s, const ShearInput& in) {
   ChooseStrutAngle(in, StrutForce(s, r.z, r.nu), r);
   r.concrete_only = in.VEd <= r.VRd_c;
   r.slab = s.b >= 5 * s.h && r.concrete_only;
-  const SlabRule* slab = ActiveSlabRule(s.b, s.h);
+  const SlabRule* slab = SlabRuleOf(code, s.b, s.h);
   r.thin_slab = slab && !r.concrete_only && s.h < slab->minShearDepthCm;
   SpacingLimits(rule, s, r);
   if (!r.too_small) Stirrups(s, in, r);
-  LegsAcrossWidth(rule, s, in, r);
+  LegsAcrossWidth(rule, slab, s, in, r);
   const char* failure = ShearFailure(r);
   r.ok = failure == nullptr;
   if (failure) r.reason = failure;
   return r;
 }
 
-std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceInput& in) {
-  const ServiceRule* rule = ActiveCode->service;
+std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceInput& in, const DesignCode& code) {
+  const ServiceRule* rule = code.service;
   if (!rule) return std::nullopt;
   const EnExposureClass* exposure = FindExposureClass(in.ekspozycja);
   ServiceCheck r;
@@ -278,7 +272,7 @@ std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceI
   r.alpha_e = r.Es / r.Ecm;
   r.alpha_e_eff = r.Es * (1 + in.phi) / r.Ecm;
   Stresses(s, in, *rule, exposure && exposure->chlorides, r);
-  r.Mcr = r.fctm * s.b * s.h * s.h / 6000;
+  r.Mcr = r.fctm * Shape(s).SectionModulus() / 1000;
   // Cracks opened by the largest service moment stay open.
   r.cracked = in.MEk > r.Mcr || in.MEqp > r.Mcr;
   if (r.cracked) CrackWidth(s, r);
@@ -287,10 +281,10 @@ std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceI
   return r;
 }
 
-SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs& in) {
+SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs& in, const DesignCode& code) {
   SectionChecks r;
-  if (in.shear) r.shear = CheckShear(section, *in.shear);
-  if (in.service) r.service = CheckService(section, *in.service);
+  if (in.shear) r.shear = CheckShear(section, *in.shear, code);
+  if (in.service) r.service = CheckService(section, *in.service, code);
   return r;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Checks of the section as the first sheet lays it out: shear with stirrups, and the stresses and
-// crack width under service loads where the active code has such rules. Lengths cm, areas cm2,
+// crack width under service loads where the code has such rules. Lengths cm, areas cm2,
 // stresses MPa, forces kN, moments kNm, wk and wmax mm; ratios plain.
 #include <optional>
 #include <string>
@@ -9,6 +9,8 @@
 #include "core/zmienne.h"
 
 namespace korvante {
+
+struct DesignCode;
 
 // The texts of the check inputs as the window or a case gives them.
 struct CheckTexts {
@@ -39,8 +41,8 @@ struct CheckInputs {
   std::optional<ServiceInput> service;  // when asked for and the active code has the rules
 };
 
-// The inputs of the active code; throws ConversionError naming the field and its allowed range.
-CheckInputs ReadCheckInputs(const CheckTexts& texts);
+// The inputs under the code; throws ConversionError naming the field and its allowed range.
+CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code);
 
 // One row of tension bars: the depth of its centre from the compression face and its bars' area.
 struct BarRow {
@@ -64,11 +66,11 @@ struct CheckedSection {
 };
 
 // The simplified method's final state `s` with the stirrup steel's name and its design strength
-// text (the label Wyt_StalStrzemiona, MPa); fck, fyk and fywk from the active code's tables where
+// text (the label Wyt_StalStrzemiona, MPa); fck, fyk and fywk from the code's tables where
 // the design strength is the table's, else back from the typed design strengths (with a warning
 // each). Throws ConversionError when the label is no number.
-CheckedSection SectionOfState(const TSectionState& s, const std::string& stirrupSteel,
-                              const std::string& fywdText);
+CheckedSection SectionOfState(const SectionResult& s, const std::string& stirrupSteel,
+                              const std::string& fywdText, const DesignCode& code);
 
 struct ShearCheck {
   double VEd = 0;
@@ -138,9 +140,10 @@ struct ServiceCheck {
 };
 
 // Both throw nothing for a section and inputs that ReadCheckInputs and the calculation accept.
-ShearCheck CheckShear(const CheckedSection& section, const ShearInput& in);
-// Nothing where the active code has no serviceability rules.
-std::optional<ServiceCheck> CheckService(const CheckedSection& section, const ServiceInput& in);
+ShearCheck CheckShear(const CheckedSection& section, const ShearInput& in, const DesignCode& code);
+// Nothing where the code has no serviceability rules.
+std::optional<ServiceCheck> CheckService(const CheckedSection& section, const ServiceInput& in,
+                                         const DesignCode& code);
 
 struct SectionChecks {
   std::optional<ShearCheck> shear;
@@ -148,6 +151,6 @@ struct SectionChecks {
 };
 
 // The checks the inputs ask for.
-SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs& in);
+SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs& in, const DesignCode& code);
 
 }  // namespace korvante

@@ -1,21 +1,22 @@
 #include "core/simplified_method.h"
 
 #include "core/funkcje.h"
-#include "core/input_capture.h"
 #include "core/numeric.h"
 #include "core/reinforcement_checks.h"
 #include "core/require_numbers.h"
 #include "core/row_layout.h"
+#include "core/section_inputs.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 
 namespace korvante {
 
 namespace {
 
-// Moment of the concrete block fcd * b * xeff about the tension bars.
-double ConcreteMoment() { return double(S.fcd) * S.xeff * S.b * (S.d - 0.5 * S.xeff); }
+// Moment of the concrete block about the tension bars.
+double ConcreteMoment(const SectionResult& s) { return ShapeOf(s).BlockMoment(s.fcd, s.xeff, s.d); }
 
-void SetLimitFromDepth() { S.xeff_lim = float(double(S.ksi_eff_lim) * S.d); }
+void SetLimitFromDepth(SectionResult& s) { s.xeff_lim = float(double(s.ksi_eff_lim) * s.d); }
 
 // One bar more than the whole number of bar areas in `area`, at least two.
 int32_t BarCount(const char* name, double area, float fi) {
@@ -34,160 +35,188 @@ float StoreRows(const RowLayoutResult& r, int32_t& perRow, int32_t& rows, int32_
 }
 
 // The tension-bar layout of n1 bars; then d, a1 and Mc of the bars as laid out.
-void LayOutTensionBars() {
-  const RowLayoutResult r = LayOutRows(BarSide::Tension, S.n1, S.fi1, S.sMin1, FirstTensionRowDepth(S));
-  S.d = StoreRows(r, S.perRow1, S.rows1, S.rest1, S.gap1);
-  S.a1 = float(double(S.h) - S.d);
-  S.Mc = float(ConcreteMoment());
+void LayOutTensionBars(SectionResult& s) {
+  const RowLayoutResult r = LayOutRows(s, BarSide::Tension, s.n1, s.fi1, s.sMin1, FirstTensionRowDepth(s));
+  s.d = StoreRows(r, s.perRow1, s.rows1, s.rest1, s.gap1);
+  s.a1 = float(double(s.h) - s.d);
+  s.Mc = float(ConcreteMoment(s));
 }
 
-void DesignAttempt() {
-  ComputeXeff();
-  if (S.SingleReinforced)
-    SingleReinforcementAreas();
+void DesignAttempt(SectionResult& s, const DesignCode& code) {
+  ComputeXeff(s);
+  if (s.SingleReinforced)
+    SingleReinforcementAreas(s);
   else
-    DoubleReinforcementAreas();
-  MinimumSpacings();
-  ArrangeTensionBars();
-  ArrangeCompressionBars();
-  ResistingMoments();
+    DoubleReinforcementAreas(s);
+  MinimumSpacings(s);
+  ArrangeTensionBars(s, code);
+  ArrangeCompressionBars(s);
+  ResistingMoments(s);
 }
 
 // The compression side has a tolerance of 1 kNcm.
-bool FallsShort() { return S.MrdC + 1.0 < S.Msd || S.MrdY < S.Msd; }
+bool FallsShort(const SectionResult& s) { return s.MrdC + 1.0 < s.Msd || s.MrdY < s.Msd; }
 
-float MinimumSpacing(float fi) {
-  float s = fi;
-  if (s < 2) s = 2;
-  if (S.dg + 0.5 > s) s = float(S.dg + 0.5);
-  return s;
+float MinimumSpacing(const SectionResult& s, float fi) {
+  float spacing = fi;
+  if (spacing < 2) spacing = 2;
+  if (s.dg + 0.5 > spacing) spacing = float(s.dg + 0.5);
+  return spacing;
 }
 
 }  // namespace
 
-void ComputeXeff() {
-  const double a = 0.5 * S.fcd * S.b;
-  const double b = -double(S.fcd) * S.b * S.d;
-  const TQuadraticRoots r = SolveQuadratic(a, b, S.Msd);
+void ComputeXeff(SectionResult& s) {
+  const TQuadraticRoots r = ShapeOf(s).BlockDepthsOfMoment(s.fcd, s.d, s.Msd);
   if (r.TwoRoots || r.OneRoot) {
-    S.xeff = float(r.x1);
-    S.SingleReinforced = true;
-    if (S.xeff > S.xeff_lim) {
-      S.xeff = S.xeff_lim;
-      S.SingleReinforced = false;
+    s.xeff = float(r.x1);
+    s.SingleReinforced = true;
+    if (s.xeff > s.xeff_lim) {
+      s.xeff = s.xeff_lim;
+      s.SingleReinforced = false;
     }
   } else {
-    S.xeff = S.xeff_lim;
-    S.SingleReinforced = false;
+    s.xeff = s.xeff_lim;
+    s.SingleReinforced = false;
   }
 }
 
-void SingleReinforcementAreas() {
-  S.Mc = float(ConcreteMoment());
-  S.As1 = float(double(S.fcd) * S.b * S.xeff / S.fyd);
-  S.As2 = 0;
+void SingleReinforcementAreas(SectionResult& s) {
+  s.Mc = float(ConcreteMoment(s));
+  s.As1 = float(ShapeOf(s).BlockForce(s.fcd, s.xeff) / s.fyd);
+  s.As2 = 0;
 }
 
-void DoubleReinforcementAreas() {
-  S.Mc = float(ConcreteMoment());
-  S.dM = float(double(S.Msd) - S.Mc);
-  S.As2 = float(S.dM / ((double(S.d) - S.a2) * S.fyd));
-  S.As1c = float(double(S.fcd) * S.b * S.xeff / S.fyd);
-  S.As1 = float(double(S.As1c) + S.As2);
+void DoubleReinforcementAreas(SectionResult& s) {
+  s.Mc = float(ConcreteMoment(s));
+  s.dM = float(double(s.Msd) - s.Mc);
+  s.As2 = float(s.dM / ((double(s.d) - s.a2) * s.fyd));
+  s.As1c = float(ShapeOf(s).BlockForce(s.fcd, s.xeff) / s.fyd);
+  s.As1 = float(double(s.As1c) + s.As2);
 }
 
-void MinimumSpacings() {
-  S.sMin1 = MinimumSpacing(S.fi1);
-  S.sMin2 = MinimumSpacing(S.fi2);
+void MinimumSpacings(SectionResult& s) {
+  s.sMin1 = MinimumSpacing(s, s.fi1);
+  s.sMin2 = MinimumSpacing(s, s.fi2);
 }
 
-void ArrangeTensionBars() {
+void ArrangeTensionBars(SectionResult& s, const DesignCode& code) {
   // Room for one row of each side first: without it the areas have no meaning (d - a2 <= 0).
-  CheckHeightForBars(1, 2);
+  CheckHeightForBars(s, 1, 2);
   // The bars cover the code's minimum as well; As1 stays the required area that the sheets print.
-  const float asMin = MinimumTensionArea(S);
-  S.n1 = BarCount("As1", S.As1 < asMin ? asMin : S.As1, S.fi1);
+  const float asMin = MinimumTensionArea(s, code);
+  s.n1 = BarCount("As1", s.As1 < asMin ? asMin : s.As1, s.fi1);
   // A slab's bars also keep the code's largest spacing across the width.
-  const int32_t slabBars = SlabBarCount(S);
-  if (S.n1 < slabBars) S.n1 = slabBars;
-  LayOutTensionBars();
+  const int32_t slabBars = SlabBarCount(s, code);
+  if (s.n1 < slabBars) s.n1 = slabBars;
+  LayOutTensionBars(s);
 }
 
-void ArrangeCompressionBars() {
+void ArrangeCompressionBars(SectionResult& s) {
   // Room for the two bars of the minimum first: without it As2 has no meaning (d - a2 <= 0).
-  CheckHeightForBars(S.rows1, 2);
-  S.n2 = BarCount("As2", S.As2, S.fi2);
-  CheckHeightForBars(S.rows1, S.n2);
-  const double y0 = double(S.cnom) + S.fiS + 0.5 * S.fi2;
-  const RowLayoutResult r = LayOutRows(BarSide::Compression, S.n2, S.fi2, S.sMin2, y0);
-  S.a2 = StoreRows(r, S.perRow2, S.rows2, S.rest2, S.gap2);
+  CheckHeightForBars(s, s.rows1, 2);
+  s.n2 = BarCount("As2", s.As2, s.fi2);
+  CheckHeightForBars(s, s.rows1, s.n2);
+  const double y0 = double(s.cnom) + s.fiS + 0.5 * s.fi2;
+  const RowLayoutResult r = LayOutRows(s, BarSide::Compression, s.n2, s.fi2, s.sMin2, y0);
+  s.a2 = StoreRows(r, s.perRow2, s.rows2, s.rest2, s.gap2);
 }
 
-void ResistingMoments() {
-  double mrdC = double(S.fcd) * S.b * S.xeff * (S.d - 0.5 * S.xeff);
-  if (!S.SingleReinforced) mrdC += BarArea(S.fi2) * S.n2 * S.fyd * (double(S.d) - S.a2);
-  S.MrdC = float(mrdC);
-  S.MrdY = float(BarArea(S.fi1) * S.n1 * S.fyd * (S.d - 0.5 * S.xeff));
+void ResistingMoments(SectionResult& s) {
+  double mrdC = ConcreteMoment(s);
+  if (!s.SingleReinforced) mrdC += BarArea(s.fi2) * s.n2 * s.fyd * (double(s.d) - s.a2);
+  s.MrdC = float(mrdC);
+  s.MrdY = float(BarArea(s.fi1) * s.n1 * s.fyd * (s.d - 0.5 * s.xeff));
 }
 
-void DesignReinforcement() {
-  S.SimplifiedPass = true;
-  ReadInputs();
-  DesignAttempt();
-  if (FallsShort()) {
-    SetLimitFromDepth();
-    DesignAttempt();
+SectionResult StartSection(const SectionInputs& in) {
+  SectionResult s;
+  s.SimplifiedPass = true;
+  s.h = in.h, s.b = in.b, s.cnom = in.cnom, s.fiS = in.fiS, s.fi1 = in.fi1, s.fi2 = in.fi2;
+  s.Msd = in.Msd;
+  s.Hogging = in.hogging;
+  s.a1 = float(double(s.cnom) + s.fiS + 0.5 * s.fi1);
+  s.a2 = float(double(s.cnom) + s.fiS + 0.5 * s.fi2);
+  s.d = float(double(s.h) - s.a1);
+  s.fcd = in.fcd, s.fyd = in.fyd, s.dg = in.dg;
+  s.ksi_eff_lim = in.simplifiedKsiLimit;
+  s.xeff_lim = float(double(s.d) * s.ksi_eff_lim);
+  s.ConcreteClass = in.concreteClass;
+  s.SteelClass = in.steelClass;
+  s.SingleReinforced = true;
+  return s;
+}
+
+SectionResult DesignReinforcement(const SectionInputs& in, const DesignCode& code) {
+  SectionResult s;
+  DesignReinforcement(in, code, s);
+  return s;
+}
+
+void DesignReinforcement(const SectionInputs& in, const DesignCode& code, SectionResult& s) {
+  s = StartSection(in);
+  DesignAttempt(s, code);
+  if (FallsShort(s)) {
+    SetLimitFromDepth(s);
+    DesignAttempt(s, code);
   }
-  if (FallsShort()) {
-    SetLimitFromDepth();
-    ComputeXeff();
-    if (S.SingleReinforced && S.MrdC < S.Msd)
-      S.As2 = float(S.As2 + BarArea(S.fi2));
+  if (FallsShort(s)) {
+    SetLimitFromDepth(s);
+    ComputeXeff(s);
+    if (s.SingleReinforced && s.MrdC < s.Msd)
+      s.As2 = float(s.As2 + BarArea(s.fi2));
     else
-      S.As1 = float(S.As1 + BarArea(S.fi1));
-    MinimumSpacings();
-    ArrangeTensionBars();
-    ArrangeCompressionBars();
-    ResistingMoments();
+      s.As1 = float(s.As1 + BarArea(s.fi1));
+    MinimumSpacings(s);
+    ArrangeTensionBars(s, code);
+    ArrangeCompressionBars(s);
+    ResistingMoments(s);
   }
-  SetLimitFromDepth();
-  ComputeXeff();
-  if (!S.SingleReinforced) DoubleReinforcementAreas();
+  SetLimitFromDepth(s);
+  ComputeXeff(s);
+  if (!s.SingleReinforced) DoubleReinforcementAreas(s);
   // The force diagram shows the resisting moments of the last layout's d and xeff.
-  ResistingMoments();
+  ResistingMoments(s);
 }
 
-void ArrangeGivenTensionBars(int32_t count) {
-  S.n1 = count < 2 ? 2 : count;
-  LayOutTensionBars();
+void ArrangeGivenTensionBars(SectionResult& s, int32_t count) {
+  s.n1 = count < 2 ? 2 : count;
+  LayOutTensionBars(s);
 }
 
-void CheckCapacity(int32_t count, float area) {
-  S.SimplifiedPass = true;
-  ReadInputs();
-  S.As1 = area;
-  S.xeff = float(double(S.fyd) * S.As1 / (double(S.fcd) * S.b));
-  if (S.xeff > S.xeff_lim) {
-    S.xeff = S.xeff_lim;
-    S.SingleReinforced = false;
+SectionResult CheckCapacity(const SectionInputs& in) {
+  SectionResult s;
+  CheckCapacity(in, s);
+  return s;
+}
+
+void CheckCapacity(const SectionInputs& in, SectionResult& s) {
+  s = StartSection(in);
+  s.As1 = in.area;
+  s.xeff = float(ShapeOf(s).BlockDepthOfForce(double(s.fyd) * s.As1, s.fcd));
+  if (s.xeff > s.xeff_lim) {
+    s.xeff = s.xeff_lim;
+    s.SingleReinforced = false;
   }
-  MinimumSpacings();
-  ArrangeGivenTensionBars(count);
-  SetLimitFromDepth();
-  if (S.xeff > S.xeff_lim) {
-    S.xeff = S.xeff_lim;
-    S.SingleReinforced = false;
+  MinimumSpacings(s);
+  ArrangeGivenTensionBars(s, in.barCount);
+  SetLimitFromDepth(s);
+  if (s.xeff > s.xeff_lim) {
+    s.xeff = s.xeff_lim;
+    s.SingleReinforced = false;
   }
-  S.Mc = float(ConcreteMoment());
-  S.Msd = float(double(S.fyd) * S.As1 * (S.d - 0.5 * S.xeff));
-  if (S.SingleReinforced) {
-    S.As2 = 0;
+  s.Mc = float(ConcreteMoment(s));
+  s.Msd = float(double(s.fyd) * s.As1 * (s.d - 0.5 * s.xeff));
+  if (s.SingleReinforced) {
+    s.As2 = 0;
   } else {
-    S.dM = float(double(S.Msd) - S.Mc);
-    S.As2 = float(S.dM / (double(S.fyd) * (double(S.d) - S.a2)));
+    s.dM = float(double(s.Msd) - s.Mc);
+    s.As2 = float(s.dM / (double(s.fyd) * (double(s.d) - s.a2)));
   }
-  ArrangeCompressionBars();
-  ResistingMoments();
+  ArrangeCompressionBars(s);
+  ResistingMoments(s);
+  // Given bars have a capacity, not a moment to follow: they are drawn at the bottom.
+  s.Hogging = false;
 }
 
 }  // namespace korvante

@@ -14,8 +14,9 @@ struct ShortString {
   const std::string& str() const { return text; }
 };
 
-struct TSectionState {
-  float X0 = 0, Y0 = 0, Skala = 0;
+// What a method computes of a section: its geometry as laid out, the compression zone, the areas,
+// the bars in rows and the resisting moments.
+struct SectionResult {
   float h = 0, b = 0, d = 0;
   float xeff = 0, xeff_lim = 0, ksi_eff_lim = 0, ksi_eff = 0;
   float cnom = 0, a1 = 0, a2 = 0, dg = 0, fiS = 0;
@@ -32,6 +33,15 @@ struct TSectionState {
   bool Hogging = false;  // the moment was negative: the tension face is the top
   float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
   float wx = 0, zx = 0, mx = 0;
+};
+
+// The record the sheets draw and the JSON prints: a method's result placed on its sheet.
+struct TSectionState : SectionResult {
+  float X0 = 0, Y0 = 0, Skala = 0;
+  TSectionState& operator=(const SectionResult& r) {
+    SectionResult::operator=(r);
+    return *this;
+  }
 };
 
 struct TSheetOrigin {

@@ -123,9 +123,10 @@ void DrawGridAndSheetSize(bool screen, bool printer) {
   DrawText(size, kSheetSizeColour, 0, -0.5, 0.4, 0.3, 0.01, 0, screen, false);
 }
 
-// Leaves in scaleNote what the sheets say of a scale other than the user's.
-void DrawSimplifiedSheet(Task task, bool screen, bool printer, std::string& scaleNote) {
-  CalculateSimplified(task);
+// Leaves in scaleNote what the sheets say of a scale other than the user's, and the method's result in S.
+void DrawSimplifiedSheet(const SectionInputs& in, bool screen, bool printer, std::string& scaleNote) {
+  const Task task = in.task;
+  S = CalculateSimplified(in);
   scaleNote = FitSectionScale(task);
   DrawScaleNote(scaleNote, screen, printer);
   if (task == Task::Design) DrawHeaderDesignSimplified(screen, printer, 3.0f, 1.5f);
@@ -135,15 +136,17 @@ void DrawSimplifiedSheet(Task task, bool screen, bool printer, std::string& scal
   if (task == Task::Design) {
     DrawDesignResults(screen, printer, 2.0f, 1.5f);
     // On the sheet itself, so that the PDF and the printout carry it too.
-    if (Shortfall(task)) DrawShortfallWarning(screen, printer, 3.0f, 1.5f);
+    if (Shortfall(task, S, *in.code)) DrawShortfallWarning(screen, printer, 3.0f, 1.5f);
     return;
   }
   DrawCapacityResults(screen, printer, 2.0f, 1.5f);
   DrawHeaderCapacitySimplified(screen, printer, 2.0f, 1.5f);
 }
 
-void DrawGeneralSheet(Task task, bool screen, bool printer, const std::string& scaleNote) {
-  CalculateGeneral(task);
+void DrawGeneralSheet(const SectionInputs& in, const SectionResult& simplified, bool screen, bool printer,
+                      const std::string& scaleNote) {
+  const Task task = in.task;
+  S = CalculateGeneral(in, simplified);
   const float gx = Sheets[1].x + 2.0f, gy = Sheets[1].y + 1.5f;
   if (task == Task::Design) {
     DrawHeaderDesignGeneral(screen, printer, gx, gy);
@@ -185,8 +188,9 @@ void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bo
   // The checks' working and drawings read the tension face as the bottom; a hogging section is the same turned.
   S.Hogging = false;
   const std::string stirrupSteel = Window->Text(Control::ComboStalStrzemiona);
-  const CheckedSection section = SectionOfState(S, stirrupSteel, Window->Text(Control::Wyt_StalStrzemiona));
-  const SectionChecks checks = RunSectionChecks(section, inputs);
+  const CheckedSection section =
+      SectionOfState(S, stirrupSteel, Window->Text(Control::Wyt_StalStrzemiona), *ActiveCode);
+  const SectionChecks checks = RunSectionChecks(section, inputs, *ActiveCode);
   const CheckSheetData data{section, inputs, checks, stirrupSteel};
   size_t sheet = 2;
   const auto next = [&](void (*draw)(const CheckSheetData&, bool, bool, float, float)) {
@@ -206,23 +210,25 @@ void DrawSheets(bool screen, bool printer) {
   std::optional<CheckInputs> checks;
   if (ChecksSheetAsked()) {
     ActiveCode = &CodeOfListText(Window->Text(Control::ComboNorma));
-    checks = ReadCheckInputs(CaptureCheckTexts());
+    checks = ReadCheckInputs(CaptureCheckTexts(), *ActiveCode);
   }
   if (printer) StartPrinting();
   DrawGridAndSheetSize(screen, printer);
-  SetFirstSheetOrigin();
+  // The inputs are read once, under the code the window chooses.
+  ActiveCode = &ChosenCode(*Window);
+  const SectionInputs in = ReadSectionInputs(*Window);
+  SetFirstSheetOrigin(in);
   // The record keeps the user's scale; one that the sheets draw at instead shows only on them.
   const ScopedValue<float> userScale(S.Skala, S.Skala);
-  const Task task = ChosenTask();
   std::string scaleNote;
-  DrawSimplifiedSheet(task, screen, printer, scaleNote);
+  DrawSimplifiedSheet(in, screen, printer, scaleNote);
   DrawSheetTitle(0, screen, printer);
+  const SectionResult simplified = S;
   std::optional<TSectionState> laidOut;
   if (checks) laidOut = S;
   NextPrintDocument(printer, 1);
   SetSecondSheetOrigin();
-  PrepareGeneralPass();
-  DrawGeneralSheet(task, screen, printer, scaleNote);
+  DrawGeneralSheet(in, simplified, screen, printer, scaleNote);
   DrawSheetTitle(1, screen, printer);
   if (checks) DrawCheckSheets(*laidOut, *checks, screen, printer);
   if (printer) EndPrintDocument();

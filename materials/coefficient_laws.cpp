@@ -4,8 +4,9 @@ namespace korvante {
 
 namespace {
 
-constexpr double kLowerBound = 0.167;
-constexpr double kUpperBound = 0.259;
+constexpr double kLowerBound = kParabolaOnlyBelowKsi;
+constexpr double kUpperBound = kSteelPivotBelowKsi;
+constexpr double kMuTop = 0.486, kOmegaTop = 0.931;
 
 float UltimateFaceOmega(float ksi) { return float(17.0 / 21.0 * ksi); }
 float UltimateFaceZeta(float ksi) { return float(1 - 99.0 / 238.0 * ksi); }
@@ -37,7 +38,8 @@ float ThreeRangeMu(float ksi) {
 
 }  // namespace
 
-const CoefficientLaw kThreeRangeLaw = {ThreeRangeOmega, ThreeRangeZeta, ThreeRangeMu};
-const CoefficientLaw kUltimateFaceLaw = {UltimateFaceOmega, UltimateFaceZeta, UltimateFaceMu};
+const CoefficientLaw kThreeRangeLaw = {ThreeRangeOmega, ThreeRangeZeta, ThreeRangeMu, kMuTop, kOmegaTop};
+const CoefficientLaw kUltimateFaceLaw = {UltimateFaceOmega, UltimateFaceZeta, UltimateFaceMu, kMuTop,
+                                          kOmegaTop};
 
 }  // namespace korvante

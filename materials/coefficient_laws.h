@@ -4,10 +4,15 @@
 
 namespace korvante {
 
+// The three-range law's bounds of xi: up to the first the steel pivots on 10 per mille and the stress
+// block is a parabola alone; from the second the compression face is at 3.5 per mille.
+inline constexpr double kParabolaOnlyBelowKsi = 0.167, kSteelPivotBelowKsi = 0.259;
+
 struct CoefficientLaw {
   float (*omega)(float ksi);
   float (*zeta)(float ksi);
   float (*mu)(float ksi);
+  double muTop, omegaTop;  // the largest mu and omega the inverse searches look for
 };
 
 // Parabola-rectangle concrete with the strain plane pivoting on 10 per mille in the steel up to

@@ -31,7 +31,7 @@ const DesignCode PnB03264 = {
     "B37", "A-III", "A-0", 5, SimplifiedByGradeName, GeneralByGradeName, &kThreeRangeLaw, nullptr, 1.5, 0,
     {"METODA UPROSZCZONA wg PN-B-03264", "METODA OG\u00D3LNA wg PN-B-03264", "Msd", "MrdC", "MrdY", "Mrd", "Moment",
      "#####0.##", true},
-    {0.259, 0.167, true, false},
+    {kSteelPivotBelowKsi, kParabolaOnlyBelowKsi, true, false},
     {TwiceTheCover, "xeff < 2\u00B7a2"},
     kStrainRule,
     &kPnBShearRule,
@@ -87,9 +87,11 @@ bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double 
   return x > 0 && face * (x - a2) / x >= fyd / kEs;
 }
 
-const SlabRule* ActiveSlabRule(double b, double h) {
-  const SlabRule* slab = ActiveCode->slab;
+const SlabRule* SlabRuleOf(const DesignCode& code, double b, double h) {
+  const SlabRule* slab = code.slab;
   return slab && b >= slab->widthOverHeight * h ? slab : nullptr;
 }
+
+const SlabRule* ActiveSlabRule(double b, double h) { return SlabRuleOf(*ActiveCode, b, h); }
 
 }  // namespace korvante

@@ -92,7 +92,9 @@ const DesignCode* FindCodeByCalcName(const std::string& name);
 // relative depth ksi of a section of effective depth d [cm].
 bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd);
 
-// The active code's slab rule where a section b wide and h high is a slab; else none.
+// The code's slab rule where a section b wide and h high is a slab; else none.
+const SlabRule* SlabRuleOf(const DesignCode& code, double b, double h);
+// The same of the active code.
 const SlabRule* ActiveSlabRule(double b, double h);
 
 }  // namespace korvante

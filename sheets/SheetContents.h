@@ -24,7 +24,7 @@ void DrawShortfallWarning(bool screen, bool printer, float originX, float origin
 
 // ---- Internal forces beside the section (placed by X0, Y0, Skala) ------------------------
 void DrawForcesSimplified(bool screen, bool printer);
-// Raises eps_c to 0.00001 in the section state when it is smaller.
+// A face strain eps_c under 0.00001 is drawn as 0.00001.
 void DrawForcesGeneral(bool screen, bool printer);
 
 // ---- Dimensions around the section -------------------------------------------------------
@@ -41,7 +41,7 @@ std::string FitSectionScale(Task task);
 void DrawScaleNote(const std::string& note, bool screen, bool printer);
 
 // ---- Strain diagram of the general method ------------------------------------------------
-// Stores eps_c, eps_s1 and y_eps2 in the section state, then draws them.
+// Draws eps_c, eps_s1 and y_eps2 as the general method left them in the section state.
 void DrawStressDiagram(bool screen, bool printer);
 
 // ---- The check sheets: the section as the first sheet lays it out -----------------------

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "sheets/SheetContents.h"
@@ -126,7 +127,7 @@ constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
 double ForceTextsRight() {
   constexpr double kForceTextX = 6.8, kAreaTextX = 7.0;
   const auto value = [](double v) { return FormatFloat("######0.00", v); };
-  const double widest = std::max({double(S.fcd) * S.b * S.xeff, sheets::BarsArea(S.n1, S.fi1) * S.fyd,
+  const double widest = std::max({ShapeOf(S).BlockForce(S.fcd, S.xeff), sheets::BarsArea(S.n1, S.fi1) * S.fyd,
                                   sheets::BarsArea(S.n2, S.fi2) * S.fyd});
   const double area = std::max(S.As1, S.SingleReinforced ? 0.0f : S.As2);
   return std::max(kForceTextX + TextInkWidth("fyd*As1=" + value(widest) + "kN", 0.3),

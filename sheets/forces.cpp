@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/input_capture.h"
+#include "core/section_shape.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
@@ -87,8 +89,8 @@ void DrawGeneralStressBlock(const SectionFrame& f, double xA, bool screen, bool 
     }
     return;
   }
-  if (double(S.eps_c) < 0.00001) S.eps_c = 0.00001f;
-  const float epsC = S.eps_c;
+  // A vanishing strain still draws one segment.
+  const float epsC = double(S.eps_c) < 0.00001 ? 0.00001f : S.eps_c;
   // An infinite strain would never end the stepping below.
   if (!std::isfinite(epsC)) return;
   const float step = float(double(epsC) / 3 + 0.00001);
@@ -218,7 +220,7 @@ void DrawRequiredAreas(const SectionFrame& f, double x, double cmPerKNcm, bool s
   }
 }
 
-std::string ConcreteForceText() { return "*b*fcd =" + Value(double(S.wx) * S.b * S.d * S.fcd) + "kN"; }
+std::string ConcreteForceText() { return "*b*fcd =" + Value(ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN"; }
 
 }  // namespace
 
@@ -239,7 +241,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
   ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * cmPerKNcm, screen, printer);
   std::vector<LeftText> left{{ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack,
                                f.y0 - 0.1}};
-  ForceText("fcd*b*x=" + Value(double(S.fcd) * S.b * xeff) + "kN", kBlack, xR + 6.8,
+  ForceText("fcd*b*x=" + Value(ShapeOf(S).BlockForce(S.fcd, xeff)) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
   DrawBarForces(f, {xA, xR + 6.8, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
                 left, screen, printer);

@@ -4,6 +4,7 @@
 
 #include "core/calculation.h"
 #include "core/reinforcement_checks.h"
+#include "core/section_shape.h"
 #include "core/zmienne.h"
 #include "drawing/Rysowanie.h"
 #include "materials/design_code.h"
@@ -29,8 +30,8 @@ void BarText(int32_t n, float fi, double x, double y, bool screen, bool printer)
 std::string RangeText() {
   if (!ActiveCode->sheet.namesKsiRange) return "";
   const double ksi = S.ksi_eff;
-  if (ksi < 0.167) return " ( zakres 1a )";
-  if (ksi < 0.259) return " ( zakres 1b )";
+  if (ksi < ActiveCode->strain.parabolaOnlyBelowKsi) return " ( zakres 1a )";
+  if (ksi < ActiveCode->strain.steelPivotBelowKsi) return " ( zakres 1b )";
   if (S.ksi_eff < S.ksi_eff_lim) return " ( zakres 2 )";
   return " ( zakres 3 )";
 }
@@ -64,7 +65,7 @@ void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool
 // The code's minimum and maximum reinforcement against the bars provided, in a column right of
 // the results (below them the block would leave the sheet); a failed check is red.
 void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
-  const std::optional<ReinforcementChecks> checks = CheckReinforcementLimits(S);
+  const std::optional<ReinforcementChecks> checks = CheckReinforcementLimits(S, *ActiveCode);
   if (!checks) return;
   const double x = ox + 10.3;
   const auto area = [](float cm2) { return FormatFloat("######0.00", cm2) + " cm2"; };
@@ -91,7 +92,7 @@ void ReinforcementCheckLines(double ox, double yB, bool screen, bool printer) {
 // stand above it, gives both on one line to stay clear of the title block.
 void VerdictLines(double x, double y, bool oneLine, bool screen, bool printer) {
   const SheetTexts& t = ActiveCode->sheet;
-  const double mrd = S.SimplifiedPass ? DesignCapacity(S) : GeneralDesignCapacity(S);
+  const double mrd = S.SimplifiedPass ? DesignCapacity(S, *ActiveCode) : GeneralDesignCapacity(S, *ActiveCode);
   const bool fallsShort = mrd < double(S.Msd) - kShortfallToleranceKNcm;
   const Colour colour = fallsShort ? kRed : kBlack;
   const auto kNm = [](double kNcm) { return FormatFloat("######0.00", kNcm * 0.01); };
@@ -121,7 +122,7 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   const double x = ox + 2.0;
   const double yB = BaseLine(originY);
   const double a1 = BarsArea(S.n1, S.fi1);
-  const double hb = double(S.h) * double(S.b);
+  const double hb = ShapeOf(S).GrossArea();
   // The tension bars lie at the face the moment stretches.
   Label(S.Hogging ? "Zbrojenie górą, przyjęto: " : "Zbrojenie dołem, przyjęto: ", x, yB + 3.5, screen, printer);
   BarText(S.n1, S.fi1, ox + 8.1, yB + 3.5, screen, printer);

@@ -1,4 +1,4 @@
-// The strain diagram of the general method: strains from the relative depth, then the drawing.
+// The strain diagram of the general method, from the strains its calculation left.
 #include <algorithm>
 #include <string>
 
@@ -11,23 +11,6 @@
 
 namespace korvante {
 namespace {
-
-// eps_c, eps_s1 and y_eps2 by the code's strain plane at ksi_eff; y_eps2 stays as it was where the
-// stress block is a parabola alone. Without a compression zone (no moment) the plane pivots on the
-// steel in either code: the face at 3.5 per mille would put the bars' strain at infinity.
-void ComputeStrains(const StrainPlane& plane) {
-  const double ksi = S.ksi_eff, xeff = S.xeff, d = S.d;
-  const bool noZone = !(xeff > 0);
-  if (ksi < plane.steelPivotBelowKsi || noZone) {
-    S.eps_s1 = 0.01f;
-    S.eps_c = float(double(S.eps_s1) * xeff / (d - xeff));
-    if (ksi < plane.parabolaOnlyBelowKsi || noZone) return;
-  } else {
-    S.eps_c = 0.0035f;
-    S.eps_s1 = float((d - xeff) * double(S.eps_c) / xeff);
-  }
-  S.y_eps2 = float(0.002 * xeff / double(S.eps_c));
-}
 
 constexpr double kAscent = 0.45, kDescent = 0.1, kGap = 0.1;  // of a strain's text about its baseline
 
@@ -47,7 +30,6 @@ double StrainText(const std::string& text, double x, double y, const sheets::Tex
 
 void DrawStressDiagram(bool screen, bool printer) {
   const StrainPlane& plane = ActiveCode->strain;
-  ComputeStrains(plane);
   const sheets::SectionFrame f;
   const double xR = f.xR, xS = xR + 9.5;
   const double epsC = S.eps_c, epsS1 = S.eps_s1;

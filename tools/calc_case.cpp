@@ -280,19 +280,22 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   Sheets[1] = {float(kSheetWidthCm + 2.0), 0};
   LastSheet = 1;
 
-  const Task task = ChosenTask();
-  SetFirstSheetOrigin();
-  CalculateSimplified(task);
+  const SectionInputs in = ReadSectionInputs(window_);
+  const DesignCode& code = *in.code;
+  const Task task = in.task;
+  SetFirstSheetOrigin(in);
+  const SectionResult simplified = CalculateSimplified(in);
+  S = simplified;
   result_.simplified = S;
-  result_.shortfall = Shortfall(task);
+  result_.shortfall = Shortfall(task, simplified, code);
   result_.MRd.reset(), result_.MRd_general.reset();
-  if (task == Task::Design) result_.MRd = DesignCapacity(S);
+  if (task == Task::Design) result_.MRd = DesignCapacity(simplified, code);
   SetSecondSheetOrigin();
-  PrepareGeneralPass();
-  CalculateGeneral(task);
+  const SectionResult general = CalculateGeneral(in, simplified);
+  S = general;
   result_.general = S;
-  if (task == Task::Design) result_.MRd_general = GeneralDesignCapacity(S);
-  result_.checks = CheckReinforcementLimits(S);
+  if (task == Task::Design) result_.MRd_general = GeneralDesignCapacity(general, code);
+  result_.checks = CheckReinforcementLimits(general, code);
   RunCaseChecks(c, window_, result_);
   return result_;
 }

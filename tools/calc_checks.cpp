@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/input_table.h"
+#include "materials/design_code.h"
 #include "text/numtext.h"
 #include "tools/calc_csv.h"
 #include "tools/json_object.h"
@@ -101,11 +102,12 @@ void RunCaseChecks(const CalcCase& c, const WindowPort& w, CaseResult& r) {
   CheckTexts texts = StartCheckTexts();
   texts.scinanie = c.scinanie, texts.sgu = c.sgu;
   for (const auto& [field, text] : c.checkTexts) texts.*field = text;
-  const CheckInputs in = ReadCheckInputs(texts);
+  const DesignCode& code = *ActiveCode;
+  const CheckInputs in = ReadCheckInputs(texts, code);
   if (!in.shear && !in.service) return;
-  const CheckedSection section =
-      SectionOfState(r.simplified, w.Text(Control::ComboStalStrzemiona), w.Text(Control::Wyt_StalStrzemiona));
-  SectionChecks checks = RunSectionChecks(section, in);
+  const CheckedSection section = SectionOfState(r.simplified, w.Text(Control::ComboStalStrzemiona),
+                                                w.Text(Control::Wyt_StalStrzemiona), code);
+  SectionChecks checks = RunSectionChecks(section, in, code);
   r.shear = std::move(checks.shear);
   r.service = std::move(checks.service);
 }

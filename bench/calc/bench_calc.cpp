@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/calculation.h"
+#include "core/input_capture.h"
 #include "core/text_window.h"
 #include "core/zmienne.h"
 #include "text/numtext.h"
@@ -25,13 +26,13 @@ void BothPasses(benchmark::State& state, Task task) {
   ResetSectionState();
   Sheets[1] = {22.5f, 0};
   for (auto _ : state) {
-    SetFirstSheetOrigin();
-    CalculateSimplified(task);
-    benchmark::DoNotOptimize(Shortfall(task));
+    const SectionInputs in = ReadSectionInputs(window);
+    SetFirstSheetOrigin(in);
+    const SectionResult simplified = CalculateSimplified(in);
+    benchmark::DoNotOptimize(Shortfall(task, simplified, *in.code));
     SetSecondSheetOrigin();
-    PrepareGeneralPass();
-    CalculateGeneral(task);
-    benchmark::DoNotOptimize(S.MrdY);
+    const SectionResult general = CalculateGeneral(in, simplified);
+    benchmark::DoNotOptimize(general.MrdY);
   }
   Window = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "materials/design_code.h"
 #include "section_fixture.h"
 #include "text/errors.h"
 
@@ -11,17 +12,16 @@ namespace {
 using CalculationTest = SectionTest;
 
 TEST_F(CalculationTest, ScaleFromTheComboBox) {
-  SetFirstSheetOrigin();
+  SetFirstSheetOrigin(Inputs());
   EXPECT_EQ(S.X0, 5.0f);
   EXPECT_EQ(S.Y0, 7.5f);
   EXPECT_FLOAT_EQ(S.Skala, 0.2f);
   W().SetText(Control::ComboSkala, "1");
-  SetFirstSheetOrigin();
-  EXPECT_EQ(S.Skala, 1.0f);
+  EXPECT_EQ(Inputs().scale, 1.0f);
   W().SetText(Control::ComboSkala, "0");
-  EXPECT_THROW(SetFirstSheetOrigin(), ConversionError);
+  EXPECT_THROW(Inputs(), ConversionError);
   W().SetText(Control::ComboSkala, "x");
-  EXPECT_THROW(SetFirstSheetOrigin(), ConversionError);
+  EXPECT_THROW(Inputs(), ConversionError);
 }
 
 // The general method judges its own compression zone: the bars that the simplified pass laid out
@@ -31,40 +31,39 @@ TEST_F(CalculationTest, TheGeneralMethodChecksItsCompressionBarsYield) {
                                {Control::E_cnom, "35"}, {Control::ComboSrednicaG, "16"},
                                {Control::ComboSrednicaD, "16"}, {Control::Moment_Msd, "70"}})
     W().SetText(control, text);
-  SetFirstSheetOrigin();
-  CalculateSimplified(Task::Design);
-  ASSERT_FALSE(S.SingleReinforced);
-  PrepareGeneralPass();
-  const TSectionState laidOut = S;
-  EXPECT_NO_THROW(CalculateGeneral(Task::Design));
-  S = laidOut;
-  S.fyd = 50;
+  const SectionInputs in = Inputs();
+  SectionResult laidOut = CalculateSimplified(in);
+  ASSERT_FALSE(laidOut.SingleReinforced);
+  EXPECT_NO_THROW(CalculateGeneral(in, laidOut));
+  laidOut.fyd = 50;
   try {
-    CalculateGeneral(Task::Design);
-    ADD_FAILURE() << "xeff " << S.xeff;
+    const SectionResult general = CalculateGeneral(in, laidOut);
+    ADD_FAILURE() << "xeff " << general.xeff;
   } catch (const LayoutError& e) {
     EXPECT_NE(std::string(e.what()).find("(\u03B5s2 = 3,5\u2030"), std::string::npos) << e.what();
   }
 }
 
 TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
-  struct Case { const char* moment; bool shortfall; };
-  for (const Case& c : {Case{"300", true}, Case{"250", false}, Case{"50", false}}) {
-    W().SetText(Control::Moment_Msd, c.moment);
-    CalculateSimplified(Task::Design);
-    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.moment;
-    EXPECT_FALSE(Shortfall(Task::Capacity));
+  struct Case { float Msd; bool shortfall; };
+  SectionInputs in = Inputs();
+  for (const Case& c : {Case{30000, true}, Case{25000, false}, Case{5000, false}}) {
+    in.Msd = c.Msd;
+    const SectionResult s = CalculateSimplified(in);
+    EXPECT_EQ(Shortfall(Task::Design, s, PnB03264), c.shortfall) << c.Msd;
+    EXPECT_FALSE(Shortfall(Task::Capacity, s, PnB03264));
   }
 }
 
 // Short only below Msd - 0.5 kNcm: finer than the sheets print, coarser than float rounding.
 TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
-  W().SetText(Control::Moment_Msd, "250");
-  CalculateSimplified(Task::Design);
-  const double mrd = DesignCapacity(S);
+  SectionInputs in = Inputs();
+  in.Msd = 25000;
+  SectionResult s = CalculateSimplified(in);
+  const double mrd = DesignCapacity(s, PnB03264);
   for (const auto& [above, shortfall] : {std::pair{0.4, false}, {0.6, true}, {0.0, false}, {-100.0, false}}) {
-    S.Msd = float(mrd + above);
-    EXPECT_EQ(Shortfall(Task::Design), shortfall) << above;
+    s.Msd = float(mrd + above);
+    EXPECT_EQ(Shortfall(Task::Design, s, PnB03264), shortfall) << above;
   }
   // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm, which is no shortfall.
   for (auto [control, text] : {std::pair{Control::Wysokosc, "85"}, {Control::Szerokosc, "42"},
@@ -73,9 +72,9 @@ TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
                                {Control::ComboStal, "A-I"}, {Control::Wyt_stal, "210"},
                                {Control::Moment_Msd, "275"}})
     W().SetText(control, text);
-  CalculateSimplified(Task::Design);
-  ASSERT_TRUE(S.SingleReinforced);
-  EXPECT_FALSE(Shortfall(Task::Design));
+  s = CalculateSimplified(Inputs());
+  ASSERT_TRUE(s.SingleReinforced);
+  EXPECT_FALSE(Shortfall(Task::Design, s, PnB03264));
 }
 
 // The capacity of the bars as laid out, from equilibrium (PN-B start section 20 x 40, B37, A-III).
@@ -85,21 +84,21 @@ TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
 // MRd = 40 x 13.744 x 28.728 = 15793 kNcm, not the smaller MrdC of the design's own xeff.
 TEST_F(CalculationTest, DesignCapacityOfTheBarsAsLaidOut) {
   struct Case {
-    const char* moment;
+    float Msd;
     double mrd;
     bool shortfall;
   };
-  for (const Case& c : {Case{"300", 29024, true}, Case{"150", 15793, false}}) {
-    W().SetText(Control::Moment_Msd, c.moment);
-    CalculateSimplified(Task::Design);
-    EXPECT_NEAR(DesignCapacity(S), c.mrd, 1) << c.moment;
-    EXPECT_EQ(Shortfall(Task::Design), c.shortfall) << c.moment;
+  SectionInputs in = Inputs();
+  for (const Case& c : {Case{30000, 29024, true}, Case{15000, 15793, false}}) {
+    in.Msd = c.Msd;
+    const SectionResult s = CalculateSimplified(in);
+    EXPECT_NEAR(DesignCapacity(s, PnB03264), c.mrd, 1) << c.Msd;
+    EXPECT_EQ(Shortfall(Task::Design, s, PnB03264), c.shortfall) << c.Msd;
   }
 }
 
 TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {
   Sheets[1] = {22.5f, 0};
-  CalculateSimplified(Task::Design);
   SetSecondSheetOrigin();
   EXPECT_EQ(S.X0, 26.5f);
   EXPECT_EQ(S.Y0, 7.5f);
@@ -107,11 +106,12 @@ TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {
   for (const Case& c : {Case{"A-0", 0.787f}, Case{"A-I", 0.769f}, Case{"A-II", 0.693f}, Case{"A-III", 0.667f},
                         Case{"A-IIIN", 0.625f}, Case{"a-iii", 0.625f}, Case{"", 0.625f}}) {
     W().SetText(Control::ComboStal, c.steel);
-    S.SimplifiedPass = true;
-    PrepareGeneralPass();
-    EXPECT_FALSE(S.SimplifiedPass);
-    EXPECT_EQ(S.ksi_eff_lim, c.lim) << c.steel;
-    EXPECT_FLOAT_EQ(S.xeff_lim, c.lim * S.d);
+    const SectionInputs in = Inputs();
+    EXPECT_EQ(in.generalKsiLimit, c.lim) << c.steel;
+    const SectionResult s = CalculateGeneral(in, CalculateSimplified(in));
+    EXPECT_FALSE(s.SimplifiedPass);
+    EXPECT_EQ(s.ksi_eff_lim, c.lim) << c.steel;
+    EXPECT_FLOAT_EQ(s.xeff_lim, c.lim * s.d);
   }
 }
 
@@ -119,12 +119,16 @@ TEST_F(CalculationTest, CapacityTaskReadsTheAreaLabelAndTheCount) {
   W().SetChecked(Control::RB_ObliczNosnosc, true);
   ASSERT_EQ(ChosenTask(), Task::Capacity);
   W().SetText(Control::E_IloscPretow, "2,5");
-  EXPECT_THROW(CalculateSimplified(Task::Capacity), ConversionError);
+  EXPECT_THROW(Inputs(), ConversionError);
   W().SetText(Control::E_IloscPretow, "8");
   W().SetText(Control::L_PolePowierzchni, "25,13");
-  CalculateSimplified(Task::Capacity);
-  EXPECT_EQ(S.n1, 8);
-  EXPECT_EQ(S.As1, 25.13f);
+  const SectionInputs in = Inputs();
+  ASSERT_EQ(in.task, Task::Capacity);
+  EXPECT_EQ(in.barCount, 8);
+  EXPECT_EQ(in.area, 25.13f);
+  const SectionResult s = CalculateSimplified(in);
+  EXPECT_EQ(s.n1, 8);
+  EXPECT_EQ(s.As1, 25.13f);
 }
 
 TEST_F(CalculationTest, SimplifiedLimitsBySteelGrade) {
@@ -132,8 +136,7 @@ TEST_F(CalculationTest, SimplifiedLimitsBySteelGrade) {
   for (const Case& c : {Case{"A-0", 0.63f}, Case{"A-I", 0.62f}, Case{"A-II", 0.55f}, Case{"A-III", 0.53f},
                         Case{"A-IIIN", 0.50f}, Case{"A-IIII", 0.50f}}) {
     W().SetText(Control::ComboStal, c.steel);
-    CalculateSimplified(Task::Design);
-    EXPECT_EQ(S.ksi_eff_lim, c.lim) << c.steel;
+    EXPECT_EQ(CalculateSimplified(Inputs()).ksi_eff_lim, c.lim) << c.steel;
   }
 }
 
@@ -142,17 +145,17 @@ TEST_F(CalculationTest, ResultsThatAreNoNumbersEndTheCalculationWithAMessage) {
   for (Control c : {Control::wyt_bet, Control::Wyt_stal}) {
     SectionTest::SetUp();
     W().SetText(c, "0");
-    EXPECT_THROW(CalculateSimplified(Task::Design), CalculationError);
+    EXPECT_THROW(CalculateSimplified(Inputs()), CalculationError);
   }
   try {
-    CalculateSimplified(Task::Design);
+    CalculateSimplified(Inputs());
     FAIL();
   } catch (const CalculationError& e) {
     EXPECT_STREQ(e.what(), "Obliczenie nie daje wyniku liczbowego (As1): sprawd\u017A wymiary przekroju i "
                            "wytrzyma\u0142o\u015Bci materia\u0142\u00F3w");
   }
   W().SetText(Control::ComboSkala, "1e-300");
-  EXPECT_THROW(SetFirstSheetOrigin(), CalculationError);
+  EXPECT_THROW(Inputs(), CalculationError);
 }
 
 TEST_F(CalculationTest, InputsBeyondTheRangeOfTheirFieldsAreConversionErrors) {
@@ -166,10 +169,11 @@ TEST_F(CalculationTest, InputsBeyondTheRangeOfTheirFieldsAreConversionErrors) {
     SCOPED_TRACE(c.text);
     SectionTest::SetUp();
     W().SetText(c.control, c.text);
-    EXPECT_THROW(CalculateSimplified(Task::Capacity), ConversionError);
+      W().SetChecked(Control::RB_ObliczNosnosc, true);
+    EXPECT_THROW(Inputs(), ConversionError);
   }
   try {
-    CalculateSimplified(Task::Design);
+    Inputs();
     FAIL();
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "cnom [mm]: \u201E1e300\u201D \u2013 liczba poza zakresem");

@@ -9,7 +9,7 @@ namespace {
 using CapacityTest = SectionTest;
 
 TEST_F(CapacityTest, TwoBarsOfTheStartInputs) {
-  CheckCapacity(2, 6.28f);
+  S = CheckCapacity(CapacityInputs(2, 6.28f));
   EXPECT_NEAR(S.xeff, 5.495, 0.001);
   EXPECT_TRUE(S.SingleReinforced);
   EXPECT_EQ(S.rows1, 1);
@@ -25,7 +25,7 @@ TEST_F(CapacityTest, TwoBarsOfTheStartInputs) {
 }
 
 TEST_F(CapacityTest, EightBarsNeedCompressionReinforcement) {
-  CheckCapacity(8, 25.13f);
+  S = CheckCapacity(CapacityInputs(8, 25.13f));
   EXPECT_EQ(S.n1, 8);
   EXPECT_EQ(S.perRow1, 4);
   EXPECT_EQ(S.rest1, 0);
@@ -42,10 +42,10 @@ TEST_F(CapacityTest, EightBarsNeedCompressionReinforcement) {
 }
 
 TEST_F(CapacityTest, ACountBelowTwoLaysOutTwoBarsWithTheGivenArea) {
-  CheckCapacity(1, 6.28f);
+  S = CheckCapacity(CapacityInputs(1, 6.28f));
   EXPECT_EQ(S.n1, 2);
   EXPECT_EQ(S.As1, 6.28f);
-  CheckCapacity(-5, 3.0f);
+  S = CheckCapacity(CapacityInputs(-5, 3.0f));
   EXPECT_EQ(S.n1, 2);
   EXPECT_EQ(S.As1, 3.0f);
 }

@@ -22,7 +22,7 @@ class CheckInputsTest : public ::testing::Test {
 
 TEST_F(CheckInputsTest, StartTextsGiveTheStartInputs) {
   EXPECT_EQ(texts_.ctgThetaMax, "2,0");
-  const CheckInputs in = ReadCheckInputs(texts_);
+  const CheckInputs in = ReadCheckInputs(texts_, *ActiveCode);
   EXPECT_EQ(in.shear->VEd, 60);
   EXPECT_EQ(in.shear->ramiona, 2);
   EXPECT_EQ(in.shear->ctgThetaMax, 2.0);
@@ -35,13 +35,13 @@ TEST_F(CheckInputsTest, StartTextsGiveTheStartInputs) {
 TEST_F(CheckInputsTest, OnlyWhatIsAskedForIsRead) {
   texts_.VEd = texts_.MEk = "x";
   texts_.scinanie = texts_.sgu = false;
-  const CheckInputs none = ReadCheckInputs(texts_);
+  const CheckInputs none = ReadCheckInputs(texts_, *ActiveCode);
   EXPECT_FALSE(none.shear || none.service);
   // PN-B has no serviceability rules: its inputs are not read.
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
   texts_.VEd = "60";
   texts_.scinanie = texts_.sgu = true;
-  const CheckInputs pnb = ReadCheckInputs(texts_);
+  const CheckInputs pnb = ReadCheckInputs(texts_, *ActiveCode);
   EXPECT_TRUE(pnb.shear);
   EXPECT_FALSE(pnb.service);
 }
@@ -74,7 +74,7 @@ TEST_F(CheckInputsTest, BadValuesNameTheFieldAndTheRange) {
     CheckTexts t = texts_;
     t.*row.field = row.text;
     try {
-      ReadCheckInputs(t);
+      ReadCheckInputs(t, *ActiveCode);
       ADD_FAILURE() << row.text << " accepted";
     } catch (const ConversionError& e) {
       EXPECT_STREQ(e.what(), row.message);
@@ -83,7 +83,7 @@ TEST_F(CheckInputsTest, BadValuesNameTheFieldAndTheRange) {
   // The ends of the ranges are allowed.
   texts_.ctgThetaMax = "2,5", texts_.phiPelzania = "0", texts_.MEqp = "36", texts_.ramiona = "6";
   texts_.VEd = "100000";
-  EXPECT_NO_THROW(ReadCheckInputs(texts_));
+  EXPECT_NO_THROW(ReadCheckInputs(texts_, *ActiveCode));
 }
 
 // Table grades at their tables' design strengths give fck, fyk and fywk; a typed design strength or
@@ -126,14 +126,14 @@ TEST_F(CheckInputsTest, SectionStrengthsFromTheTablesOrBack) {
     const ScopedValue<const DesignCode*> code(ActiveCode, row.code);
     s.ConcreteClass.Assign(row.concrete), s.SteelClass.Assign(row.steel);
     s.fcd = row.fcd, s.fyd = row.fyd;
-    const CheckedSection c = SectionOfState(s, row.stirrups, row.fywd);
+    const CheckedSection c = SectionOfState(s, row.stirrups, row.fywd, *ActiveCode);
     EXPECT_NEAR(c.fck, row.fck, 1e-5);
     EXPECT_NEAR(c.fyk, row.fyk, 1e-4);
     EXPECT_NEAR(c.fywk, row.fywk, 1e-9);
     EXPECT_EQ(c.warnings, row.warnings);
     EXPECT_EQ(c.fcdTyped, row.warnings.size() > 0 && row.warnings[0].rfind("fcd", 0) == 0);
   }
-  EXPECT_THROW(SectionOfState(s, "B500SP", "abc"), ConversionError);
+  EXPECT_THROW(SectionOfState(s, "B500SP", "abc", *ActiveCode), ConversionError);
 }
 
 // A typed fcd under PN-B: fck = 1.5 * 22 = 33, fctd = round(0.21 * 33^(2/3), 1) / 1.5 = 2.2 / 1.5, not B37's 1.33;
@@ -144,8 +144,8 @@ TEST_F(CheckInputsTest, ATypedConcreteStrengthLeavesTheClassTables) {
   TSectionState s;
   s.b = 30, s.h = 50, s.d = 46, s.n1 = 4, s.fi1 = 1.6f, s.fiS = 0.6f, s.fcd = 2.2f, s.fyd = 35.0f;
   s.ConcreteClass.Assign("B37"), s.SteelClass.Assign("A-III");
-  const CheckedSection c = SectionOfState(s, "A-0", "190");
-  const ShearCheck r = CheckShear(c, ShearInput{});
+  const CheckedSection c = SectionOfState(s, "A-0", "190", *ActiveCode);
+  const ShearCheck r = CheckShear(c, ShearInput{}, *ActiveCode);
   EXPECT_NEAR(*r.fctd, 2.2 / 1.5, 1e-12);
   EXPECT_EQ(r.warnings, c.warnings);
   EXPECT_EQ(r.warnings.size(), 1u);

@@ -12,8 +12,7 @@ namespace {
 using DesignTest = SectionTest;
 
 TEST_F(DesignTest, StartInputsAreReadInInternalUnits) {
-  S.SimplifiedPass = true;
-  ReadInputs();
+  S = StartSection(Inputs());
   EXPECT_FLOAT_EQ(S.h, 40);
   EXPECT_FLOAT_EQ(S.b, 20);
   EXPECT_FLOAT_EQ(S.cnom, 2.0f);
@@ -40,8 +39,7 @@ TEST_F(DesignTest, InputEdgeCases) {
   W().SetText(Control::Moment_Msd, "-50");
   W().SetText(Control::ComboStal, "a-iii");
   W().SetText(Control::ComboBeton, "B37 xyz");
-  S.SimplifiedPass = true;
-  ReadInputs();
+  S = StartSection(Inputs());
   EXPECT_EQ(S.h, 15);
   EXPECT_EQ(S.b, 12);
   EXPECT_EQ(S.Msd, 5000);
@@ -49,12 +47,8 @@ TEST_F(DesignTest, InputEdgeCases) {
   EXPECT_EQ(S.ConcreteClass.str(), "B37 x");
   EXPECT_EQ(S.SteelClass.str(), "a-iii");
 
-  // Outside the simplified pass the limit stays and xeff_lim follows the new d.
-  S.SimplifiedPass = false;
-  S.ksi_eff_lim = 0.667f;
-  ReadInputs();
-  EXPECT_EQ(S.ksi_eff_lim, 0.667f);
-  EXPECT_FLOAT_EQ(S.xeff_lim, 0.667f * S.d);
+  // The general method's limit comes with the inputs, by the same grade name.
+  EXPECT_EQ(Inputs().generalKsiLimit, 0.625f);
 }
 
 // A section below the smallest size is refused with the field, the value and the limit, not enlarged.
@@ -71,7 +65,7 @@ TEST_F(DesignTest, ASectionBelowTheSmallestSizeIsRefused) {
     W().SetText(Control::Wysokosc, c.height);
     W().SetText(Control::Szerokosc, c.width);
     try {
-      ReadInputs();
+      Inputs();
       ADD_FAILURE() << c.height << " x " << c.width;
     } catch (const InputError& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -79,16 +73,16 @@ TEST_F(DesignTest, ASectionBelowTheSmallestSizeIsRefused) {
   }
 }
 
-TEST_F(DesignTest, AFailedConversionNamesTheFieldAndKeepsEarlierFields) {
+TEST_F(DesignTest, AFailedConversionNamesTheFieldAndLeavesTheRecord) {
   W().SetText(Control::Wysokosc, "50");
   W().SetText(Control::E_cnom, "2;5");
   try {
-    ReadInputs();
+    Inputs();
     FAIL();
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "cnom [mm]: \u201E2;5\u201D nie jest liczb\u0105");
   }
-  EXPECT_EQ(S.h, 50);
+  EXPECT_EQ(S.h, 0);  // the height read before the failure reaches no record
 }
 
 TEST_F(DesignTest, SolveQuadraticCases) {
@@ -121,7 +115,7 @@ class DesignExamples : public SectionTest, public ::testing::WithParamInterface<
 TEST_P(DesignExamples, MatchTheWorkedExamples) {
   const DesignCase& c = GetParam();
   W().SetText(Control::Moment_Msd, c.moment);
-  DesignReinforcement();
+  Design();
   EXPECT_NEAR(S.xeff, c.xeff, 0.01);
   EXPECT_NEAR(S.As1, c.As1, 0.01);
   EXPECT_NEAR(S.As2, c.As2, 0.01);
@@ -154,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"0", 0, 0, 0, 36.4f, 0, 8004.78f, 2, 0, 2, 1, 2, 0, 2, 1, true}));
 
 TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {
-  DesignReinforcement();
+  Design();
   EXPECT_NEAR(S.gap1, 10.8, 1e-5);
   EXPECT_NEAR(S.gap2, 10.8, 1e-5);
   EXPECT_NEAR(S.a2, 3.6, 1e-5);
@@ -163,15 +157,14 @@ TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {
 
 TEST_F(DesignTest, FirstAttemptAt150KnmFallsShortOnTheCompressionSide) {
   W().SetText(Control::Moment_Msd, "150");
-  S.SimplifiedPass = true;
-  ReadInputs();
-  ComputeXeff();
+  S = StartSection(Inputs());
+  ComputeXeff(S);
   ASSERT_TRUE(S.SingleReinforced);
-  SingleReinforcementAreas();
-  MinimumSpacings();
-  ArrangeTensionBars();
-  ArrangeCompressionBars();
-  ResistingMoments();
+  SingleReinforcementAreas(S);
+  MinimumSpacings(S);
+  ArrangeTensionBars(S, PnB03264);
+  ArrangeCompressionBars(S);
+  ResistingMoments(S);
   EXPECT_EQ(S.n1, 5);
   EXPECT_NEAR(S.d, 35.6, 1e-4);
   EXPECT_NEAR(S.MrdC, 14603, 1);
@@ -179,22 +172,21 @@ TEST_F(DesignTest, FirstAttemptAt150KnmFallsShortOnTheCompressionSide) {
 }
 
 TEST_F(DesignTest, AnAreaOfExactlyTwoBarsGivesThreeBars) {
-  S.SimplifiedPass = true;
-  ReadInputs();
-  MinimumSpacings();
+  S = StartSection(Inputs());
+  MinimumSpacings(S);
   S.As1 = float(2 * (0.5 * 2.0) * 3.141592654 * (0.5 * 2.0));
-  ArrangeTensionBars();
+  ArrangeTensionBars(S, PnB03264);
   EXPECT_EQ(S.n1, 3);
 }
 
 TEST_F(DesignTest, RowsOfTwoSplitThreeAndFourBars) {
   // Width 12 inside 2 cm cover, 6 mm stirrups: 6.8 cm leaves room for two 20 mm bars.
   W().SetText(Control::Szerokosc, "12");
-  CheckCapacity(3, 9.42f);
+  S = CheckCapacity(CapacityInputs(3, 9.42f));
   EXPECT_EQ(S.perRow1, 2);
   EXPECT_EQ(S.rest1, 1);
   EXPECT_EQ(S.rows1, 2);
-  CheckCapacity(4, 12.57f);
+  S = CheckCapacity(CapacityInputs(4, 12.57f));
   EXPECT_EQ(S.perRow1, 2);
   EXPECT_EQ(S.rest1, 0);
   EXPECT_EQ(S.rows1, 2);
@@ -204,7 +196,7 @@ TEST_F(DesignTest, ASectionTooNarrowForTwoBarsIsALayoutError) {
   W().SetText(Control::Szerokosc, "12");
   W().SetText(Control::ComboSrednicaD, "32");
   try {
-    DesignReinforcement();
+    Design();
     FAIL();
   } catch (const LayoutError& e) {
     EXPECT_STREQ(e.what(),
@@ -213,21 +205,21 @@ TEST_F(DesignTest, ASectionTooNarrowForTwoBarsIsALayoutError) {
   }
   W().SetText(Control::ComboSrednicaD, "20");
   W().SetText(Control::ComboSrednicaG, "40");
-  EXPECT_THROW(CheckCapacity(2, 6.28f), LayoutError);
+  EXPECT_THROW(S = CheckCapacity(CapacityInputs(2, 6.28f)), LayoutError);
   // No room for even one bar (k <= 0) ends the same way instead of looping.
   W().SetText(Control::E_cnom, "60");
-  EXPECT_THROW(DesignReinforcement(), LayoutError);
+  EXPECT_THROW(Design(), LayoutError);
 }
 
 TEST_F(DesignTest, AbsurdBarsEndInALayoutErrorInsteadOfRunningOn) {
   W().SetText(Control::ComboSrednicaD, "0");
-  EXPECT_THROW(DesignReinforcement(), LayoutError);
+  EXPECT_THROW(Design(), LayoutError);
   W().SetText(Control::ComboSrednicaD, "20");
   // The largest moment taken still ends in the layout; beyond it the reader refuses it.
   W().SetText(Control::Moment_Msd, "100000");
-  EXPECT_THROW(DesignReinforcement(), LayoutError);
+  EXPECT_THROW(Design(), LayoutError);
   W().SetText(Control::Moment_Msd, "1e12");
-  EXPECT_THROW(DesignReinforcement(), InputError);
+  EXPECT_THROW(Design(), InputError);
 }
 
 TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
@@ -235,7 +227,7 @@ TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
   // compression bars (2 cm): 10 cm needed, 15 - 2 x 2.6 = 9.8 cm inside the stirrups.
   W().SetText(Control::Wysokosc, "15");
   try {
-    CheckCapacity(5, 6.28f);
+    S = CheckCapacity(CapacityInputs(5, 6.28f));
     FAIL();
   } catch (const LayoutError& e) {
     EXPECT_STREQ(e.what(),
@@ -243,12 +235,12 @@ TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
                  "jedne nad drugimi (wysoko\u015B\u0107 wewn\u0105trz strzemion 9,8 cm, potrzeba 10 cm)");
   }
   W().SetText(Control::Wysokosc, "15,3");
-  CheckCapacity(5, 6.28f);
+  S = CheckCapacity(CapacityInputs(5, 6.28f));
   EXPECT_EQ(S.rows1, 2);
   EXPECT_EQ(S.n2, 2);
   // A design moment whose bars would climb past the compression face.
   W().SetText(Control::Moment_Msd, "1000");
-  EXPECT_THROW(DesignReinforcement(), LayoutError);
+  EXPECT_THROW(Design(), LayoutError);
 }
 
 TEST_F(DesignTest, NoRoomForOneRowOfEachSideIsALayoutErrorBeforeAnyArea) {
@@ -261,7 +253,7 @@ TEST_F(DesignTest, NoRoomForOneRowOfEachSideIsALayoutErrorBeforeAnyArea) {
   W().SetText(Control::Moment_Msd, "200");
   for (bool design : {true, false}) {
     try {
-      design ? DesignReinforcement() : CheckCapacity(5, 15.71f);
+      design ? Design() : void(S = CheckCapacity(CapacityInputs(5, 15.71f)));
       FAIL();
     } catch (const LayoutError& e) {
       EXPECT_EQ(std::string(e.what()).rfind("Przekr\u00F3j za niski:", 0), 0u) << e.what();

@@ -31,7 +31,7 @@ TEST_F(InputRangesTest, AValueOutsideItsRangeIsRefusedByName) {
     W() = TextWindow();
     W().SetText(c.control, c.text);
     try {
-      ReadInputs();
+      Inputs();
       ADD_FAILURE() << c.text;
     } catch (const InputError& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -45,22 +45,21 @@ TEST_F(InputRangesTest, TheEndsOfEachRangeAreTaken) {
   W().SetText(Control::E_cnom, "0");
   W().SetText(Control::MaxKruszywo, "6.3");
   W().SetText(Control::Moment_Msd, "-100000");
-  ReadInputs();
-  EXPECT_EQ(S.h, 200);
-  EXPECT_EQ(S.cnom, 0);
-  EXPECT_FLOAT_EQ(S.dg, 6.3f);
-  EXPECT_EQ(S.Msd, 1e7f);
-  EXPECT_TRUE(S.Hogging);
+  const SectionInputs in = Inputs();
+  EXPECT_EQ(in.h, 200);
+  EXPECT_EQ(in.cnom, 0);
+  EXPECT_FLOAT_EQ(in.dg, 6.3f);
+  EXPECT_EQ(in.Msd, 1e7f);
+  EXPECT_TRUE(in.hogging);
 }
 
 // PN-EN 1992-1-1 takes no cover below its least cmin,dur; PN-B-03264 takes it.
 TEST_F(InputRangesTest, TheCodesLeastCoverIsTheRangesFloor) {
   W().SetText(Control::E_cnom, "5");
-  ReadInputs();
-  EXPECT_FLOAT_EQ(S.cnom, 0.5f);
+  EXPECT_FLOAT_EQ(Inputs().cnom, 0.5f);
   W().SetText(Control::ComboNorma, PnEn1992.listName);
   try {
-    ReadInputs();
+    Inputs();
     FAIL();
   } catch (const InputError& e) {
     EXPECT_STREQ(e.what(), "cnom [mm]: \u201E5\u201D poza zakresem 10\u2013100 (cmin,dur PN-EN 1992-1-1 wynosi co "
@@ -71,15 +70,16 @@ TEST_F(InputRangesTest, TheCodesLeastCoverIsTheRangesFloor) {
 TEST_F(InputRangesTest, TheCapacityTasksBarCountIsFrom2To100) {
   for (const char* count : {"1", "0", "-2", "101"}) {
     W().SetText(Control::E_IloscPretow, count);
+    W().SetChecked(Control::RB_ObliczNosnosc, true);
     try {
-      CalculateSimplified(Task::Capacity);
+      Inputs();
       ADD_FAILURE() << count;
     } catch (const InputError& e) {
       EXPECT_EQ(e.what(), "Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E" + std::string(count) + "\u201D poza zakresem 2\u2013100");
     }
   }
   W().SetText(Control::E_IloscPretow, "100");
-  EXPECT_NO_THROW(ReadBarCount());
+  EXPECT_NO_THROW(ReadBarCount(W()));
 }
 
 }  // namespace

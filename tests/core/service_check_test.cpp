@@ -48,7 +48,7 @@ ServiceInput Loads(double MEk, double MEqp, const char* exposure = "XC1") { retu
 // eps = (197.89 - 0.4 * 2.8965 / 0.034907 * (1 + 6.0908 * 0.034907)) / 200000 = 0.00078820;
 // 6.8 <= 5 * (3.8 + 1): sr = 3.4 * 3.8 + 0.17 * 2 / 0.034907 = 22.660; wk = 226.60 * 0.0007882 = 0.1786 mm.
 TEST_F(ServiceCheckTest, ACrackedBeam) {
-  const ServiceCheck r = *CheckService(Beam(), Loads(150, 120));
+  const ServiceCheck r = *CheckService(Beam(), Loads(150, 120), *ActiveCode);
   EXPECT_NEAR(r.alpha_e_eff, 18.2723, 1e-4);
   EXPECT_NEAR(r.x_qp, 21.606, 1e-3);
   EXPECT_NEAR(r.I_qp, 372232, 1);
@@ -103,7 +103,7 @@ TEST_F(ServiceCheckTest, SeveralRowsOfBars) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.rows);
-    const ServiceCheck r = *CheckService(Rows(row.rows), Loads(row.MEk, row.MEqp));
+    const ServiceCheck r = *CheckService(Rows(row.rows), Loads(row.MEk, row.MEqp), *ActiveCode);
     EXPECT_NEAR(r.x_qp, row.x_qp, 1e-4);
     EXPECT_EQ(r.d_s, 55.2);
     EXPECT_NEAR(r.sigma_s_qp, row.sigma_s_qp, 1e-3);
@@ -114,7 +114,8 @@ TEST_F(ServiceCheckTest, SeveralRowsOfBars) {
     EXPECT_NEAR(r.wk, row.wk, 1e-5);
   }
   // One row given as a row is the section without rows.
-  const ServiceCheck one = *CheckService(Rows(1), Loads(150, 120)), plain = *CheckService(Beam(), Loads(150, 120));
+  const ServiceCheck one = *CheckService(Rows(1), Loads(150, 120), *ActiveCode);
+  const ServiceCheck plain = *CheckService(Beam(), Loads(150, 120), *ActiveCode);
   EXPECT_EQ(one.sigma_s_qp, plain.sigma_s_qp);
   EXPECT_EQ(one.wk, plain.wk);
 }
@@ -144,7 +145,7 @@ TEST_F(ServiceCheckTest, SlabStripTable) {
   };
   for (const StripRow& row : rows) {
     SCOPED_TRACE(row.what);
-    const ServiceCheck r = *CheckService(Strip(row.bars), Loads(row.MEk, row.MEqp));
+    const ServiceCheck r = *CheckService(Strip(row.bars), Loads(row.MEk, row.MEqp), *ActiveCode);
     EXPECT_NEAR(r.Mcr, 17.0998, 1e-4);
     EXPECT_EQ(r.cracked, row.cracked);
     ExpectNear(r.hc_eff, row.hc, 1e-4);
@@ -177,7 +178,7 @@ TEST_F(ServiceCheckTest, EachStressLimit) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const ServiceCheck r = *CheckService(row.section, Loads(row.MEk, row.MEqp, row.exposure));
+    const ServiceCheck r = *CheckService(row.section, Loads(row.MEk, row.MEqp, row.exposure), *ActiveCode);
     EXPECT_EQ(r.sigma_c_qp_ok, row.cQp);
     EXPECT_EQ(r.sigma_s_k_ok, row.sK);
     EXPECT_EQ(r.sigma_c_k_ok, row.cK);
@@ -189,7 +190,7 @@ TEST_F(ServiceCheckTest, EachStressLimit) {
 TEST_F(ServiceCheckTest, CrackLimitByExposureClass) {
   // The beam at wk = 0.179; a wider strip width of 0.314 passes nowhere but X0 and XC1.
   for (const char* exposure : {"X0", "XC1", "XC2", "XD3", "XS1"}) {
-    const ServiceCheck r = *CheckService(Strip(4), Loads(40, 30, exposure));
+    const ServiceCheck r = *CheckService(Strip(4), Loads(40, 30, exposure), *ActiveCode);
     const bool dry = std::string(exposure) == "X0" || std::string(exposure) == "XC1";
     EXPECT_EQ(r.wmax, dry ? 0.4 : 0.3) << exposure;
     EXPECT_EQ(r.crack_ok, dry) << exposure;
@@ -198,7 +199,7 @@ TEST_F(ServiceCheckTest, CrackLimitByExposureClass) {
 
 TEST_F(ServiceCheckTest, NotComputedUnderPnB) {
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
-  EXPECT_FALSE(CheckService(Beam(), Loads(150, 120)));
+  EXPECT_FALSE(CheckService(Beam(), Loads(150, 120), *ActiveCode));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(ShearCheckTest, EnBeamTable) {
     SCOPED_TRACE(row.what);
     CheckedSection s = EnBeam();
     s.fiS = row.fiS;
-    const ShearCheck r = CheckShear(s, Shear(row.VEd));
+    const ShearCheck r = CheckShear(s, Shear(row.VEd), *ActiveCode);
     EXPECT_NEAR(r.VRd_c, 43.97, 0.01);
     EXPECT_NEAR(r.k, 1.7071, 1e-4);
     EXPECT_FALSE(r.fctd);
@@ -89,10 +89,10 @@ TEST(ShearCheckTest, EnBeamTable) {
 TEST(ShearCheckTest, EnFailuresSayWhy) {
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
   CheckedSection s = EnBeam();
-  EXPECT_EQ(CheckShear(s, Shear(300)).reason,
+  EXPECT_EQ(CheckShear(s, Shear(300), *ActiveCode).reason,
             "przekr\u00F3j za ma\u0142y na \u015Bcinanie \u2013 krzy\u017Culce betonowe nie przenios\u0105 si\u0142y");
   s.fiS = 0.5;
-  EXPECT_EQ(CheckShear(s, Shear(250)).reason,
+  EXPECT_EQ(CheckShear(s, Shear(250), *ActiveCode).reason,
             "zbyt g\u0119ste strzemiona \u2013 zwi\u0119ksz \u015Brednic\u0119 lub liczb\u0119 ramion");
 }
 
@@ -112,7 +112,7 @@ TEST(ShearCheckTest, LegsAcrossTheWidthUnderPnEnOnly) {
     const ScopedValue<const DesignCode*> code(ActiveCode, row.code);
     CheckedSection s = row.code == &PnEn1992 ? EnBeam() : PnBBeam(44.5, 40);
     s.b = 60;
-    const ShearCheck r = CheckShear(s, Shear(100, row.legs));
+    const ShearCheck r = CheckShear(s, Shear(100, row.legs), *ActiveCode);
     ExpectNear(r.legs_spacing, row.spacing, 1e-9);
     EXPECT_EQ(r.legs_ok, row.ok);
     EXPECT_EQ(r.ok, row.ok);
@@ -137,7 +137,7 @@ TEST(ShearCheckTest, PnBConcreteAloneAndTheFixedCap) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.d);
-    const ShearCheck r = CheckShear(PnBBeam(row.h, row.d), Shear(30));
+    const ShearCheck r = CheckShear(PnBBeam(row.h, row.d), Shear(30), *ActiveCode);
     EXPECT_NEAR(r.k, row.k, 1e-12);
     EXPECT_NEAR(r.rho_l, row.rho, 1e-6);
     EXPECT_NEAR(*r.fctd, 0.87, 1e-12);
@@ -156,13 +156,13 @@ TEST(ShearCheckTest, PnBRatioCapAndFctdBeyondTheTable) {
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnB03264);
   CheckedSection s = PnBBeam(44.5, 40);
   s.As1 = 4 * BarArea(2);  // 12.57 / 800 = 0.0157, capped at 0.01
-  EXPECT_EQ(CheckShear(s, Shear(30)).rho_l, 0.01);
+  EXPECT_EQ(CheckShear(s, Shear(30), *ActiveCode).rho_l, 0.01);
   // round(0.21 fck^(2/3), 1) / 1.5: B65 (fck 55) 3.0 / 1.5, B70 (fck 60) 3.2 / 1.5; a typed name likewise.
   const std::pair<const char*, double> beyond[] = {{"B65", 2.0}, {"B70", 3.2 / 1.5}, {"B99", 3.2 / 1.5}};
   for (const auto& [name, fctd] : beyond) {
     s.concreteClass = name;
     s.fck = name == std::string("B65") ? 55 : 60;
-    EXPECT_NEAR(*CheckShear(s, Shear(30)).fctd, fctd, 1e-12) << name;
+    EXPECT_NEAR(*CheckShear(s, Shear(30), *ActiveCode).fctd, fctd, 1e-12) << name;
   }
 }
 
@@ -172,14 +172,14 @@ TEST(ShearCheckTest, ASlabBelowVRdcNeedsNoShearReinforcement) {
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
   CheckedSection s = EnBeam();
   s.b = 100, s.h = 20, s.d = 16.8, s.As1 = 8 * BarArea(1.2), s.fck = 25, s.fcd = 17.86, s.fiS = 0.6;
-  const ShearCheck slab = CheckShear(s, Shear(30));
+  const ShearCheck slab = CheckShear(s, Shear(30), *ActiveCode);
   EXPECT_NEAR(slab.VRd_c, 102.77, 0.01);
   EXPECT_TRUE(slab.slab);
   EXPECT_FALSE(slab.s || slab.rho_w || slab.VRd_s || slab.s_req || slab.legs_spacing);
   EXPECT_TRUE(slab.ok);
   EXPECT_EQ(slab.cot_theta, 2.0);
   // Above VRd,c the strip gets stirrups like a beam.
-  EXPECT_FALSE(CheckShear(s, Shear(110)).slab);
+  EXPECT_FALSE(CheckShear(s, Shear(110), *ActiveCode).slab);
 }
 
 // The strip with stirrups 6 mm, cnom 2.5: legs (100 - 5 - 0.6) / (n - 1) against 1.5 d under PN-EN.
@@ -208,7 +208,7 @@ TEST(ShearCheckTest, SlabsWithShearReinforcement) {
     CheckedSection s = EnBeam();
     s.b = 100, s.h = row.h, s.d = row.d, s.As1 = 8 * BarArea(1.2), s.fck = 25, s.fcd = 17.86, s.fiS = 0.6;
     if (row.code == &PnB03264) s.concreteClass = "B30", s.fck = 25, s.fcd = 16.7, s.fywd = 190, s.fywk = 220;
-    const ShearCheck r = CheckShear(s, Shear(row.VEd, row.legs));
+    const ShearCheck r = CheckShear(s, Shear(row.VEd, row.legs), *ActiveCode);
     EXPECT_FALSE(r.slab);
     ExpectNear(r.legs_spacing, row.spacing, 1e-3);
     ExpectNear(r.legs_limit, row.limit, 1e-9);
@@ -219,14 +219,14 @@ TEST(ShearCheckTest, SlabsWithShearReinforcement) {
   CheckedSection thin = EnBeam();
   thin.b = 100, thin.h = 18, thin.d = 14.8, thin.As1 = 8 * BarArea(1.2);
   thin.fck = 25, thin.fcd = 17.86, thin.fiS = 0.6;
-  EXPECT_NEAR(CheckShear(thin, Shear(110, 6)).VRd_c, 94.44, 0.01);
-  EXPECT_EQ(CheckShear(thin, Shear(110, 6)).reason,
+  EXPECT_NEAR(CheckShear(thin, Shear(110, 6), *ActiveCode).VRd_c, 94.44, 0.01);
+  EXPECT_EQ(CheckShear(thin, Shear(110, 6), *ActiveCode).reason,
             "p\u0142yta cie\u0144sza ni\u017C 20 cm \u2013 zbrojenie na \u015Bcinanie niedopuszczalne");
 }
 
 TEST(ShearCheckTest, NoShearForceTakesTheLargestCot) {
   const ScopedValue<const DesignCode*> code(ActiveCode, &PnEn1992);
-  const ShearCheck r = CheckShear(EnBeam(), Shear(0, 2, 2.5));
+  const ShearCheck r = CheckShear(EnBeam(), Shear(0, 2, 2.5), *ActiveCode);
   EXPECT_EQ(r.cot_theta, 2.5);
   EXPECT_EQ(r.delta_Ftd, 0.0);
   EXPECT_EQ(r.s, 30.0);

@@ -9,6 +9,7 @@
 
 #include "core/calculation.h"
 #include "drawing/Rysowanie.h"
+#include "materials/design_code.h"
 
 namespace korvante::testing {
 
@@ -167,7 +168,7 @@ void CheckSimplified(const TSectionState& s, Task task, bool warningDrawn,
           where + " xeff=" + Num(s.xeff) + " lim=" + Num(s.xeff_lim));
   if (!(s.xeff >= 0)) f.Add("simplified: xeff < 0", where + " xeff=" + Num(s.xeff));
   if (task != Task::Design) return;
-  const bool shortfall = DesignCapacity(s) < double(s.Msd) - kShortfallToleranceKNcm;
+  const bool shortfall = DesignCapacity(s, *ActiveCode) < double(s.Msd) - kShortfallToleranceKNcm;
   if (shortfall != warningDrawn)
     f.Add("shortfall warning does not match the moments",
           where + " drawn=" + std::to_string(warningDrawn) + " MrdC=" + Num(s.MrdC) +

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/calculation.h"
+#include "core/input_capture.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
 #include "core/zmienne.h"
@@ -64,15 +65,11 @@ class InvariantSweep : public ::testing::Test {
     FitZoomAllBox(kPreviewW - 5, kPreviewH - 5);
     preview.Clear();
     const std::string where = c.Describe();
-    // So that a layout error thrown before the rows are laid out is judged on the minimum rows;
-    // a finished cycle always writes both.
-    S.rows1 = 0;
-    S.n2 = 0;
     try {
       Recalculate(true, false);
     } catch (const LayoutError& e) {
       ++layoutErrors;
-      if (!LayoutErrorJustified())
+      if (!LayoutErrorJustified(StateAtLayoutError()))
         findings.Add("layout error without cause", where + " " + e.what());
       return;
     } catch (const std::exception& e) {
@@ -81,8 +78,9 @@ class InvariantSweep : public ::testing::Test {
     }
     const TSectionState general = S;
     const bool warning = WarningDrawn(preview);
-    SetFirstSheetOrigin();
-    CalculateSimplified(c.task);
+    const SectionInputs in = ReadSectionInputs(*Window);
+    SetFirstSheetOrigin(in);
+    S = CalculateSimplified(in);
     const TSectionState simplified = S;
 
     CheckFinite(simplified, where + " [simplified]", findings);
@@ -101,14 +99,14 @@ class InvariantSweep : public ::testing::Test {
   void CheckSectionChecks(const SweepCase& c, const TSectionState& simplified, const std::string& where) {
     try {
       CheckTexts texts = c.Checks();
-      const CheckInputs in = ReadCheckInputs(texts);
-      const CheckedSection section =
-          SectionOfState(simplified, window.Text(Control::ComboStalStrzemiona), window.Text(Control::Wyt_StalStrzemiona));
-      const SectionChecks r = RunSectionChecks(section, in);
+      const CheckInputs in = ReadCheckInputs(texts, *ActiveCode);
+      const CheckedSection section = SectionOfState(simplified, window.Text(Control::ComboStalStrzemiona),
+                                                    window.Text(Control::Wyt_StalStrzemiona), *ActiveCode);
+      const SectionChecks r = RunSectionChecks(section, in, *ActiveCode);
       CheckShearResult(*r.shear, where, findings);
       if (!r.service) return;
       texts.MEqp = texts.MEk;
-      const SectionChecks more = RunSectionChecks(section, ReadCheckInputs(texts));
+      const SectionChecks more = RunSectionChecks(section, ReadCheckInputs(texts, *ActiveCode), *ActiveCode);
       CheckServiceResult(*r.service, *more.service, where, findings);
     } catch (const std::exception& e) {
       findings.Add(std::string("checks failed: ") + typeid(e).name(), where + " " + e.what());
@@ -117,24 +115,37 @@ class InvariantSweep : public ::testing::Test {
 
   // Two bars of each side must fit side by side inside the stirrups, and the rows of both sides
   // one above the other with the minimum clear spacing between them.
-  static bool LayoutErrorJustified() {
-    if (CompressionBarsShortOfYield()) return true;
-    const double width = double(S.b) - 2.0 * S.cnom - 2.0 * S.fiS;
-    const double height = double(S.h) - 2.0 * S.cnom - 2.0 * S.fiS;
+  // The record of the methods as far as they got on the window's inputs before a layout error; rows
+  // not yet laid out stay 0 and are judged as the minimum.
+  static SectionResult StateAtLayoutError() {
+    const SectionInputs in = ReadSectionInputs(*Window);
+    SectionResult s;
+    try {
+      CalculateSimplifiedInto(in, s);
+      CalculateGeneralInto(in, s);
+    } catch (const LayoutError&) {
+    }
+    return s;
+  }
+
+  static bool LayoutErrorJustified(const SectionResult& s) {
+    if (CompressionBarsShortOfYield(s)) return true;
+    const double width = double(s.b) - 2.0 * s.cnom - 2.0 * s.fiS;
+    const double height = double(s.h) - 2.0 * s.cnom - 2.0 * s.fiS;
     auto fits = [width](double fi, double s) { return width - fi >= fi + s; };
-    if (!fits(S.fi1, S.sMin1) || !fits(S.fi2, S.sMin2)) return true;
-    const double pitch1 = double(S.fi1) + S.sMin1, pitch2 = double(S.fi2) + S.sMin2;
-    const double perRow2 = std::floor((width - S.fi2) / pitch2) + 1;
-    const double rows2 = perRow2 >= 2 ? std::ceil(std::max(S.n2, 2) / perRow2) : 1;
-    const double needed = (std::max(S.rows1, 1) - 1) * pitch1 + S.fi1 + std::max(S.sMin1, S.sMin2) +
-                          (rows2 - 1) * pitch2 + S.fi2;
+    if (!fits(s.fi1, s.sMin1) || !fits(s.fi2, s.sMin2)) return true;
+    const double pitch1 = double(s.fi1) + s.sMin1, pitch2 = double(s.fi2) + s.sMin2;
+    const double perRow2 = std::floor((width - s.fi2) / pitch2) + 1;
+    const double rows2 = perRow2 >= 2 ? std::ceil(std::max(s.n2, 2) / perRow2) : 1;
+    const double needed = (std::max(s.rows1, 1) - 1) * pitch1 + s.fi1 + std::max(s.sMin1, s.sMin2) +
+                          (rows2 - 1) * pitch2 + s.fi2;
     return needed > height;
   }
 
   // Compression bars in use that do not reach fyd by the rule of the active code and pass.
-  static bool CompressionBarsShortOfYield() {
-    const CompressionYieldRule& rule = S.SimplifiedPass ? ActiveCode->simplifiedYield : ActiveCode->generalYield;
-    return !S.SingleReinforced && !rule.reached(S.xeff, S.a2, S.fyd);
+  static bool CompressionBarsShortOfYield(const SectionResult& s) {
+    const CompressionYieldRule& rule = s.SimplifiedPass ? ActiveCode->simplifiedYield : ActiveCode->generalYield;
+    return !s.SingleReinforced && !rule.reached(s.xeff, s.a2, s.fyd);
   }
 
   // The sheet plane around both sheets, widened by the drawn section's size at its scale and by

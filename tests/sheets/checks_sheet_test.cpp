@@ -26,8 +26,8 @@ class ChecksSheetTest : public SheetTest {
   // The check sheets of the inputs' texts under `code`: shear at the origin, serviceability beside it.
   void Draw(const DesignCode& code, const CheckTexts& texts) {
     ActiveCode = &code;
-    const CheckInputs in = ReadCheckInputs(texts);
-    const SectionChecks checks = RunSectionChecks(section, in);
+    const CheckInputs in = ReadCheckInputs(texts, *ActiveCode);
+    const SectionChecks checks = RunSectionChecks(section, in, *ActiveCode);
     const CheckSheetData data{section, in, checks, "B500SP"};
     if (checks.shear) DrawShearSheet(data, true, false, 0, 0);
     if (checks.service) DrawServiceSheet(data, true, false, 30, 0);
@@ -151,8 +151,8 @@ TEST_F(ChecksSheetTest, WarningsOfTheRecordInRedUnderTheHeader) {
   ActiveCode = &PnEn1992;
   CheckTexts t = Texts();
   t.sgu = false;
-  const CheckInputs in = ReadCheckInputs(t);
-  SectionChecks checks = RunSectionChecks(section, in);
+  const CheckInputs in = ReadCheckInputs(t, *ActiveCode);
+  SectionChecks checks = RunSectionChecks(section, in, *ActiveCode);
   const std::string warning = "fywd = 600,00 MPa wpisane ręcznie (z tabeli 434,78 MPa)";
   checks.shear->warnings = {warning};
   DrawShearSheet({section, in, checks, "B500SP"}, true, false, 0, 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/general_method.h"
 #include "materials/design_code.h"
 #include "tests/sheets/sheet_fixture.h"
 
@@ -129,9 +130,9 @@ TEST_F(EnSheetTest, StrainPlaneStaysInItsBoxForSmallAndLargeKsi) {
     screen.Clear();
     S.ksi_eff = c.ksi;
     S.xeff = float(double(c.ksi) * S.d);
+    const SectionStrains e = StrainsInPlane(ActiveCode->strain, S.ksi_eff, S.xeff, S.d);
+    S.eps_c = e.eps_c, S.eps_s1 = e.eps_s1, S.y_eps2 = e.y_eps2;
     DrawStressDiagram(true, false);
-    EXPECT_FLOAT_EQ(S.eps_c, 0.0035f) << c.ksi;
-    EXPECT_NEAR(S.eps_s1, 0.0035 * (1 - c.ksi) / c.ksi, 1e-6) << c.ksi;
     const double xS = XR() + 9.5, yN = Y(S.xeff);
     EXPECT_TRUE(Drew(screen, [&] {
       DrawLine(kRed, true, xS + c.concreteCm, 7.5, xS - c.steelCm, Y(46), 0.1, false);
@@ -145,17 +146,6 @@ TEST_F(EnSheetTest, StrainPlaneStaysInItsBoxForSmallAndLargeKsi) {
     }));
     EXPECT_FALSE(Drew(screen, [&] { DrawText("2.0", kRed, XR() + 9.0, 0, 0.4, 0.3, 0.15, 0, true, false); }));
   }
-}
-
-TEST_F(EnSheetTest, WithoutACompressionZoneTheStrainsStayFinite) {
-  S.d = 46;
-  S.ksi_eff = 0;
-  S.xeff = 0;
-  S.y_eps2 = 99;
-  DrawStressDiagram(true, false);
-  EXPECT_FLOAT_EQ(S.eps_s1, 0.01f);
-  EXPECT_FLOAT_EQ(S.eps_c, 0);
-  EXPECT_FLOAT_EQ(S.y_eps2, 99);
 }
 
 }  // namespace

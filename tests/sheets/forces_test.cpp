@@ -238,11 +238,11 @@ TEST_F(StressBlockTest, InTheFirstRangeTheParabolaAloneStepsUpToTheStrain) {
   EXPECT_FALSE(Drew(screen, ParabolaSegment(3 * step, 4 * step, 7.5, 0.00006f)));
 }
 
-TEST_F(StressBlockTest, ZeroStrainIsRaisedAndDrawsOneSegment) {
+TEST_F(StressBlockTest, ZeroStrainIsDrawnAsTheLeastAndDrawsOneSegment) {
   S.ksi_eff = 0.1f;
   S.eps_c = 0;
   DrawForcesGeneral(true, false);
-  EXPECT_EQ(S.eps_c, 0.00001f);
+  EXPECT_EQ(S.eps_c, 0);  // the drawing leaves the calculation's strain as it is
   const float step = float(0.00001f / 3.0 + 0.00001);
   EXPECT_TRUE(Drew(screen, ParabolaSegment(0, step, 7.5, 0.00001f)));
   EXPECT_FALSE(Drew(screen, ParabolaSegment(step, 2 * step, 7.5, 0.00001f)));

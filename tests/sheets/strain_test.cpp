@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/general_method.h"
+#include "materials/design_code.h"
 #include "tests/sheets/sheet_fixture.h"
 
 namespace korvante::testing {
@@ -16,12 +18,14 @@ class StrainTest : public SheetTest {
     SheetTest::SetUp();
     S.d = 46;
     S.ksi_eff_lim = 0.625f;
-    S.y_eps2 = 99;  // left from an earlier cycle
-    S.zx = 0.9f;    // the concrete force's text stands near the top face, clear of the strains' texts
+    S.zx = 0.9f;  // the concrete force's text stands near the top face, clear of the strains' texts
   }
+  // The general method's relative depth with the strains it leaves.
   void Set(float ksi) {
     S.ksi_eff = ksi;
     S.xeff = float(double(ksi) * S.d);
+    const SectionStrains e = StrainsInPlane(ActiveCode->strain, S.ksi_eff, S.xeff, S.d);
+    S.eps_c = e.eps_c, S.eps_s1 = e.eps_s1, S.y_eps2 = e.y_eps2;
   }
   static double XS() { return XR() + 9.5; }
 };
@@ -29,9 +33,6 @@ class StrainTest : public SheetTest {
 TEST_F(StrainTest, SecondRangeBarsAtTenPerMille) {
   Set(0.2f);
   DrawStressDiagram(true, false);
-  EXPECT_FLOAT_EQ(S.eps_s1, 0.01f);
-  EXPECT_NEAR(S.eps_c, 0.0025, 1e-9);
-  EXPECT_NEAR(S.y_eps2, 7.36, 1e-5);
   const double y2 = Y(double(S.xeff) - S.y_eps2);
   EXPECT_TRUE(DrewInOrder(
       screen, {[&] { DrawLine(kBlack, true, XS(), 7.5, XS(), Y(50), 0.1, false); },
@@ -48,9 +49,6 @@ TEST_F(StrainTest, SecondRangeBarsAtTenPerMille) {
 TEST_F(StrainTest, ThirdRangeConcreteAtThreeAndAHalfPerMille) {
   Set(0.4f);
   DrawStressDiagram(true, false);
-  EXPECT_FLOAT_EQ(S.eps_c, 0.0035f);
-  EXPECT_NEAR(S.eps_s1, 0.00525, 1e-8);
-  EXPECT_NEAR(S.y_eps2, 10.514, 1e-3);
   EXPECT_TRUE(
       DrewInOrder(screen, {StrainText("3,50", XS(), 7.5), StrainText("5,25", XS(), Y(46))}));
 }
@@ -58,25 +56,20 @@ TEST_F(StrainTest, ThirdRangeConcreteAtThreeAndAHalfPerMille) {
 TEST_F(StrainTest, RangesAtTheFloatBoundaries) {
   struct Case {
     float ksi;
-    bool concreteAtLimit;  // eps_c 3.5 per mille, else bars at 10 per mille
-    bool mark;             // the 2 per mille level is drawn
+    bool mark;  // the 2 per mille level is drawn
   };
   const Case cases[] = {
-      {0.1f, false, false},
-      {0.167f, false, false},  // the float nearest 0.167 lies below it
-      {std::nextafter(0.167f, 1.0f), false, true},
-      {0.259f, true, true},  // the float nearest 0.259 lies above it
-      {0.625f, true, true},  // equal to the limit: the fourth range, same values
+      {0.1f, false},
+      {0.167f, false},  // the float nearest 0.167 lies below it
+      {std::nextafter(0.167f, 1.0f), true},
+      {0.259f, true},  // the float nearest 0.259 lies above it
+      {0.625f, true},  // equal to the limit: the fourth range, same values
   };
   S.zx = 0.5f;  // the concrete force's text at mid-depth, clear of the 2 per mille mark's
   for (const Case& c : cases) {
     screen.Clear();
-    S.y_eps2 = 99;
     Set(c.ksi);
     DrawStressDiagram(true, false);
-    EXPECT_EQ(S.eps_c == 0.0035f, c.concreteAtLimit) << c.ksi;
-    EXPECT_EQ(S.eps_s1 == 0.01f, !c.concreteAtLimit) << c.ksi;
-    EXPECT_EQ(S.y_eps2 != 99, c.mark) << c.ksi;  // the first range keeps the old value
     const double y2 = Y(double(S.xeff) - S.y_eps2);
     EXPECT_EQ(static_cast<bool>(Drew(screen, StrainText("2.0", XR() + 9.0, y2 + 0.2))), c.mark)
         << c.ksi;

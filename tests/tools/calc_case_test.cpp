@@ -59,6 +59,18 @@ TEST(CalcTest, DesignAt150KnmPrintsTheWorkedExample) {
   EXPECT_EQ(DecimalSeparator, '.');
 }
 
+// b = 20, h = 50: d = 46.4 cm, the general method's x = 11.306 cm, xi = 0.2437 lies between 0.167 and
+// 0.259, so the bars are at 10 per mille: eps_c = 0.01 * 11.306 / (46.4 - 11.306) = 3.2216 per mille,
+// and the 2 per mille point 0.002 * 11.306 / 0.0032216 = 7.019 cm above the neutral axis.
+TEST(CalcTest, TheGeneralMethodPrintsTheStrainsOfItsPlane) {
+  const CalcRun r = Calc({"Szerokosc=20", "Wysokosc=50", "Moment_Msd=150"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NEAR(Number(r.out, "general", "xeff"), 11.306, 1e-3);
+  EXPECT_NEAR(Number(r.out, "general", "eps_c"), 0.0032216, 1e-7);
+  EXPECT_NEAR(Number(r.out, "general", "eps_s1"), 0.01, 1e-9);
+  EXPECT_NEAR(Number(r.out, "general", "y_eps2"), 7.019, 1e-3);
+}
+
 TEST(CalcTest, CapacityOfEightBars) {
   const CalcRun r = Calc({"zadanie=nosnosc", "E_IloscPretow=8"});
   ASSERT_EQ(r.status, 0) << r.err;

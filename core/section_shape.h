@@ -1,0 +1,55 @@
+#pragma once
+// The shape of the section: what the methods and checks ask of its geometry. Only the rectangle
+// exists (beff = bw, hf = 0); a flange is the one thing a T-section adds here.
+#include "core/funkcje.h"
+
+namespace korvante {
+
+struct SectionResult;
+
+// The cracked section for a modular ratio: the neutral axis x [cm] and the second moment I [cm4].
+struct CrackedSection {
+  double x = 0, I = 0;
+};
+
+struct SectionShape {
+  double h = 0, bw = 0;  // height and web width [cm]
+  double beff = 0, hf = 0;  // flange width and depth [cm]
+
+  static SectionShape Rectangle(double b, double h) { return {h, b, b, 0}; }
+
+  // The width at `depth` below the compression face.
+  double WidthAt(double depth) const;
+
+  // The rectangular block of depth x at fcd: its force, its lever about tension bars at depth d, and
+  // its moment about them.
+  double BlockForce(double fcd, double x) const;
+  double BlockLever(double x, double d) const;
+  double BlockMoment(double fcd, double x, double d) const;
+  // The depth of the block whose force is `force` at fcd.
+  double BlockDepthOfForce(double force, double fcd) const;
+  // The depths of the block whose moment about bars at depth d is M.
+  TQuadraticRoots BlockDepthsOfMoment(double fcd, double d, double M) const;
+
+  // The coefficient law's zone from the face down to xi d: its force from omega(xi) and its moment
+  // about the bars from mu(xi); and back, the relative force and moment of a force and moment.
+  double LawForce(double omega, double d, double fcd) const;
+  double LawMoment(double mu, double d, double fcd) const;
+  double RelativeForce(double force, double d, double fcd) const;
+  double RelativeMoment(double moment, double d, double fcd) const;
+
+  // The gross concrete section: area [cm2], centroid's depth [cm], second moment about it [cm4],
+  // and the elastic section modulus of the tension face [cm3].
+  double GrossArea() const;
+  double Centroid() const;
+  double SecondMoment() const;
+  double SectionModulus() const;
+
+  // Cracked under bending, bars As1 at depth d and As2 at depth a2 taken alpha times.
+  CrackedSection Cracked(double alpha, double As1, double d, double As2, double a2) const;
+};
+
+// The shape of the section the record holds.
+SectionShape ShapeOf(const SectionResult& s);
+
+}  // namespace korvante
