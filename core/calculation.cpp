@@ -7,7 +7,7 @@
 #include "core/require_numbers.h"
 #include "core/section_shape.h"
 #include "core/simplified_method.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "materials/coefficient_laws.h"
 #include "materials/design_code.h"
 #include "text/errors.h"

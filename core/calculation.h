@@ -1,7 +1,7 @@
 #pragma once
 // The two methods of one recalculation as functions of the inputs, shared by the cycle and korvante-calc.
 #include "core/section_inputs.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

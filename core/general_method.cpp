@@ -4,7 +4,7 @@
 
 #include "core/numeric.h"
 #include "core/section_shape.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "materials/coefficient_laws.h"
 #include "materials/design_code.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

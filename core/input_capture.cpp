@@ -6,7 +6,7 @@
 
 #include "core/require_numbers.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "materials/design_code.h"
 #include "materials/input_ranges.h"
 #include "text/errors.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "text/errors.h"
 #include "text/numtext.h"
 

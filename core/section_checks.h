@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

@@ -2,7 +2,7 @@
 // The inputs of one calculation as a value: what the methods compute from.
 #include <cstdint>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shape of the section: what the methods and checks ask of its geometry. Only the rectangle
 // exists (beff = bw, hf = 0); a flange is the one thing a T-section adds here.
-#include "core/funkcje.h"
+#include "core/quadratic.h"
 
 namespace korvante {
 

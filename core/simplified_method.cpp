@@ -1,13 +1,13 @@
 #include "core/simplified_method.h"
 
-#include "core/funkcje.h"
+#include "core/quadratic.h"
 #include "core/numeric.h"
 #include "core/reinforcement_checks.h"
 #include "core/require_numbers.h"
 #include "core/row_layout.h"
 #include "core/section_inputs.h"
 #include "core/section_shape.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

@@ -3,7 +3,7 @@
 // Each step works on the section record it is given.
 #include <cstdint>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/input_capture.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 

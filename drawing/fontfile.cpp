@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/errors.h"
 
 namespace korvante {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/numeric.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 

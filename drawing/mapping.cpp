@@ -1,5 +1,5 @@
 // The engine state and the eight conversions between sheet cm and device pixels.
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "core/numeric.h"
 
 namespace korvante {

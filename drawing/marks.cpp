@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 

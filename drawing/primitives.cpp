@@ -1,6 +1,6 @@
 // Lines, rectangles, circles, arcs and the background grid, on the printer and the preview.
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 
 #include <cmath>
 

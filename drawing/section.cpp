@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/row_layout.h"
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/numeric.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
 
 namespace korvante {

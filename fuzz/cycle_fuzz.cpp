@@ -7,11 +7,11 @@
 
 #include "core/text_window.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "fuzz/fuzz_check.h"
 #include "text/errors.h"
 #include "text/numtext.h"

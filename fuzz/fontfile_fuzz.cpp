@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "fuzz/fuzz_check.h"
 #include "text/errors.h"
 #include "text/numtext.h"

@@ -10,7 +10,7 @@
 #include "tests/ui/monkey.h"
 #include "tests/ui/offscreen_screen.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 #include "ui/Startup.h"

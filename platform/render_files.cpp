@@ -5,7 +5,7 @@
 #include "core/window_port.h"
 #include "cycle/Recalculate.h"
 #include "cycle/ZoomAll.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "platform/PdfPrinter.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPrinter.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "sheets/checks_text.h"
 #include "sheets/section_frame.h"
 #include "text/numtext.h"

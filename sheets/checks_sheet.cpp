@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/row_layout.h"
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "materials/check_rules.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"

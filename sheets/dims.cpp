@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/section_shape.h"
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"
 #include "text/numtext.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/header_lines.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Private to sheets/: the placement of the drawn section on its sheet, from X0, Y0 and Skala.
 #include "core/numeric.h"
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante::sheets {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "materials/design_code.h"
 #include "sheets/SheetContents.h"
 #include "sheets/section_frame.h"

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <vector>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 

@@ -11,7 +11,7 @@
 #include "core/reinforcement_checks.h"
 #include "core/section_checks.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "sheets/title_block.h"
 #include "text/errors.h"
 

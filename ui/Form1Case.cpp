@@ -24,7 +24,7 @@
 #include "cycle/Recalculate.h"
 #include "materials/design_code.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/FileDialogs.h"
 #include "ui/Guard.h"
 #include "ui/OpisDialog.h"

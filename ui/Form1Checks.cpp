@@ -7,7 +7,7 @@
 
 #include "materials/cover_en.h"
 #include "materials/design_code.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Widgets.h"
 
 namespace korvante {

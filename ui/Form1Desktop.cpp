@@ -13,7 +13,7 @@
 #include "core/input_table.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 
 namespace korvante {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "core/bar_area.h"
 #include "cycle/Recalculate.h"
-#include "materials/WzoryNorma.h"
+#include "materials/concrete_properties.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "text/errors.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Otulenie.h"
 #include "ui/OtulenieEn.h"
 

@@ -14,7 +14,7 @@
 #include <QStatusBar>
 
 #include "core/input_table.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Podglad.h"

@@ -7,10 +7,10 @@
 
 #include "core/scoped_value.h"
 #include "cycle/Recalculate.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "platform/PdfPrinter.h"
 #include "platform/QtPrinter.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/FileDialogs.h"
 
 namespace korvante {

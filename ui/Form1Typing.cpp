@@ -14,7 +14,7 @@
 #include "materials/grades.h"
 #include "text/errors.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Widgets.h"
 
 namespace korvante {

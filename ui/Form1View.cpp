@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "cycle/ZoomAll.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Podglad.h"
 
 namespace korvante {

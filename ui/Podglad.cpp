@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "core/numeric.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Guard.h"
 
 namespace korvante {

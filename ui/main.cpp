@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "ui/CommandLine.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 #include "ui/Startup.h"

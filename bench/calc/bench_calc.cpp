@@ -7,7 +7,7 @@
 #include "core/calculation.h"
 #include "core/input_capture.h"
 #include "core/text_window.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "text/numtext.h"
 #include "tools/calc_case.h"
 #include "tools/calc_cli.h"

@@ -2,7 +2,7 @@
 // only counts what it is given.
 #include <benchmark/benchmark.h>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "bench/preview/bench_support.h"
-#include "core/zmienne.h"
-#include "drawing/Rysowanie.h"
-#include "ui/Druk_glowny.h"
+#include "core/section_state.h"
+#include "drawing/drawing_engine.h"
+#include "ui/main_window.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 #include "ui/Podglad.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "platform/QtCanvas.h"
 #include "text/numtext.h"
 

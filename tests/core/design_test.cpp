@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/funkcje.h"
+#include "core/quadratic.h"
 #include "core/input_capture.h"
 #include "core/simplified_method.h"
 #include "section_fixture.h"

@@ -7,7 +7,7 @@
 #include "core/simplified_method.h"
 #include "core/text_window.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "text/numtext.h"
 
 namespace korvante {

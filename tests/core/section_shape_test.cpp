@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 namespace korvante {
 namespace {

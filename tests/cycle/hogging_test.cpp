@@ -6,7 +6,7 @@
 #include "core/window_port.h"
 #include "cycle/Recalculate.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "tests/cycle/fake_printer.h"
 #include "tests/sheets/drawn.h"
 

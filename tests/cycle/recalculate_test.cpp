@@ -8,10 +8,10 @@
 
 #include "core/text_window.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "cycle/ZoomAll.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "tests/cycle/fake_printer.h"
 #include "tests/sheets/drawn.h"
 #include "text/errors.h"

@@ -13,10 +13,10 @@
 
 #include "core/text_window.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "cycle/Recalculate.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "sheets/title_block.h"

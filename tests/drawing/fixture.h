@@ -2,9 +2,9 @@
 // Program-start engine state with both devices pointed at recording canvases.
 #include <gtest/gtest.h>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/errors.h"
 
 namespace korvante {

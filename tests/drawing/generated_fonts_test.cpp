@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
 
 namespace korvante {

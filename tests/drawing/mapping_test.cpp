@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 
 namespace korvante {
 namespace {

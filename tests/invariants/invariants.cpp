@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/calculation.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "materials/design_code.h"
 
 namespace korvante::testing {

@@ -7,7 +7,7 @@
 
 #include "core/calculation.h"
 #include "core/section_checks.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "drawing/RecordingCanvas.h"
 
 namespace korvante::testing {

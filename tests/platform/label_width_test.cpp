@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "platform/QtCanvas.h"
 #include "render_support.h"
 

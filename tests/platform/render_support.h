@@ -15,9 +15,9 @@
 
 #include "core/text_window.h"
 #include "core/window_port.h"
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "cycle/Recalculate.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
 
 namespace korvante::testing {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
 
 namespace korvante::testing {

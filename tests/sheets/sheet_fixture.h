@@ -3,9 +3,9 @@
 // and a preview canvas; the section is a 30 x 50 cm beam drawn at 1:5 from (5, 7.5).
 #include <gtest/gtest.h>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "drawing/RecordingCanvas.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "sheets/SheetContents.h"
 #include "tests/sheets/drawn.h"
 #include "text/numtext.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/zmienne.h"
+#include "core/section_state.h"
 #include "cycle/Recalculate.h"
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 

@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "drawing/Rysowanie.h"
+#include "drawing/drawing_engine.h"
 #include "text/numtext.h"
-#include "ui/Druk_glowny.h"
+#include "ui/main_window.h"
 #include "ui/Guard.h"
 #include "ui/Otulenie.h"
 #include "ui/OtulenieEn.h"

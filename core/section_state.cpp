@@ -1,4 +1,4 @@
-#include "core/zmienne.h"
+#include "core/section_state.h"
 
 #include "materials/design_code.h"
 

@@ -1,4 +1,4 @@
-#include "core/funkcje.h"
+#include "core/quadratic.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "materials/WzoryNorma.h"
+#include "materials/concrete_properties.h"
 
 #include <cmath>
 
