@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/input_table.h"
 #include "core/require_numbers.h"
 #include "core/window_port.h"
 #include "core/section_state.h"
@@ -135,8 +136,8 @@ int ReadBarCount(const WindowPort& w) {
 }
 
 Control CheckControl(std::string CheckTexts::*member) {
-  for (const auto& [control, m] : kCheckControls)
-    if (m == member) return control;
+  for (const InputRow& row : InputTable())
+    if (row.check == member && row.control) return *row.control;
   return Control::E_VEd;  // every member has its control
 }
 
@@ -153,7 +154,8 @@ CheckTexts CaptureCheckTexts() {
   const CheckSheetsAsked asked = AskedCheckSheets();
   texts.scinanie = asked.shear;
   texts.sgu = asked.service;
-  for (const auto& [control, member] : kCheckControls) texts.*member = Window->Text(control);
+  for (const InputRow& row : InputTable())
+    if (row.check != nullptr && row.control) texts.*row.check = Window->Text(*row.control);
   return texts;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Reading the main window's inputs into the section state.
 #include <string>
-#include <utility>
 
 #include "core/section_checks.h"
 #include "core/section_inputs.h"
@@ -31,14 +30,6 @@ SectionInputs ReadInputs();
 // The capacity task's bar count; throws ConversionError, and InputError outside 2 to 100.
 int ReadBarCount(const WindowPort& window);
 int ReadBarCount();
-
-// The controls of the checks' inputs and the texts they hold.
-inline constexpr std::pair<Control, std::string CheckTexts::*> kCheckControls[] = {
-    {Control::E_VEd, &CheckTexts::VEd},       {Control::ComboRamiona, &CheckTexts::ramiona},
-    {Control::E_CtgThetaMax, &CheckTexts::ctgThetaMax}, {Control::E_MEk, &CheckTexts::MEk},
-    {Control::E_MEqp, &CheckTexts::MEqp},     {Control::E_Phi, &CheckTexts::phiPelzania},
-    {Control::ComboEkspozycja, &CheckTexts::ekspozycja},
-};
 
 // The control of a check text.
 Control CheckControl(std::string CheckTexts::*member);
