@@ -126,12 +126,11 @@ constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
 // 6.8 cm right of it, the required areas' 7.0 cm (the first sheet's, further out than the second's).
 double ForceTextsRight() {
   constexpr double kForceTextX = 6.8, kAreaTextX = 7.0;
-  const auto value = [](double v) { return FormatFloat("######0.00", v); };
   const double widest = std::max({ShapeOf(S).BlockForce(S.fcd, S.xeff), sheets::BarsArea(S.n1, S.fi1) * S.fyd,
                                   sheets::BarsArea(S.n2, S.fi2) * S.fyd});
   const double area = std::max(S.As1, S.SingleReinforced ? 0.0f : S.As2);
-  return std::max(kForceTextX + TextInkWidth("fyd*As1=" + value(widest) + "kN", 0.3),
-                  kAreaTextX + TextInkWidth("As1_w= " + value(area) + "cm2", 0.3));
+  return std::max(kForceTextX + TextInkWidth(sheets::BarForceText(1, widest), 0.3),
+                  kAreaTextX + TextInkWidth(sheets::RequiredAreaText(1, area), 0.3));
 }
 
 bool FitsAt(double skala, Task task) {

@@ -198,10 +198,10 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, std::vector<
              printer);
   if (!S.SingleReinforced) {
     ForceArrow(kGreen, l.xA, f.Y(S.a2), -l.compressionKNcm * l.cmPerKNcm, screen, printer);
-    ForceText("fyd*As2=" + Value(BarsArea(S.n2, S.fi2) * S.fyd) + "kN", kGreen, l.barTextX,
+    ForceText(sheets::BarForceText(2, BarsArea(S.n2, S.fi2) * S.fyd), kGreen, l.barTextX,
               f.Y(S.a2) + 0.7, screen, printer);
   }
-  ForceText("fyd*As1=" + Value(BarsArea(S.n1, S.fi1) * S.fyd) + "kN", kRed, l.barTextX,
+  ForceText(sheets::BarForceText(1, BarsArea(S.n1, S.fi1) * S.fyd), kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
   left.push_back({t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, ResistingSTextY(f, l.cmPerKNcm)});
   // A hogging moment turns the other way.
@@ -214,15 +214,28 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, std::vector<
 
 // The required areas As1 and, for a doubly reinforced section, As2.
 void DrawRequiredAreas(const SectionFrame& f, double x, double cmPerKNcm, bool screen, bool printer) {
-  AreaText("As1_w= " + Value(S.As1) + "cm2", kRed, x, FootTextY(f, cmPerKNcm), screen, printer);
+  AreaText(sheets::RequiredAreaText(1, S.As1), kRed, x, FootTextY(f, cmPerKNcm), screen, printer);
   if (!S.SingleReinforced) {
-    AreaText("As2_w= " + Value(S.As2) + "cm2", kGreen, x, f.y0 - 0.1, screen, printer);
+    AreaText(sheets::RequiredAreaText(2, S.As2), kGreen, x, f.y0 - 0.1, screen, printer);
   }
+}
+
+// The concrete's resisting moment, first of the texts left of the lever arm, above the section.
+LeftText ResistingCText(const SectionFrame& f) {
+  return {ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, f.y0 - 0.1};
 }
 
 std::string ConcreteForceText() { return "*b*fcd =" + Value(ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN"; }
 
 }  // namespace
+
+std::string sheets::BarForceText(int group, double kN) {
+  return "fyd*As" + std::to_string(group) + "=" + Value(kN) + "kN";
+}
+
+std::string sheets::RequiredAreaText(int group, double cm2) {
+  return "As" + std::to_string(group) + "_w= " + Value(cm2) + "cm2";
+}
 
 sheets::TextRow sheets::ConcreteForceRow(const SectionFrame& f) {
   const double xR = f.xR, y = f.Y(double(S.d) - double(S.zx) * S.d) + 0.6;
@@ -239,8 +252,7 @@ void DrawForcesSimplified(bool screen, bool printer) {
                0.1, printer);
   const double cmPerKNcm = ForceScale(4.2, S.dM);
   ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * cmPerKNcm, screen, printer);
-  std::vector<LeftText> left{{ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack,
-                               f.y0 - 0.1}};
+  std::vector<LeftText> left{ResistingCText(f)};
   ForceText("fcd*b*x=" + Value(ShapeOf(S).BlockForce(S.fcd, xeff)) + "kN", kBlack, xR + 6.8,
             f.Y(0.5 * xeff) + 0.7, screen, printer);
   DrawBarForces(f, {xA, xR + 6.8, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
@@ -259,8 +271,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawGeneralStressBlock(f, xA, screen, printer);
   const double cmPerKNcm = ForceScale(5.2, S.MrdC);
   ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * cmPerKNcm, screen, printer);
-  std::vector<LeftText> left{{ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack,
-                               f.y0 - 0.1}};
+  std::vector<LeftText> left{ResistingCText(f)};
   const sheets::TextRow row = sheets::ConcreteForceRow(f);
   DrawTextGreek("w(x)", kBlack, row.left, row.y, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText(ConcreteForceText(), kBlack, xR + 6.5, row.y, screen, printer);

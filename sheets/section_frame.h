@@ -1,5 +1,7 @@
 #pragma once
 // Private to sheets/: the placement of the drawn section on its sheet, from X0, Y0 and Skala.
+#include <string>
+
 #include "core/numeric.h"
 #include "core/section_state.h"
 #include "drawing/drawing_engine.h"
@@ -23,6 +25,11 @@ struct TextRow {
 };
 // Where the general sheet writes the concrete's force ("w(x)*b*fcd =...kN") beside its arrow.
 TextRow ConcreteForceRow(const SectionFrame& f);
+
+// The bars' force ("fyd*As1=...kN") and required area ("As1_w= ...cm2") of bar group 1 or 2, as
+// drawn beside the section and as the scale's fit measures them.
+std::string BarForceText(int group, double kN);
+std::string RequiredAreaText(int group, double cm2);
 
 // Area of n bars of diameter fi [cm2], as n x pi x fi^2 / 4.
 inline double BarsArea(int32_t n, float fi) {
