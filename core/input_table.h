@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/section_checks.h"
-#include "core/window_port.h"
+#include "core/controls.h"
 #include "materials/design_code.h"
 #include "materials/input_ranges.h"
 
