@@ -43,12 +43,6 @@ void RequireCompressionBarsYield(const SectionResult& s, const CompressionYieldR
 
 }  // namespace
 
-void SetFirstSheetOrigin(const SectionInputs& in) {
-  S.X0 = 5.0f;
-  S.Y0 = 7.5f;
-  S.Skala = in.scale;
-}
-
 void CalculateSimplifiedInto(const SectionInputs& in, SectionResult& s) {
   const DesignCode& code = *in.code;
   if (in.task == Task::Design)
@@ -96,11 +90,6 @@ double GeneralDesignCapacity(const SectionResult& s, const DesignCode& code) {
     ksi = KsiOfOmegaBisection(law, shape.RelativeForce(As1 * s.fyd, s.d, s.fcd), s.ksi_eff_lim);
   }
   return shape.LawMoment(MuOfKsi(law, float(ksi)), s.d, s.fcd) + As2 * s.fyd * (double(s.d) - s.a2);
-}
-
-void SetSecondSheetOrigin() {
-  S.X0 = float(Sheets[1].x + 4.0);
-  S.Y0 = float(Sheets[1].y + 6.0 + 1.5);
 }
 
 SectionResult CalculateGeneral(const SectionInputs& in, const SectionResult& simplified) {

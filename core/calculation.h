@@ -7,11 +7,6 @@ namespace korvante {
 
 struct DesignCode;
 
-// X0 := 5.0, Y0 := 7.5, Skala := the inputs' scale: the first sheet's placement in S.
-void SetFirstSheetOrigin(const SectionInputs& in);
-// X0 := Sheets[1].x + 4.0; Y0 := Sheets[1].y + 7.5.
-void SetSecondSheetOrigin();
-
 // The simplified method under the inputs' code. Design: DesignReinforcement. Capacity: CheckCapacity.
 // Throws CalculationError when a value it leaves for the sheets is no number, LayoutError when
 // compression bars are used that do not reach fyd.

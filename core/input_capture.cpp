@@ -103,11 +103,11 @@ float ReadScale(const WindowPort& w) {
 
 const DesignCode& ChosenCode(const WindowPort& window) { return CodeOfListText(window.Text(Control::ComboNorma)); }
 
-Task ChosenTask() { return Window->Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity; }
+Task ChosenTask(const WindowPort& w) { return w.Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity; }
 
 SectionInputs ReadSectionInputs(const WindowPort& w) {
   SectionInputs in;
-  in.task = w.Checked(Control::RB_ObliczZbrojenie) ? Task::Design : Task::Capacity;
+  in.task = ChosenTask(w);
   in.scale = ReadScale(w);
   if (in.task == Task::Capacity) {
     in.area = float(StrToFloat(w.Text(Control::L_PolePowierzchni), "Pole powierzchni [cm2]"));
@@ -117,14 +117,12 @@ SectionInputs ReadSectionInputs(const WindowPort& w) {
   return in;
 }
 
-SectionInputs ReadInputs() {
-  ActiveCode = &ChosenCode(*Window);
+SectionInputs ReadInputs(const WindowPort& w) {
+  ActiveCode = &ChosenCode(w);
   SectionInputs in;
-  ReadSection(*Window, in);
+  ReadSection(w, in);
   return in;
 }
-
-int ReadBarCount() { return ReadBarCount(*Window); }
 
 int ReadBarCount(const WindowPort& w) {
   const std::string text = w.Text(Control::E_IloscPretow);

@@ -10,7 +10,7 @@
 namespace korvante {
 
 // The design task while RB_ObliczZbrojenie is checked, else the capacity task.
-Task ChosenTask();
+Task ChosenTask(const WindowPort& window);
 
 // The code the window chooses.
 const DesignCode& ChosenCode(const WindowPort& window);
@@ -23,13 +23,12 @@ SectionInputs ReadSectionInputs(const WindowPort& window);
 // The smallest section the program computes [cm]; the width's scroll bar starts at it.
 inline constexpr float kLeastHeight = float(kHeightRangeCm.low), kLeastWidth = float(kWidthRangeCm.low);
 
-// The section's inputs of the Window (no scale, area or count) under the code it chooses, which
+// The section's inputs of the window (no scale, area or count) under the code it chooses, which
 // becomes the active code first. Throws as ReadSectionInputs.
-SectionInputs ReadInputs();
+SectionInputs ReadInputs(const WindowPort& window);
 
 // The capacity task's bar count; throws ConversionError, and InputError outside 2 to 100.
 int ReadBarCount(const WindowPort& window);
-int ReadBarCount();
 
 // The control of a check text.
 Control CheckControl(std::string CheckTexts::*member);

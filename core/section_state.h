@@ -1,5 +1,5 @@
 #pragma once
-// The one record of section variables and the placement of the two sheets.
+// The one record of section variables the sheets draw, and the sheets' corners.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,18 +31,13 @@ struct SectionResult {
   ShortString<6> SteelClass;
   bool SimplifiedPass = false;
   bool Hogging = false;  // the moment was negative: the tension face is the top
+  bool Capacity = false;  // the capacity task: the bars were given, the moments shown are resisting
   float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
   float wx = 0, zx = 0, mx = 0;
 };
 
-// The record the sheets draw and the JSON prints: a method's result placed on its sheet.
-struct TSectionState : SectionResult {
-  float X0 = 0, Y0 = 0, Skala = 0;
-  TSectionState& operator=(const SectionResult& r) {
-    SectionResult::operator=(r);
-    return *this;
-  }
-};
+// The record the sheets draw and the JSON prints.
+using TSectionState = SectionResult;
 
 struct TSheetOrigin {
   float x = 0, y = 0;

@@ -135,6 +135,7 @@ SectionResult StartSection(const SectionInputs& in) {
   s.h = in.h, s.b = in.b, s.cnom = in.cnom, s.fiS = in.fiS, s.fi1 = in.fi1, s.fi2 = in.fi2;
   s.Msd = in.Msd;
   s.Hogging = in.hogging;
+  s.Capacity = in.task == Task::Capacity;
   s.a1 = float(double(s.cnom) + s.fiS + 0.5 * s.fi1);
   s.a2 = float(double(s.cnom) + s.fiS + 0.5 * s.fi2);
   s.d = float(double(s.h) - s.a1);

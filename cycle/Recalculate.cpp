@@ -184,6 +184,7 @@ void NextPrintDocument(bool printer, size_t sheet) {
 // own print document; S is the general method's again afterwards.
 void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bool screen, bool printer) {
   const TSectionState general = S;
+  const ScopedValue<SheetPlacement> generalPlacement(Placement, Placement);
   S = laidOut;
   // The checks' working and drawings read the tension face as the bottom; a hogging section is the same turned.
   S.Hogging = false;
@@ -217,9 +218,9 @@ void DrawSheets(bool screen, bool printer) {
   // The inputs are read once, under the code the window chooses.
   ActiveCode = &ChosenCode(*Window);
   const SectionInputs in = ReadSectionInputs(*Window);
-  SetFirstSheetOrigin(in);
-  // The record keeps the user's scale; one that the sheets draw at instead shows only on them.
-  const ScopedValue<float> userScale(S.Skala, S.Skala);
+  Placement = FirstSheetPlacement(in.scale);
+  // The placement keeps the user's scale; one that the sheets draw at instead shows only on them.
+  const ScopedValue<float> userScale(Placement.Skala, Placement.Skala);
   std::string scaleNote;
   DrawSimplifiedSheet(in, screen, printer, scaleNote);
   DrawSheetTitle(0, screen, printer);
@@ -227,7 +228,7 @@ void DrawSheets(bool screen, bool printer) {
   std::optional<TSectionState> laidOut;
   if (checks) laidOut = S;
   NextPrintDocument(printer, 1);
-  SetSecondSheetOrigin();
+  Placement = SecondSheetPlacement(Placement.Skala);
   DrawGeneralSheet(in, simplified, screen, printer, scaleNote);
   DrawSheetTitle(1, screen, printer);
   if (checks) DrawCheckSheets(*laidOut, *checks, screen, printer);

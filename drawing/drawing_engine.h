@@ -22,6 +22,15 @@ extern int32_t PrinterDpiX, PrinterDpiY;
 extern double PrinterPxPerCmX, PrinterPxPerCmY;
 extern double SheetW, SheetH;
 
+// Where the drawn section stands on its sheet [sheet cm] and the scale it is drawn at.
+struct SheetPlacement {
+  float X0 = 0, Y0 = 0, Skala = 0;
+};
+extern SheetPlacement Placement;
+// The first sheet's: (5, 7.5) at the given scale; the second's: 4 and 7.5 from Sheets[1]'s corner.
+SheetPlacement FirstSheetPlacement(float scale);
+SheetPlacement SecondSheetPlacement(float scale);
+
 // Program-start state of the engine (devices unset, every value 0).
 void ResetDrawingState();
 

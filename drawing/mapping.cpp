@@ -1,6 +1,7 @@
 // The engine state and the eight conversions between sheet cm and device pixels.
 #include "drawing/drawing_engine.h"
 #include "core/numeric.h"
+#include "core/section_state.h"
 
 namespace korvante {
 
@@ -15,6 +16,13 @@ double ScreenHalfW = 0, ScreenHalfH = 0;
 int32_t PrinterDpiX = 0, PrinterDpiY = 0;
 double PrinterPxPerCmX = 0, PrinterPxPerCmY = 0;
 double SheetW = 0, SheetH = 0;
+SheetPlacement Placement;
+
+SheetPlacement FirstSheetPlacement(float scale) { return {5.0f, 7.5f, scale}; }
+
+SheetPlacement SecondSheetPlacement(float scale) {
+  return {float(Sheets[1].x + 4.0), float(Sheets[1].y + 6.0 + 1.5), scale};
+}
 
 void ResetDrawingState() {
   Bufor = nullptr;
@@ -25,6 +33,7 @@ void ResetDrawingState() {
   PrinterDpiX = PrinterDpiY = 0;
   PrinterPxPerCmX = PrinterPxPerCmY = 0;
   SheetW = SheetH = 0;
+  Placement = {};
 }
 
 int32_t SheetToPrinterX(float x) { return TruncToInt(double(x) * PrinterPxPerCmX); }

@@ -60,9 +60,9 @@ void DrawRect(Colour penColour, Colour brushColour, double x1, double y1, double
 
 void DrawCircle(Colour penColour, Colour brushColour, float x, float y, float diameter, float penMm,
                 bool filled, bool screen, bool printer) {
-  const float d = diameter * S.Skala;
-  const float cx = x * S.Skala + S.X0;
-  const float cy = y * S.Skala + S.Y0;
+  const float d = diameter * Placement.Skala;
+  const float cx = x * Placement.Skala + Placement.X0;
+  const float cy = y * Placement.Skala + Placement.Y0;
   const float left = cx - 0.5f * d, right = cx + 0.5f * d;
   const float top = cy - 0.5f * d, bottom = cy + 0.5f * d;
   if (printer && PrinterCanvas) {

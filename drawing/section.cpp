@@ -85,8 +85,8 @@ void InnerLegs(int legs, double left, double right, double top, double bottom, b
       previous = std::clamp(nearest, previous + 1, int(columns) - 2 - (inner - i));
       x = first + step * previous;
     }
-    const double sx = S.X0 + x * S.Skala;
-    DrawLine(kStirrupGrey, screen, sx, S.Y0 + top * S.Skala, sx, S.Y0 + bottom * S.Skala, kPen, printer);
+    const double sx = Placement.X0 + x * Placement.Skala;
+    DrawLine(kStirrupGrey, screen, sx, Placement.Y0 + top * Placement.Skala, sx, Placement.Y0 + bottom * Placement.Skala, kPen, printer);
   }
 }
 
@@ -95,15 +95,15 @@ void InnerLegs(int legs, double left, double right, double top, double bottom, b
 void DrawStirrup(Colour colour, bool screen, double xLeft, double yTop, double xRight,
                  double yBottom, double stirrupDia, double bottomBendDia, double topBendDia,
                  double penMm, bool printer) {
-  const float L = float(S.X0 + xLeft * S.Skala), R = float(S.X0 + xRight * S.Skala);
-  const float T = float(S.Y0 + yTop * S.Skala), B = float(S.Y0 + yBottom * S.Skala);
-  StirrupOutline(colour, screen, L, T, R, B, float(0.5 * topBendDia * S.Skala),
-                 float(0.5 * bottomBendDia * S.Skala), penMm, printer);
+  const float L = float(Placement.X0 + xLeft * Placement.Skala), R = float(Placement.X0 + xRight * Placement.Skala);
+  const float T = float(Placement.Y0 + yTop * Placement.Skala), B = float(Placement.Y0 + yBottom * Placement.Skala);
+  StirrupOutline(colour, screen, L, T, R, B, float(0.5 * topBendDia * Placement.Skala),
+                 float(0.5 * bottomBendDia * Placement.Skala), penMm, printer);
   // The outer outline lies 0.1 x the diameter out in sheet cm, not to scale.
   const float out = float(0.1 * stirrupDia);
   StirrupOutline(colour, screen, L - out, T - out, R + out, B + out,
-                 float(0.5 * (topBendDia + stirrupDia) * S.Skala),
-                 float(0.5 * (bottomBendDia + stirrupDia) * S.Skala), penMm, printer);
+                 float(0.5 * (topBendDia + stirrupDia) * Placement.Skala),
+                 float(0.5 * (bottomBendDia + stirrupDia) * Placement.Skala), penMm, printer);
 }
 
 void DrawTensionBars(Colour penColour, Colour brushColour, float penMm, bool screen, bool printer) {
@@ -121,7 +121,7 @@ void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool
 
 void DrawSectionOutline(std::optional<Colour> fill, bool screen, bool printer) {
   // The whole depth whichever face is drawn on top.
-  DrawRect(kBlack, fill.value_or(kSectionGrey), S.X0, S.Y0, S.X0 + double(S.b) * S.Skala, S.Y0 + double(S.h) * S.Skala,
+  DrawRect(kBlack, fill.value_or(kSectionGrey), Placement.X0, Placement.Y0, Placement.X0 + double(S.b) * Placement.Skala, Placement.Y0 + double(S.h) * Placement.Skala,
            fill.has_value(), kOutlinePenMm, screen, printer);
 }
 

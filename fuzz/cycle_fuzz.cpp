@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Recalculate(true, false);
     // A finished cycle printed numbers, not infinities or NaN.
     for (float v : {S.h, S.b, S.d, S.a1, S.a2, S.xeff, S.xeff_lim, S.ksi_eff, S.Msd, S.Mc, S.MrdC,
-                    S.MrdY, S.As1, S.As2, S.gap1, S.gap2, S.wx, S.zx, S.mx, S.Skala})
+                    S.MrdY, S.As1, S.As2, S.gap1, S.gap2, S.wx, S.zx, S.mx, Placement.Skala})
       FUZZ_CHECK(std::isfinite(v));
   } catch (const Error&) {
     // Conversion, layout and calculation errors are the user's messages, not faults.

@@ -32,7 +32,7 @@ void DrawSectionDimsSimplified(bool screen, bool printer);
 void DrawSectionDimsGeneral(bool screen, bool printer);
 
 // ---- The scale of the drawn section -------------------------------------------------------
-// After the simplified method: keeps the user's scale S.Skala where the section, its forces and the
+// After the simplified method: keeps the user's scale Placement.Skala where the section, its forces and the
 // texts below it stay inside a sheet of SheetW x SheetH; else sets the first of 1:5, 1:10, 1:20,
 // 1:25, 1:50 beyond it at which they do (1:50 when none does) and returns the note that the sheets
 // write under the section, e.g. "skala 1:10 (1:5 nie mieści się)"; "" at the user's scale.

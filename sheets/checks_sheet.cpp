@@ -105,9 +105,9 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
 // The section at the largest scale that keeps it inside its box, with its dimensions;
 // returns the sheet y below them.
 double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top) {
-  S.Skala = float(std::min(kBoxW / double(S.b), kBoxH / double(S.h)));
-  S.X0 = float(ox + kLeft + 1.5);
-  S.Y0 = float(top + 1.0);
+  Placement.Skala = float(std::min(kBoxW / double(S.b), kBoxH / double(S.h)));
+  Placement.X0 = float(ox + kLeft + 1.5);
+  Placement.Y0 = float(top + 1.0);
   const SectionFrame f;
   DrawSectionOutline(kSectionGrey, screen, printer);
   DrawSection(screen, printer, legs);
@@ -167,7 +167,7 @@ void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, flo
   const double below = Header(ActiveCode->checkSheets->serviceTitle, data, ServiceInputs(in, r), r.warnings,
                               screen, printer, originX, originY);
   const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
-  DrawServiceStresses(r, data.section, S.X0 + double(S.b) * S.Skala + 3.5, screen, printer);
+  DrawServiceStresses(r, data.section, Placement.X0 + double(S.b) * Placement.Skala + 3.5, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawServiceWorking(r, data.section, in, column);
   CodeAssumptions(data, column);

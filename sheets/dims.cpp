@@ -144,8 +144,8 @@ bool FitsAt(double skala, Task task) {
 }  // namespace
 
 std::string FitSectionScale(Task task) {
-  if (FitsAt(S.Skala, task)) return "";
-  const double user = 1.0 / double(S.Skala);
+  if (FitsAt(Placement.Skala, task)) return "";
+  const double user = 1.0 / double(Placement.Skala);
   int chosen = kStandardScales[std::size(kStandardScales) - 1];
   for (int denominator : kStandardScales) {
     if (denominator > user * (1 + 1e-6) && FitsAt(1.0 / denominator, task)) {
@@ -153,7 +153,7 @@ std::string FitSectionScale(Task task) {
       break;
     }
   }
-  S.Skala = float(1.0 / chosen);
+  Placement.Skala = float(1.0 / chosen);
   return "skala 1:" + std::to_string(chosen) + " (1:" + FormatFloat("0.##", user) + " nie mie\u015Bci si\u0119)";
 }
 

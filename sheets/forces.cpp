@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "core/calculation.h"
-#include "core/input_capture.h"
 #include "core/section_shape.h"
-#include "core/window_port.h"
 #include "core/section_state.h"
 #include "drawing/drawing_engine.h"
 #include "materials/design_code.h"
@@ -43,7 +41,7 @@ void ForceArrow(Colour colour, double xTip, double yTip, double length, bool scr
 }
 
 // The capacity task's arrows show the resisting moment; the design task's the design moment.
-bool CapacityTask() { return Window && ChosenTask() == Task::Capacity; }
+bool CapacityTask() { return S.Capacity; }
 
 const char* MomentName() { return CapacityTask() ? ActiveCode->sheet.resisting : ActiveCode->sheet.moment; }
 
@@ -119,7 +117,7 @@ double ForceScale(double room, double compressionKNcm) {
   const double compression = S.SingleReinforced ? 0.0 : compressionKNcm;
   const double longest = std::max({double(S.MrdY), double(S.Mc), compression}) * kCmPerKNcm;
   const double moment = double(S.Msd) * kMomentCmPerKNcm;
-  const double vertical = 0.5 * double(S.h) * double(S.Skala) + kMomentRoomAround;
+  const double vertical = 0.5 * double(S.h) * double(Placement.Skala) + kMomentRoomAround;
   double k = 1;
   if (longest > room) k = room / longest;
   if (moment * k > vertical) k = vertical / moment;

@@ -113,7 +113,7 @@ void VerdictLines(double x, double y, bool oneLine, bool screen, bool printer) {
   DrawColouredLabel("Wykorzystanie " + utilisation, colour, x, y + 0.8, 0.5, screen, printer);
 }
 
-double BaseLine(float originY) { return double(originY) + double(S.Y0) + double(S.h) * S.Skala; }
+double BaseLine(float originY) { return double(originY) + double(Placement.Y0) + double(S.h) * Placement.Skala; }
 
 }  // namespace
 

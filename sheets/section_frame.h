@@ -11,7 +11,7 @@ namespace korvante::sheets {
 constexpr Colour kGrey = 0x969696, kLightGrey = kSectionGrey, kPaleRed = 0xE6C8C8, kDarkGrey = 0x646464;
 
 struct SectionFrame {
-  double x0 = S.X0, y0 = S.Y0, scale = S.Skala;
+  double x0 = Placement.X0, y0 = Placement.Y0, scale = Placement.Skala;
   double xR = x0 + double(S.b) * scale;  // right edge of the drawn section
   // Sheet y of a depth below the compression face; a hogging section is drawn upside down.
   double Y(double depth) const { return y0 + (S.Hogging ? double(S.h) - depth : depth) * scale; }

@@ -36,9 +36,9 @@ std::vector<std::string_view> NamesOf(std::initializer_list<InputPart> parts) {
 
 std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201D"; }
 
-void AppendStateJson(std::string& out, const TSectionState& s) {
+void AppendStateJson(std::string& out, const TSectionState& s, const SheetPlacement& at) {
   JsonObject o(out);
-  o.Add("X0", s.X0), o.Add("Y0", s.Y0), o.Add("Skala", s.Skala);
+  o.Add("X0", at.X0), o.Add("Y0", at.Y0), o.Add("Skala", at.Skala);
   o.Add("h", s.h), o.Add("b", s.b), o.Add("d", s.d);
   o.Add("xeff", s.xeff), o.Add("xeff_lim", s.xeff_lim), o.Add("ksi_eff_lim", s.ksi_eff_lim), o.Add("ksi_eff", s.ksi_eff);
   o.Add("cnom", s.cnom), o.Add("a1", s.a1), o.Add("a2", s.a2), o.Add("dg", s.dg), o.Add("fiS", s.fiS);
@@ -283,14 +283,14 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   const SectionInputs in = ReadSectionInputs(window_);
   const DesignCode& code = *in.code;
   const Task task = in.task;
-  SetFirstSheetOrigin(in);
+  result_.simplifiedAt = FirstSheetPlacement(in.scale);
   const SectionResult simplified = CalculateSimplified(in);
   S = simplified;
   result_.simplified = S;
   result_.shortfall = Shortfall(task, simplified, code);
   result_.MRd.reset(), result_.MRd_general.reset();
   if (task == Task::Design) result_.MRd = DesignCapacity(simplified, code);
-  SetSecondSheetOrigin();
+  result_.generalAt = SecondSheetPlacement(in.scale);
   const SectionResult general = CalculateGeneral(in, simplified);
   S = general;
   result_.general = S;
@@ -302,9 +302,9 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
 
 void AppendCaseJson(std::string& out, const CaseResult& r) {
   out += "{\"simplified\": ";
-  AppendStateJson(out, r.simplified);
+  AppendStateJson(out, r.simplified, r.simplifiedAt);
   out += ", \"general\": ";
-  AppendStateJson(out, r.general);
+  AppendStateJson(out, r.general, r.generalAt);
   out += r.shortfall ? ", \"shortfall\": true" : ", \"shortfall\": false";
   AppendCapacityJson(out, r);
   if (r.simplified.Hogging) out += ", \"hogging\": true";

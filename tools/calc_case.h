@@ -12,6 +12,7 @@
 #include "core/section_checks.h"
 #include "core/window_port.h"
 #include "core/section_state.h"
+#include "drawing/drawing_engine.h"
 #include "sheets/title_block.h"
 #include "text/errors.h"
 
@@ -111,6 +112,7 @@ class CalcWindow : public WindowPort {
 
 struct CaseResult {
   TSectionState simplified, general;  // the state after each method's calculation
+  SheetPlacement simplifiedAt, generalAt;  // where each sheet draws its section, at the user's scale
   bool shortfall = false;             // the cycle's warning "Zbyt małe nośności"
   // The design task's capacities of the bars as laid out by each method [kNcm].
   std::optional<double> MRd, MRd_general;

@@ -272,7 +272,7 @@ void TForm1::RecalculatePreview() {
     RequireWindowInputs();
     // A text that is no number fails here, before the cycle clears the preview: the last sheets
     // stay in sight under the veil.
-    ReadInputs();
+    ReadInputs(*Window);
     EnsureBuforCovers();
     const bool fit = fitWholeSheets_;
     FitWholeSheetsIfAsked();

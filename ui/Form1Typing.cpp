@@ -113,7 +113,7 @@ void TForm1::RequireWindowInputs() const {
                      ActiveCode->listName + " \u2013 podaj " + row.symbol);
   }
   // The capacity's bars: a whole count that a layout can take, never one bar laid out as two.
-  if (RB_ObliczNosnosc->isChecked()) ReadBarCount();
+  if (RB_ObliczNosnosc->isChecked()) ReadBarCount(*Window);
 }
 
 }  // namespace korvante

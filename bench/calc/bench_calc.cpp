@@ -27,10 +27,8 @@ void BothPasses(benchmark::State& state, Task task) {
   Sheets[1] = {22.5f, 0};
   for (auto _ : state) {
     const SectionInputs in = ReadSectionInputs(window);
-    SetFirstSheetOrigin(in);
     const SectionResult simplified = CalculateSimplified(in);
     benchmark::DoNotOptimize(Shortfall(task, simplified, *in.code));
-    SetSecondSheetOrigin();
     const SectionResult general = CalculateGeneral(in, simplified);
     benchmark::DoNotOptimize(general.MrdY);
   }

@@ -12,10 +12,7 @@ namespace {
 using CalculationTest = SectionTest;
 
 TEST_F(CalculationTest, ScaleFromTheComboBox) {
-  SetFirstSheetOrigin(Inputs());
-  EXPECT_EQ(S.X0, 5.0f);
-  EXPECT_EQ(S.Y0, 7.5f);
-  EXPECT_FLOAT_EQ(S.Skala, 0.2f);
+  EXPECT_FLOAT_EQ(Inputs().scale, 0.2f);
   W().SetText(Control::ComboSkala, "1");
   EXPECT_EQ(Inputs().scale, 1.0f);
   W().SetText(Control::ComboSkala, "0");
@@ -97,11 +94,7 @@ TEST_F(CalculationTest, DesignCapacityOfTheBarsAsLaidOut) {
   }
 }
 
-TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {
-  Sheets[1] = {22.5f, 0};
-  SetSecondSheetOrigin();
-  EXPECT_EQ(S.X0, 26.5f);
-  EXPECT_EQ(S.Y0, 7.5f);
+TEST_F(CalculationTest, GeneralLimit) {
   struct Case { const char* steel; float lim; };
   for (const Case& c : {Case{"A-0", 0.787f}, Case{"A-I", 0.769f}, Case{"A-II", 0.693f}, Case{"A-III", 0.667f},
                         Case{"A-IIIN", 0.625f}, Case{"a-iii", 0.625f}, Case{"", 0.625f}}) {
@@ -117,7 +110,7 @@ TEST_F(CalculationTest, SecondSheetOriginAndGeneralLimit) {
 
 TEST_F(CalculationTest, CapacityTaskReadsTheAreaLabelAndTheCount) {
   W().SetChecked(Control::RB_ObliczNosnosc, true);
-  ASSERT_EQ(ChosenTask(), Task::Capacity);
+  ASSERT_EQ(ChosenTask(W()), Task::Capacity);
   W().SetText(Control::E_IloscPretow, "2,5");
   EXPECT_THROW(Inputs(), ConversionError);
   W().SetText(Control::E_IloscPretow, "8");

@@ -98,7 +98,7 @@ TEST_F(RecalculateTest, ScaleComesFromTheCombo) {
   for (const auto& [text, scale] : {std::pair{"5", 0.2f}, std::pair{"1", 1.0f}}) {
     window->SetText(Control::ComboSkala, text);
     Recalculate(true, false);
-    EXPECT_FLOAT_EQ(S.Skala, scale) << text;
+    EXPECT_FLOAT_EQ(Placement.Skala, scale) << text;
   }
 }
 
@@ -287,10 +287,11 @@ TEST_F(RecalculateTest, TheTitleBlockSetIsOnEverySheetOfThePreview) {
 TEST_F(RecalculateTest, TheChecksSheetLeavesTheGeneralMethodsState) {
   Recalculate(true, false);
   const TSectionState twoSheets = S;
+  const SheetPlacement twoSheetsAt = Placement;
   window->SetChecked(Control::CB_Arkusz3, true);
   Recalculate(true, false);
-  EXPECT_EQ(S.X0, twoSheets.X0);
-  EXPECT_EQ(S.Skala, twoSheets.Skala);
+  EXPECT_EQ(Placement.X0, twoSheetsAt.X0);
+  EXPECT_EQ(Placement.Skala, twoSheetsAt.Skala);
   EXPECT_EQ(S.xeff, twoSheets.xeff);
   EXPECT_EQ(S.SimplifiedPass, twoSheets.SimplifiedPass);
 }

@@ -51,9 +51,9 @@ TEST_F(PrimitivesTest, FilledRectLeavesThePrinterBrushClearButNotThePreview) {
 }
 
 TEST_F(PrimitivesTest, CircleIsPlacedWithTheSectionOriginAndScale) {
-  S.Skala = 0.2f;
-  S.X0 = 5;
-  S.Y0 = 7.5f;
+  Placement.Skala = 0.2f;
+  Placement.X0 = 5;
+  Placement.Y0 = 7.5f;
   ViewZoom = 1;  // 1000 px per cm
   ViewCenterX = 0;
   ViewCenterY = 0;
@@ -71,6 +71,18 @@ TEST_F(PrimitivesTest, CircleIsPlacedWithTheSectionOriginAndScale) {
     EXPECT_EQ(e.state.brushStyle, BrushStyle::Solid);
   }
   EXPECT_EQ(printer.BrushStyleNow(), BrushStyle::Clear);
+}
+
+TEST_F(PrimitivesTest, EachSheetPlacesItsSectionFromItsCorner) {
+  Sheets.assign(2, TSheetOrigin{});
+  Sheets[1] = {22.5f, 0};
+  const SheetPlacement first = FirstSheetPlacement(0.2f), second = SecondSheetPlacement(0.1f);
+  EXPECT_EQ(first.X0, 5.0f);
+  EXPECT_EQ(first.Y0, 7.5f);
+  EXPECT_EQ(first.Skala, 0.2f);
+  EXPECT_EQ(second.X0, 26.5f);
+  EXPECT_EQ(second.Y0, 7.5f);
+  EXPECT_EQ(second.Skala, 0.1f);
 }
 
 TEST_F(PrimitivesTest, QuarterArcIsNineChordsAndAClosingOne) {

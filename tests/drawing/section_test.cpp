@@ -11,7 +11,7 @@ class SectionTest : public DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
-    S.Skala = 1;
+    Placement.Skala = 1;
     S.h = 50, S.b = 30, S.cnom = 2.5f, S.fiS = 0.6f;
     S.fi1 = 1.6f, S.sMin1 = 2.0f, S.gap1 = 2.0f;
     S.fi2 = 1.2f, S.sMin2 = 2.0f, S.gap2 = 2.0f;
@@ -162,7 +162,7 @@ TEST_F(SectionTest, AHoggingSectionIsDrawnUpsideDown) {
 }
 
 TEST_F(SectionTest, OuterStirrupOutlineIsATenthOfTheDiameterOutInSheetCm) {
-  S.Skala = 0.2f, S.fiS = 0.8f;
+  Placement.Skala = 0.2f, S.fiS = 0.8f;
   ViewZoom = 1;  // 1000 px per cm
   DrawStirrup(0x646464, true, 3, 3, 27, 47, S.fiS, S.fi1, S.fi2, 0.1, false);
   std::vector<int> tops;

@@ -147,7 +147,7 @@ void CheckArrangement(const TSectionState& s, const std::string& where, Findings
 }
 
 void CheckFinite(const TSectionState& s, const std::string& where, Findings& f) {
-  const float fields[] = {s.X0,  s.Y0,   s.Skala,  s.h,     s.b,       s.d,     s.xeff,
+  const float fields[] = {s.h,     s.b,       s.d,     s.xeff,
                           s.xeff_lim, s.ksi_eff_lim, s.ksi_eff, s.cnom, s.a1,  s.a2,
                           s.dg,  s.fiS,  s.Msd,    s.Mc,    s.dM,      s.MrdC,  s.MrdY,
                           s.As1c, s.fcd, s.fyd,    s.As1,   s.fi1,     s.sMin1, s.gap1,

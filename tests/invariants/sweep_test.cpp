@@ -79,7 +79,6 @@ class InvariantSweep : public ::testing::Test {
     const TSectionState general = S;
     const bool warning = WarningDrawn(preview);
     const SectionInputs in = ReadSectionInputs(*Window);
-    SetFirstSheetOrigin(in);
     S = CalculateSimplified(in);
     const TSectionState simplified = S;
 
@@ -148,7 +147,7 @@ class InvariantSweep : public ::testing::Test {
     return !s.SingleReinforced && !rule.reached(s.xeff, s.a2, s.fyd);
   }
 
-  // The sheet plane around both sheets, widened by the drawn section's size at its scale and by
+  // The sheet plane around both sheets, widened by the drawn section's size at the user's scale and by
   // the force and moment arrows, whose lengths are 0.0001 cm per kNcm on either sheet.
   static DeviceBox Bounds(const TSectionState& simplified, const TSectionState& general) {
     double moment = 0;
@@ -159,7 +158,7 @@ class InvariantSweep : public ::testing::Test {
         moment = std::max(moment, std::fabs(double(m)));
     }
     const double margin =
-        10 + 3.0 * simplified.Skala * std::max(simplified.h, simplified.b) + 0.0001 * moment;
+        10 + 3.0 * Placement.Skala * std::max(simplified.h, simplified.b) + 0.0001 * moment;
     return {SheetToScreenX(-margin), SheetToScreenY(margin),
             SheetToScreenX(2 * SheetW + 2 + margin), SheetToScreenY(-(SheetH + margin))};
   }

@@ -139,7 +139,7 @@ TEST_F(ChecksSheetTest, InnerStirrupLegsStandAtTheBarsWhereTheyAreEnough) {
     for (const RecordedLine& l : screen.RecordedLines())
       if (l.colour == 0x646464u && l.x1 == l.x2 && std::abs(l.y2 - l.y1) > 100) legs.push_back(l.x1);
     for (double at : c.at) {
-      const int x = SheetToScreenX(S.X0 + at * S.Skala);
+      const int x = SheetToScreenX(Placement.X0 + at * Placement.Skala);
       EXPECT_NE(std::find_if(legs.begin(), legs.end(), [x](int leg) { return std::abs(leg - x) <= 1; }), legs.end())
           << c.legs << " legs: none at " << at << " cm";
     }
@@ -158,7 +158,7 @@ TEST_F(ChecksSheetTest, WarningsOfTheRecordInRedUnderTheHeader) {
   DrawShearSheet({section, in, checks, "B500SP"}, true, false, 0, 0);
   EXPECT_EQ(LabelColour(warning), kRed);
   for (const RecordedCall& c : screen.CallsOf(CallKind::TextOut)) {
-    EXPECT_TRUE(c.text != warning || c.y1 < SheetToScreenY(-S.Y0)) << "the warning under the section";
+    EXPECT_TRUE(c.text != warning || c.y1 < SheetToScreenY(-Placement.Y0)) << "the warning under the section";
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(ChecksSheetTest, SlabWithoutShearReinforcementAndUncrackedSection) {
                          [](const std::string& s) { return s.find("bez rys, wk = 0") != std::string::npos; }),
             texts.end());
   // The section is drawn within its box of 7 x 5 cm whatever its width, and without a stirrup.
-  EXPECT_FLOAT_EQ(S.Skala, 0.07f);
+  EXPECT_FLOAT_EQ(Placement.Skala, 0.07f);
   screen.Clear();
   t.sgu = false;
   Draw(PnEn1992, t);

@@ -111,10 +111,10 @@ TEST_F(DimsTest, CoverTextsSpreadApartInAShallowDrawing) {
   } cases[] = {{0.2f, false, 0.0}, {0.05f, false, -0.205625}, {0.05f, true, 0.205625}};
   for (const auto& c : cases) {
     screen.Clear();
-    S.Skala = c.scale;
+    Placement.Skala = c.scale;
     S.Hogging = c.hogging;
     // A hogging section is drawn upside down.
-    const auto y = [&](double depth) { return double(S.Y0) + (c.hogging ? 50 - depth : depth) * double(S.Skala); };
+    const auto y = [&](double depth) { return double(Placement.Y0) + (c.hogging ? 50 - depth : depth) * double(Placement.Skala); };
     DrawSectionDimsSimplified(true, false);
     EXPECT_TRUE(Drew(screen, DimV("a1=4,55cm", XR() + 0.5, y(S.d), y(50), -c.a2Shift))) << c.scale << c.hogging;
     EXPECT_TRUE(Drew(screen, DimV("a2=3,9cm", XR() + 0.5, y(0), y(S.a2), c.a2Shift))) << c.scale << c.hogging;
@@ -180,9 +180,9 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
   SheetW = 20.5, SheetH = 28.5;
   ResetGlyphTables();  // texts of no width: the room the sheets keep governs
   for (const auto& c : cases) {
-    S.b = c.b, S.h = c.h, S.Skala = c.user;
+    S.b = c.b, S.h = c.h, Placement.Skala = c.user;
     EXPECT_EQ(FitSectionScale(c.task), c.note) << c.b << " x " << c.h;
-    EXPECT_FLOAT_EQ(S.Skala, c.drawn) << c.b << " x " << c.h;
+    EXPECT_FLOAT_EQ(Placement.Skala, c.drawn) << c.b << " x " << c.h;
   }
 }
 
@@ -195,7 +195,7 @@ TEST_F(DimsTest, TheForcesKeepFiveMillimetresInsideThePaper) {
   for (const auto& [width, note] : {std::pair<double, const char*>{20.5, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
                                     {21.0, ""}}) {
     SheetW = width;
-    S.b = 26, S.h = 40, S.Skala = 0.2f;
+    S.b = 26, S.h = 40, Placement.Skala = 0.2f;
     EXPECT_EQ(FitSectionScale(Task::Design), note) << width;
   }
 }
@@ -204,9 +204,9 @@ TEST_F(DimsTest, TheForcesKeepFiveMillimetresInsideThePaper) {
 // it would end past the sheet's 20.25 cm, 2 cm wide at 1:10 it ends inside.
 TEST_F(DimsTest, AWideForceTextMakesTheSectionSmaller) {
   SheetW = 20.5, SheetH = 28.5;
-  S.b = 20, S.h = 40, S.Skala = 0.2f;
+  S.b = 20, S.h = 40, Placement.Skala = 0.2f;
   EXPECT_EQ(FitSectionScale(Task::Design), "skala 1:10 (1:5 nie mie\u015Bci si\u0119)");
-  EXPECT_FLOAT_EQ(S.Skala, 0.1f);
+  EXPECT_FLOAT_EQ(Placement.Skala, 0.1f);
 }
 
 TEST_F(DimsTest, TheScaleNoteStandsUnderTheWidthsDimension) {

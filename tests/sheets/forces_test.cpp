@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/scoped_value.h"
-#include "core/text_window.h"
 #include "materials/design_code.h"
 #include "tests/sheets/sheet_fixture.h"
 
@@ -118,7 +117,7 @@ TEST_F(ForcesTest, LargeForcesShrinkToTheRoomBesideTheSection) {
 // row (0.6 cm) below the moment's text, itself 1 cm under the section (k = 1, Y(25) + 1.0 + 1.25),
 // instead of running into it and into the bar force's text.
 TEST_F(ForcesTest, TheFootsTextsKeepARowBelowTheMomentsInAShallowDrawing) {
-  S.Skala = 0.05f;
+  Placement.Skala = 0.05f;
   const double xR = XR(), foot = Y(25) + 1.0 + 1.25 + 0.6;
   DrawForcesSimplified(true, false);
   EXPECT_TRUE(DrewInOrder(screen, {ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, Y(46.1f) + 0.7),
@@ -131,9 +130,9 @@ TEST_F(ForcesTest, TheFootsTextsKeepARowBelowTheMomentsInAShallowDrawing) {
 // force's text, 0.7 cm under the bars, and the bars' resisting moment a row below the moment's text
 // (1 cm under mid-height and 1.25 cm under the arrow), off the moment's arrow.
 TEST_F(ForcesTest, HoggingTextsKeepOffTheBarForceAndTheMomentArrow) {
-  S.Skala = 0.05f;
+  Placement.Skala = 0.05f;
   S.Hogging = true;
-  const auto y = [](double depth) { return 7.5 + (50 - depth) * double(S.Skala); };
+  const auto y = [](double depth) { return 7.5 + (50 - depth) * double(Placement.Skala); };
   const double xR = XR(), bars = y(46.1f) + 0.7, moment = y(25) + 1.0 + 1.25;
   DrawForcesSimplified(true, false);
   EXPECT_TRUE(DrewInOrder(screen, {ForceText("fyd*As1=281,49kN", kRed, xR + 6.8, bars),
@@ -177,9 +176,7 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
 // In the capacity task both arrows carry the resisting moment's symbol and the smaller resisting
 // moment, as the results below them state the capacity.
 TEST_F(ForcesTest, CapacityArrowsSayTheResistingMoment) {
-  TextWindow window;
-  window.SetChecked(Control::RB_ObliczNosnosc, true);
-  const ScopedValue<WindowPort*> scope(Window, &window);
+  S.Capacity = true;
   struct Case {
     const DesignCode* code;
     const char *simplified, *general;

@@ -18,9 +18,9 @@ class SheetTest : public ::testing::Test {
     StartDrawingTest();
     SetTestView();
     Bufor = &screen;
-    S.X0 = 5.0f;
-    S.Y0 = 7.5f;
-    S.Skala = 0.2f;
+    Placement.X0 = 5.0f;
+    Placement.Y0 = 7.5f;
+    Placement.Skala = 0.2f;
     S.h = 50;
     S.b = 30;
     S.cnom = 2.5f;
@@ -41,8 +41,8 @@ class SheetTest : public ::testing::Test {
   }
 
   // Sheet y of a depth below the top face of the drawn section.
-  static double Y(double depth) { return double(S.Y0) + depth * double(S.Skala); }
-  static double XR() { return double(S.X0) + double(S.b) * double(S.Skala); }
+  static double Y(double depth) { return double(Placement.Y0) + depth * double(Placement.Skala); }
+  static double XR() { return double(Placement.X0) + double(S.b) * double(Placement.Skala); }
 
   RecordingCanvas screen;
 };

@@ -267,7 +267,7 @@ TEST_F(InputsTest, TheFocusStaysWhereTheUserStepsOrTypes) {
       {form->ComboBeton, {Qt::Key_Up, Qt::Key_Up}, [&] { return S.ConcreteClass.str() == form->ComboBeton->itemText(2).toStdString(); }},
       {form->ScrollWysokosc, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
        [&] { return std::abs(form->ScrollWysokosc->value() - 40) == 3 && S.h == float(form->ScrollWysokosc->value()); }},
-      {form->ComboSkala, {Qt::Key_1, Qt::Key_0}, [] { return S.Skala == 0.1f; }},
+      {form->ComboSkala, {Qt::Key_1, Qt::Key_0}, [] { return Placement.Skala == 0.1f; }},
       {form->RB_ObliczZbrojenie, {Qt::Key_Down}, [&] { return form->GB_Nosnosc->isVisible(); }},
   };
   for (const auto& c : cases) {

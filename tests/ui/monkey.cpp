@@ -66,7 +66,7 @@ std::string MessageKind(const std::string& message) {
 std::vector<float> SectionValues() {
   return {S.h,   S.b,  S.d,    S.a1,    S.a2,        S.xeff,     S.xeff_lim, S.ksi_eff,
           S.Msd, S.Mc, S.MrdC, S.MrdY,  S.As1,       S.As2,      S.gap1,     S.gap2,
-          S.wx,  S.zx, S.mx,   S.Skala, float(S.n1), float(S.n2)};
+          S.wx,  S.zx, S.mx,   Placement.Skala, float(S.n1), float(S.n2)};
 }
 
 StartResults Collect(const WindowPort& window) {
