@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "core/bar_area.h"
 #include "core/scoped_value.h"
@@ -248,9 +249,15 @@ size_t ControlCount() { return RowsByControl().size(); }
 const InputRow& RowOf(Control c) { return *RowsByControl().at(size_t(c)); }
 
 const InputRow* FindInput(std::string_view name) {
-  for (const InputRow& row : Table())
-    if (row.name != nullptr && name == row.name) return &row;
-  return nullptr;
+  // The batch looks up every name of every case: an index, not a walk of the table.
+  static const std::unordered_map<std::string_view, const InputRow*> index = [] {
+    std::unordered_map<std::string_view, const InputRow*> rows;
+    for (const InputRow& row : Table())
+      if (row.name != nullptr) rows.emplace(row.name, &row);
+    return rows;
+  }();
+  const auto found = index.find(name);
+  return found == index.end() ? nullptr : found->second;
 }
 
 std::vector<const InputRow*> RowsOf(std::initializer_list<InputPart> parts) {
