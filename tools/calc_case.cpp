@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "core/bar_area.h"
 #include "core/scoped_value.h"
@@ -58,16 +60,12 @@ void AppendStateJson(std::string& out, const TSectionState& s, const SheetPlacem
 
 // TensionBarAreaText, remembered: a batch has few pairs of diameter and count, and each costs a formatting.
 std::string BarAreaText(const std::string& diameter, const std::string& count) {
-  struct Entry {
-    std::string diameter, count, area;
-    char separator;
-  };
-  static std::vector<Entry> known;
-  for (const Entry& e : known)
-    if (e.diameter == diameter && e.count == count && e.separator == DecimalSeparator) return e.area;
+  static std::map<std::tuple<std::string, std::string, char>, std::string> known;
+  auto key = std::make_tuple(diameter, count, DecimalSeparator);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
   std::string area = TensionBarAreaText(diameter, count);
-  if (known.size() >= 64) known.clear();
-  known.push_back({diameter, count, area, DecimalSeparator});
+  if (known.size() >= 4096) known.clear();
+  known.emplace(std::move(key), area);
   return area;
 }
 
