@@ -12,23 +12,22 @@ namespace {
 using CalculationTest = SectionTest;
 
 TEST_F(CalculationTest, ScaleFromTheComboBox) {
-  EXPECT_FLOAT_EQ(Inputs().scale, 0.2f);
+  EXPECT_FLOAT_EQ(ReadWindow().scale, 0.2f);
   W().SetText(Control::ComboSkala, "1");
-  EXPECT_EQ(Inputs().scale, 1.0f);
+  EXPECT_EQ(ReadWindow().scale, 1.0f);
   W().SetText(Control::ComboSkala, "0");
-  EXPECT_THROW(Inputs(), ConversionError);
+  EXPECT_THROW(ReadWindow(), ConversionError);
   W().SetText(Control::ComboSkala, "x");
-  EXPECT_THROW(Inputs(), ConversionError);
+  EXPECT_THROW(ReadWindow(), ConversionError);
+  // A scale whose inverse is no float ends the reading like a result that is no number.
+  W().SetText(Control::ComboSkala, "1e-300");
+  EXPECT_THROW(ReadWindow(), CalculationError);
 }
 
 // The general method judges its own compression zone: the bars that the simplified pass laid out
 // reach 35 kN/cm2 there but not a raised 50 kN/cm2.
 TEST_F(CalculationTest, TheGeneralMethodChecksItsCompressionBarsYield) {
-  for (auto [control, text] : {std::pair{Control::Wysokosc, "25"}, {Control::Szerokosc, "25"},
-                               {Control::E_cnom, "35"}, {Control::ComboSrednicaG, "16"},
-                               {Control::ComboSrednicaD, "16"}, {Control::Moment_Msd, "70"}})
-    W().SetText(control, text);
-  const SectionInputs in = Inputs();
+  in.h = 25, in.b = 25, in.cnom = 3.5f, in.fi2 = 1.6f, in.fi1 = 1.6f, in.Msd = 7000;
   SectionResult laidOut = CalculateSimplified(in);
   ASSERT_FALSE(laidOut.SingleReinforced);
   EXPECT_NO_THROW(CalculateGeneral(in, laidOut));
@@ -43,7 +42,6 @@ TEST_F(CalculationTest, TheGeneralMethodChecksItsCompressionBarsYield) {
 
 TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
   struct Case { float Msd; bool shortfall; };
-  SectionInputs in = Inputs();
   for (const Case& c : {Case{30000, true}, Case{25000, false}, Case{5000, false}}) {
     in.Msd = c.Msd;
     const SectionResult s = CalculateSimplified(in);
@@ -54,7 +52,6 @@ TEST_F(CalculationTest, ShortfallOnlyInTheDesignTask) {
 
 // Short only below Msd - 0.5 kNcm: finer than the sheets print, coarser than float rounding.
 TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
-  SectionInputs in = Inputs();
   in.Msd = 25000;
   SectionResult s = CalculateSimplified(in);
   const double mrd = DesignCapacity(s, PnB03264);
@@ -63,13 +60,9 @@ TEST_F(CalculationTest, ShortfallAllowsHalfAKilonewtonCentimetre) {
     EXPECT_EQ(Shortfall(Task::Design, s, PnB03264), shortfall) << above;
   }
   // Single-reinforced: MrdC comes out as 27499.998 for 27500 kNcm, which is no shortfall.
-  for (auto [control, text] : {std::pair{Control::Wysokosc, "85"}, {Control::Szerokosc, "42"},
-                               {Control::E_cnom, "35"}, {Control::ComboStrzemiona, "12"},
-                               {Control::ComboSrednicaD, "16"}, {Control::ComboSrednicaG, "18"},
-                               {Control::ComboStal, "A-I"}, {Control::Wyt_stal, "210"},
-                               {Control::Moment_Msd, "275"}})
-    W().SetText(control, text);
-  s = CalculateSimplified(Inputs());
+  in.h = 85, in.b = 42, in.cnom = 3.5f, in.fiS = 1.2f, in.fi1 = 1.6f, in.fi2 = 1.8f, in.Msd = 27500;
+  SetSteel("A-I", 21);
+  s = CalculateSimplified(in);
   ASSERT_TRUE(s.SingleReinforced);
   EXPECT_FALSE(Shortfall(Task::Design, s, PnB03264));
 }
@@ -85,7 +78,6 @@ TEST_F(CalculationTest, DesignCapacityOfTheBarsAsLaidOut) {
     double mrd;
     bool shortfall;
   };
-  SectionInputs in = Inputs();
   for (const Case& c : {Case{30000, 29024, true}, Case{15000, 15793, false}}) {
     in.Msd = c.Msd;
     const SectionResult s = CalculateSimplified(in);
@@ -94,13 +86,21 @@ TEST_F(CalculationTest, DesignCapacityOfTheBarsAsLaidOut) {
   }
 }
 
-TEST_F(CalculationTest, GeneralLimit) {
-  struct Case { const char* steel; float lim; };
-  for (const Case& c : {Case{"A-0", 0.787f}, Case{"A-I", 0.769f}, Case{"A-II", 0.693f}, Case{"A-III", 0.667f},
-                        Case{"A-IIIN", 0.625f}, Case{"a-iii", 0.625f}, Case{"", 0.625f}}) {
+// The general method's limit by the steel's name; a name in no table takes A-IIIN's, the least.
+struct GeneralLimitCase { const char* steel; float lim; };
+const GeneralLimitCase kGeneralLimits[] = {{"A-0", 0.787f},    {"A-I", 0.769f},    {"A-II", 0.693f}, {"A-III", 0.667f},
+                                           {"A-IIIN", 0.625f}, {"a-iii", 0.625f}, {"", 0.625f}};
+
+TEST_F(CalculationTest, GeneralLimitIsReadByTheSteelsName) {
+  for (const GeneralLimitCase& c : kGeneralLimits) {
     W().SetText(Control::ComboStal, c.steel);
-    const SectionInputs in = Inputs();
-    EXPECT_EQ(in.generalKsiLimit, c.lim) << c.steel;
+    EXPECT_EQ(ReadWindow().generalKsiLimit, c.lim) << c.steel;
+  }
+}
+
+TEST_F(CalculationTest, GeneralLimit) {
+  for (const GeneralLimitCase& c : kGeneralLimits) {
+    SetSteel(c.steel, in.fyd);
     const SectionResult s = CalculateGeneral(in, CalculateSimplified(in));
     EXPECT_FALSE(s.SimplifiedPass);
     EXPECT_EQ(s.ksi_eff_lim, c.lim) << c.steel;
@@ -112,14 +112,17 @@ TEST_F(CalculationTest, CapacityTaskReadsTheAreaLabelAndTheCount) {
   W().SetChecked(Control::RB_ObliczNosnosc, true);
   ASSERT_EQ(ChosenTask(W()), Task::Capacity);
   W().SetText(Control::E_IloscPretow, "2,5");
-  EXPECT_THROW(Inputs(), ConversionError);
+  EXPECT_THROW(ReadWindow(), ConversionError);
   W().SetText(Control::E_IloscPretow, "8");
   W().SetText(Control::L_PolePowierzchni, "25,13");
-  const SectionInputs in = Inputs();
-  ASSERT_EQ(in.task, Task::Capacity);
-  EXPECT_EQ(in.barCount, 8);
-  EXPECT_EQ(in.area, 25.13f);
-  const SectionResult s = CalculateSimplified(in);
+  const SectionInputs read = ReadWindow();
+  ASSERT_EQ(read.task, Task::Capacity);
+  EXPECT_EQ(read.barCount, 8);
+  EXPECT_EQ(read.area, 25.13f);
+}
+
+TEST_F(CalculationTest, TheCapacityTaskTakesTheCountAndTheAreaGiven) {
+  const SectionResult s = CalculateSimplified(CapacityInputs(8, 25.13f));
   EXPECT_EQ(s.n1, 8);
   EXPECT_EQ(s.As1, 25.13f);
 }
@@ -128,27 +131,26 @@ TEST_F(CalculationTest, SimplifiedLimitsBySteelGrade) {
   struct Case { const char* steel; float lim; };
   for (const Case& c : {Case{"A-0", 0.63f}, Case{"A-I", 0.62f}, Case{"A-II", 0.55f}, Case{"A-III", 0.53f},
                         Case{"A-IIIN", 0.50f}, Case{"A-IIII", 0.50f}}) {
-    W().SetText(Control::ComboStal, c.steel);
-    EXPECT_EQ(CalculateSimplified(Inputs()).ksi_eff_lim, c.lim) << c.steel;
+    SetSteel(c.steel, in.fyd);
+    EXPECT_EQ(CalculateSimplified(in).ksi_eff_lim, c.lim) << c.steel;
   }
 }
 
 TEST_F(CalculationTest, ResultsThatAreNoNumbersEndTheCalculationWithAMessage) {
   // A zero strength divides by zero: no depth of the compression zone, or infinite areas.
-  for (Control c : {Control::wyt_bet, Control::Wyt_stal}) {
-    SectionTest::SetUp();
-    W().SetText(c, "0");
-    EXPECT_THROW(CalculateSimplified(Inputs()), CalculationError);
+  for (float SectionInputs::*strength : {&SectionInputs::fcd, &SectionInputs::fyd}) {
+    SectionInputs zero = in;
+    zero.*strength = 0;
+    EXPECT_THROW(CalculateSimplified(zero), CalculationError);
   }
+  in.fyd = 0;
   try {
-    CalculateSimplified(Inputs());
+    CalculateSimplified(in);
     FAIL();
   } catch (const CalculationError& e) {
     EXPECT_STREQ(e.what(), "Obliczenie nie daje wyniku liczbowego (As1): sprawd\u017A wymiary przekroju i "
                            "wytrzyma\u0142o\u015Bci materia\u0142\u00F3w");
   }
-  W().SetText(Control::ComboSkala, "1e-300");
-  EXPECT_THROW(Inputs(), CalculationError);
 }
 
 TEST_F(CalculationTest, InputsBeyondTheRangeOfTheirFieldsAreConversionErrors) {
@@ -163,10 +165,10 @@ TEST_F(CalculationTest, InputsBeyondTheRangeOfTheirFieldsAreConversionErrors) {
     SectionTest::SetUp();
     W().SetText(c.control, c.text);
       W().SetChecked(Control::RB_ObliczNosnosc, true);
-    EXPECT_THROW(Inputs(), ConversionError);
+    EXPECT_THROW(ReadWindow(), ConversionError);
   }
   try {
-    Inputs();
+    ReadWindow();
     FAIL();
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "cnom [mm]: \u201E1e300\u201D \u2013 liczba poza zakresem");

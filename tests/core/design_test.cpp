@@ -12,25 +12,30 @@ namespace {
 using DesignTest = SectionTest;
 
 TEST_F(DesignTest, StartInputsAreReadInInternalUnits) {
-  S = StartSection(Inputs());
-  EXPECT_FLOAT_EQ(S.h, 40);
-  EXPECT_FLOAT_EQ(S.b, 20);
-  EXPECT_FLOAT_EQ(S.cnom, 2.0f);
-  EXPECT_FLOAT_EQ(S.fiS, 0.6f);
-  EXPECT_FLOAT_EQ(S.fi1, 2.0f);
-  EXPECT_FLOAT_EQ(S.fi2, 2.0f);
-  EXPECT_FLOAT_EQ(S.Msd, 5000);
+  const SectionInputs read = ReadWindow();
+  EXPECT_FLOAT_EQ(read.h, 40);
+  EXPECT_FLOAT_EQ(read.b, 20);
+  EXPECT_FLOAT_EQ(read.cnom, 2.0f);
+  EXPECT_FLOAT_EQ(read.fiS, 0.6f);
+  EXPECT_FLOAT_EQ(read.fi1, 2.0f);
+  EXPECT_FLOAT_EQ(read.fi2, 2.0f);
+  EXPECT_FLOAT_EQ(read.Msd, 5000);
+  EXPECT_FLOAT_EQ(read.fcd, 2.0f);
+  EXPECT_FLOAT_EQ(read.fyd, 35.0f);
+  EXPECT_FLOAT_EQ(read.dg, 1.0f);
+  EXPECT_EQ(read.simplifiedKsiLimit, 0.53f);
+  EXPECT_EQ(read.concreteClass.str(), "B37");
+  EXPECT_EQ(read.steelClass.str(), "A-III");
+}
+
+// 40 - 2 - 0.6 - 1 = 36.4 cm, xeff,lim = 0.53 x 36.4.
+TEST_F(DesignTest, TheStartSectionPlacesOneRowOfEachSide) {
+  S = StartSection(in);
   EXPECT_FLOAT_EQ(S.a1, 3.6f);
   EXPECT_FLOAT_EQ(S.a2, 3.6f);
   EXPECT_FLOAT_EQ(S.d, 36.4f);
-  EXPECT_FLOAT_EQ(S.fcd, 2.0f);
-  EXPECT_FLOAT_EQ(S.fyd, 35.0f);
-  EXPECT_FLOAT_EQ(S.dg, 1.0f);
-  EXPECT_EQ(S.ksi_eff_lim, 0.53f);
   EXPECT_NEAR(S.xeff_lim, 19.292, 0.001);
   EXPECT_TRUE(S.SingleReinforced);
-  EXPECT_EQ(S.ConcreteClass.str(), "B37");
-  EXPECT_EQ(S.SteelClass.str(), "A-III");
 }
 
 TEST_F(DesignTest, InputEdgeCases) {
@@ -39,16 +44,16 @@ TEST_F(DesignTest, InputEdgeCases) {
   W().SetText(Control::Moment_Msd, "-50");
   W().SetText(Control::ComboStal, "a-iii");
   W().SetText(Control::ComboBeton, "B37 xyz");
-  S = StartSection(Inputs());
-  EXPECT_EQ(S.h, 15);
-  EXPECT_EQ(S.b, 12);
-  EXPECT_EQ(S.Msd, 5000);
-  EXPECT_EQ(S.ksi_eff_lim, 0.50f);
-  EXPECT_EQ(S.ConcreteClass.str(), "B37 x");
-  EXPECT_EQ(S.SteelClass.str(), "a-iii");
+  const SectionInputs read = ReadWindow();
+  EXPECT_EQ(read.h, 15);
+  EXPECT_EQ(read.b, 12);
+  EXPECT_EQ(read.Msd, 5000);
+  EXPECT_EQ(read.simplifiedKsiLimit, 0.50f);
+  EXPECT_EQ(read.concreteClass.str(), "B37 x");
+  EXPECT_EQ(read.steelClass.str(), "a-iii");
 
   // The general method's limit comes with the inputs, by the same grade name.
-  EXPECT_EQ(Inputs().generalKsiLimit, 0.625f);
+  EXPECT_EQ(read.generalKsiLimit, 0.625f);
 }
 
 // A section below the smallest size is refused with the field, the value and the limit, not enlarged.
@@ -65,7 +70,7 @@ TEST_F(DesignTest, ASectionBelowTheSmallestSizeIsRefused) {
     W().SetText(Control::Wysokosc, c.height);
     W().SetText(Control::Szerokosc, c.width);
     try {
-      Inputs();
+      ReadWindow();
       ADD_FAILURE() << c.height << " x " << c.width;
     } catch (const InputError& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -77,7 +82,7 @@ TEST_F(DesignTest, AFailedConversionNamesTheFieldAndLeavesTheRecord) {
   W().SetText(Control::Wysokosc, "50");
   W().SetText(Control::E_cnom, "2;5");
   try {
-    Inputs();
+    ReadWindow();
     FAIL();
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "cnom [mm]: \u201E2;5\u201D nie jest liczb\u0105");
@@ -102,19 +107,19 @@ TEST_F(DesignTest, SolveQuadraticCases) {
 }
 
 struct DesignCase {
-  const char* moment;
+  float Msd;  // kNcm
   float xeff, As1, As2, d, MrdC, MrdY;
   int n1, perRow1, rest1, rows1, n2, perRow2, rest2, rows2;
   bool single;
 };
 
-void PrintTo(const DesignCase& c, std::ostream* os) { *os << "Msd " << c.moment << " kNm"; }
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << "Msd " << c.Msd << " kNcm"; }
 
 class DesignExamples : public SectionTest, public ::testing::WithParamInterface<DesignCase> {};
 
 TEST_P(DesignExamples, MatchTheWorkedExamples) {
   const DesignCase& c = GetParam();
-  W().SetText(Control::Moment_Msd, c.moment);
+  in.Msd = c.Msd;
   Design();
   EXPECT_NEAR(S.xeff, c.xeff, 0.01);
   EXPECT_NEAR(S.As1, c.As1, 0.01);
@@ -139,13 +144,13 @@ TEST_P(DesignExamples, MatchTheWorkedExamples) {
 INSTANTIATE_TEST_SUITE_P(
     StartInputs, DesignExamples,
     ::testing::Values(
-        DesignCase{"50", 3.613f, 4.130f, 0, 36.4f, 5000, 7607, 2, 0, 2, 1, 2, 0, 2, 1, true},
-        DesignCase{"150", 12.85f, 14.69f, 0, 35.6f, 15000, 16039, 5, 4, 1, 2, 2, 0, 2, 1, true},
+        DesignCase{5000, 3.613f, 4.130f, 0, 36.4f, 5000, 7607, 2, 0, 2, 1, 2, 0, 2, 1, true},
+        DesignCase{15000, 12.85f, 14.69f, 0, 35.6f, 15000, 16039, 5, 4, 1, 2, 2, 0, 2, 1, true},
         // The resisting moments of the last layout (d = 33.2, xeff = 0.53 d = 17.596, 3 bars of 20 mm at
         // a2 = 3.6): MrdC = 2 x 20 x 17.596 x 24.402 + 9.4248 x 35 x 29.6 = 26939,
         // MrdY = 31.416 x 35 x 24.402 = 26831.
-        DesignCase{"250", 17.60f, 27.66f, 7.55f, 33.2f, 26939, 26831, 10, 4, 2, 3, 3, 0, 3, 1, false},
-        DesignCase{"0", 0, 0, 0, 36.4f, 0, 8004.78f, 2, 0, 2, 1, 2, 0, 2, 1, true}));
+        DesignCase{25000, 17.60f, 27.66f, 7.55f, 33.2f, 26939, 26831, 10, 4, 2, 3, 3, 0, 3, 1, false},
+        DesignCase{0, 0, 0, 0, 36.4f, 0, 8004.78f, 2, 0, 2, 1, 2, 0, 2, 1, true}));
 
 TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {
   Design();
@@ -156,8 +161,8 @@ TEST_F(DesignTest, FiftyKnmKeepsBothRowsEvenlySpread) {
 }
 
 TEST_F(DesignTest, FirstAttemptAt150KnmFallsShortOnTheCompressionSide) {
-  W().SetText(Control::Moment_Msd, "150");
-  S = StartSection(Inputs());
+  in.Msd = 15000;
+  S = StartSection(in);
   ComputeXeff(S);
   ASSERT_TRUE(S.SingleReinforced);
   SingleReinforcementAreas(S);
@@ -172,7 +177,7 @@ TEST_F(DesignTest, FirstAttemptAt150KnmFallsShortOnTheCompressionSide) {
 }
 
 TEST_F(DesignTest, AnAreaOfExactlyTwoBarsGivesThreeBars) {
-  S = StartSection(Inputs());
+  S = StartSection(in);
   MinimumSpacings(S);
   S.As1 = float(2 * (0.5 * 2.0) * 3.141592654 * (0.5 * 2.0));
   ArrangeTensionBars(S, PnB03264);
@@ -181,7 +186,7 @@ TEST_F(DesignTest, AnAreaOfExactlyTwoBarsGivesThreeBars) {
 
 TEST_F(DesignTest, RowsOfTwoSplitThreeAndFourBars) {
   // Width 12 inside 2 cm cover, 6 mm stirrups: 6.8 cm leaves room for two 20 mm bars.
-  W().SetText(Control::Szerokosc, "12");
+  in.b = 12;
   S = CheckCapacity(CapacityInputs(3, 9.42f));
   EXPECT_EQ(S.perRow1, 2);
   EXPECT_EQ(S.rest1, 1);
@@ -193,8 +198,8 @@ TEST_F(DesignTest, RowsOfTwoSplitThreeAndFourBars) {
 }
 
 TEST_F(DesignTest, ASectionTooNarrowForTwoBarsIsALayoutError) {
-  W().SetText(Control::Szerokosc, "12");
-  W().SetText(Control::ComboSrednicaD, "32");
+  in.b = 12;
+  in.fi1 = 3.2f;
   try {
     Design();
     FAIL();
@@ -203,29 +208,27 @@ TEST_F(DesignTest, ASectionTooNarrowForTwoBarsIsALayoutError) {
                  "Przekr\u00F3j za w\u0105ski: w rz\u0119dzie nie mieszcz\u0105 si\u0119 dwa pr\u0119ty "
                  "rozci\u0105gane fi 32 mm (szeroko\u015B\u0107 wewn\u0105trz strzemion 6,8 cm, potrzeba 9,6 cm)");
   }
-  W().SetText(Control::ComboSrednicaD, "20");
-  W().SetText(Control::ComboSrednicaG, "40");
+  in.fi1 = 2;
+  in.fi2 = 4;
   EXPECT_THROW(S = CheckCapacity(CapacityInputs(2, 6.28f)), LayoutError);
   // No room for even one bar (k <= 0) ends the same way instead of looping.
-  W().SetText(Control::E_cnom, "60");
+  in.cnom = 6;
   EXPECT_THROW(Design(), LayoutError);
 }
 
 TEST_F(DesignTest, AbsurdBarsEndInALayoutErrorInsteadOfRunningOn) {
-  W().SetText(Control::ComboSrednicaD, "0");
+  in.fi1 = 0;
   EXPECT_THROW(Design(), LayoutError);
-  W().SetText(Control::ComboSrednicaD, "20");
-  // The largest moment taken still ends in the layout; beyond it the reader refuses it.
-  W().SetText(Control::Moment_Msd, "100000");
+  in.fi1 = 2;
+  // The largest moment taken, 100000 kNm, still ends in the layout (beyond it the reader refuses it).
+  in.Msd = 1e7f;
   EXPECT_THROW(Design(), LayoutError);
-  W().SetText(Control::Moment_Msd, "1e12");
-  EXPECT_THROW(Design(), InputError);
 }
 
 TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
   // Five 20 mm tension bars, four to a row: two rows (6 cm), 2 cm clear, a row of the two
   // compression bars (2 cm): 10 cm needed, 15 - 2 x 2.6 = 9.8 cm inside the stirrups.
-  W().SetText(Control::Wysokosc, "15");
+  in.h = 15;
   try {
     S = CheckCapacity(CapacityInputs(5, 6.28f));
     FAIL();
@@ -234,23 +237,23 @@ TEST_F(DesignTest, BarsThatDoNotFitOneAboveTheOtherInTheHeightAreALayoutError) {
                  "Przekr\u00F3j za niski: pr\u0119ty rozci\u0105gane i \u015Bciskane nie mieszcz\u0105 si\u0119 "
                  "jedne nad drugimi (wysoko\u015B\u0107 wewn\u0105trz strzemion 9,8 cm, potrzeba 10 cm)");
   }
-  W().SetText(Control::Wysokosc, "15,3");
+  in.h = 15.3f;
   S = CheckCapacity(CapacityInputs(5, 6.28f));
   EXPECT_EQ(S.rows1, 2);
   EXPECT_EQ(S.n2, 2);
   // A design moment whose bars would climb past the compression face.
-  W().SetText(Control::Moment_Msd, "1000");
+  in.Msd = 100000;
   EXPECT_THROW(Design(), LayoutError);
 }
 
 TEST_F(DesignTest, NoRoomForOneRowOfEachSideIsALayoutErrorBeforeAnyArea) {
   // 15 - 2 x (5 + 1.2) = 2.6 cm inside the stirrups: d = a2, so the areas would divide by zero.
-  W().SetText(Control::Wysokosc, "15");
-  W().SetText(Control::Szerokosc, "32");
-  W().SetText(Control::E_cnom, "50");
-  W().SetText(Control::ComboStrzemiona, "12");
-  W().SetText(Control::ComboSrednicaG, "32");
-  W().SetText(Control::Moment_Msd, "200");
+  in.h = 15;
+  in.b = 32;
+  in.cnom = 5;
+  in.fiS = 1.2f;
+  in.fi2 = 3.2f;
+  in.Msd = 20000;
   for (bool design : {true, false}) {
     try {
       design ? Design() : void(S = CheckCapacity(CapacityInputs(5, 15.71f)));

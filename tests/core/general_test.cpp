@@ -140,11 +140,11 @@ TEST(StrainPlaneTest, WithoutACompressionZoneTheStrainsStayFinite) {
 }
 
 
-// Both methods on the window's inputs, S holding the general method's result as the cycle leaves it.
+// Both methods on the inputs, S holding the general method's result as the cycle leaves it.
 void RunBothPasses(const SectionInputs& in) { S = CalculateGeneral(in, CalculateSimplified(in)); }
 
 TEST_F(GeneralTest, DesignWithTheStartInputs) {
-  RunBothPasses(Inputs());
+  RunBothPasses(in);
   EXPECT_FALSE(S.SimplifiedPass);
   EXPECT_EQ(S.ksi_eff_lim, 0.667f);
   EXPECT_NEAR(S.ksi_eff, 0.1564, 1e-4);
@@ -160,8 +160,8 @@ TEST_F(GeneralTest, DesignWithTheStartInputs) {
 }
 
 TEST_F(GeneralTest, DesignAt250KnmGoesToCompressionReinforcement) {
-  W().SetText(Control::Moment_Msd, "250");
-  RunBothPasses(Inputs());
+  in.Msd = 25000;
+  RunBothPasses(in);
   EXPECT_NEAR(S.d, 33.2, 1e-4);
   EXPECT_FALSE(S.SingleReinforced);
   EXPECT_EQ(S.ksi_eff, 0.667f);
@@ -176,8 +176,7 @@ TEST_F(GeneralTest, DesignAt250KnmGoesToCompressionReinforcement) {
 }
 
 TEST_F(GeneralTest, CapacityWithTheStartInputs) {
-  W().SetChecked(Control::RB_ObliczNosnosc, true);
-  RunBothPasses(Inputs());
+  RunBothPasses(CapacityInputs(2, 6.28f));
   EXPECT_NEAR(S.wx, OmegaOfKsi(kLaw, S.ksi_eff), 1e-7);
   EXPECT_NEAR(S.ksi_eff, 0.2040, 1e-4);
   EXPECT_TRUE(S.SingleReinforced);
@@ -185,10 +184,7 @@ TEST_F(GeneralTest, CapacityWithTheStartInputs) {
 }
 
 TEST_F(GeneralTest, CapacityOfEightBarsAtTheLimit) {
-  W().SetChecked(Control::RB_ObliczNosnosc, true);
-  W().SetText(Control::E_IloscPretow, "8");
-  W().SetText(Control::L_PolePowierzchni, "25,13");
-  RunBothPasses(Inputs());
+  RunBothPasses(CapacityInputs(8, 25.13f));
   // wx = 35 * 25.13 / (20 * 34.4 * 2) is about 0.639 < 0.931: the search runs and lands above 0.667.
   EXPECT_FALSE(S.SingleReinforced);
   EXPECT_EQ(S.ksi_eff, 0.667f);

@@ -31,7 +31,7 @@ TEST_F(InputRangesTest, AValueOutsideItsRangeIsRefusedByName) {
     W() = TextWindow();
     W().SetText(c.control, c.text);
     try {
-      Inputs();
+      ReadWindow();
       ADD_FAILURE() << c.text;
     } catch (const InputError& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -45,21 +45,21 @@ TEST_F(InputRangesTest, TheEndsOfEachRangeAreTaken) {
   W().SetText(Control::E_cnom, "0");
   W().SetText(Control::MaxKruszywo, "6.3");
   W().SetText(Control::Moment_Msd, "-100000");
-  const SectionInputs in = Inputs();
-  EXPECT_EQ(in.h, 200);
-  EXPECT_EQ(in.cnom, 0);
-  EXPECT_FLOAT_EQ(in.dg, 6.3f);
-  EXPECT_EQ(in.Msd, 1e7f);
-  EXPECT_TRUE(in.hogging);
+  const SectionInputs read = ReadWindow();
+  EXPECT_EQ(read.h, 200);
+  EXPECT_EQ(read.cnom, 0);
+  EXPECT_FLOAT_EQ(read.dg, 6.3f);
+  EXPECT_EQ(read.Msd, 1e7f);
+  EXPECT_TRUE(read.hogging);
 }
 
 // PN-EN 1992-1-1 takes no cover below its least cmin,dur; PN-B-03264 takes it.
 TEST_F(InputRangesTest, TheCodesLeastCoverIsTheRangesFloor) {
   W().SetText(Control::E_cnom, "5");
-  EXPECT_FLOAT_EQ(Inputs().cnom, 0.5f);
+  EXPECT_FLOAT_EQ(ReadWindow().cnom, 0.5f);
   W().SetText(Control::ComboNorma, PnEn1992.listName);
   try {
-    Inputs();
+    ReadWindow();
     FAIL();
   } catch (const InputError& e) {
     EXPECT_STREQ(e.what(), "cnom [mm]: \u201E5\u201D poza zakresem 10\u2013100 (cmin,dur PN-EN 1992-1-1 wynosi co "
@@ -72,7 +72,7 @@ TEST_F(InputRangesTest, TheCapacityTasksBarCountIsFrom2To100) {
     W().SetText(Control::E_IloscPretow, count);
     W().SetChecked(Control::RB_ObliczNosnosc, true);
     try {
-      Inputs();
+      ReadWindow();
       ADD_FAILURE() << count;
     } catch (const InputError& e) {
       EXPECT_EQ(e.what(), "Ilo\u015B\u0107 pr\u0119t\u00F3w: \u201E" + std::string(count) + "\u201D poza zakresem 2\u2013100");
