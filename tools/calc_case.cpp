@@ -257,7 +257,13 @@ void CalcWindow::Reset() {
     }
     startSeparator = DecimalSeparator;
   }
-  texts_ = startTexts;
+  if (separator_ != DecimalSeparator || texts_.size() != startTexts.size()) {
+    texts_ = startTexts;
+    separator_ = DecimalSeparator;
+  } else {
+    for (size_t i : changed_) texts_[i] = startTexts[i];
+  }
+  changed_.clear();
   checked_ = startChecked;
 }
 
@@ -282,16 +288,16 @@ const CaseResult& CaseRunner::Run(const CalcCase& c) {
   const DesignCode& code = *in.code;
   const Task task = in.task;
   result_.simplifiedAt = FirstSheetPlacement(in.scale);
-  const SectionResult simplified = CalculateSimplified(in);
-  S = simplified;
-  result_.simplified = S;
+  // The results are computed into the case's record; S is filled once, as the cycle leaves it.
+  result_.simplified = CalculateSimplified(in);
+  const SectionResult& simplified = result_.simplified;
   result_.shortfall = Shortfall(task, simplified, code);
   result_.MRd.reset(), result_.MRd_general.reset();
   if (task == Task::Design) result_.MRd = DesignCapacity(simplified, code);
   result_.generalAt = SecondSheetPlacement(in.scale);
-  const SectionResult general = CalculateGeneral(in, simplified);
+  result_.general = CalculateGeneral(in, simplified);
+  const SectionResult& general = result_.general;
   S = general;
-  result_.general = S;
   if (task == Task::Design) result_.MRd_general = GeneralDesignCapacity(general, code);
   result_.checks = CheckReinforcementLimits(general, code);
   RunCaseChecks(c, window_, result_);

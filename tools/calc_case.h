@@ -96,7 +96,10 @@ class CalcWindow : public WindowPort {
   int PreviewWidth() const override { return 800; }
   int PreviewHeight() const override { return 600; }
   void ShowBitmap() override {}
-  void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
+  void SetText(Control c, const std::string& text) {
+    texts_[Index(c)] = text;
+    changed_.push_back(Index(c));
+  }
   void SetTask(Task task);
   void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }
   void SetCheckSheets(bool shear, bool service) {
@@ -108,6 +111,8 @@ class CalcWindow : public WindowPort {
   static size_t Index(Control c) { return size_t(c); }
   std::vector<std::string> texts_;
   std::vector<bool> checked_;
+  std::vector<size_t> changed_;  // the texts set since the last Reset, the only ones it restores
+  char separator_ = 0;           // the separator of the start texts held
 };
 
 struct CaseResult {
