@@ -33,6 +33,7 @@ struct SectionResult {
   bool Hogging = false;  // the moment was negative: the tension face is the top
   float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
   float wx = 0, zx = 0, mx = 0;
+  float beff = 0, hf = 0;  // a T's flange; hf 0 for a rectangle
 };
 
 // The record the sheets draw and the JSON prints: a method's result placed on its sheet.
