@@ -105,9 +105,6 @@ CrackedSection SectionShape::Cracked(double alpha, double As1, double d, double 
   return {x, I};
 }
 
-SectionShape ShapeOf(const SectionResult& s) {
-  if (s.hf > 0) return SectionShape::Tee(s.b, s.h, s.beff, s.hf);
-  return SectionShape::Rectangle(s.b, s.h);
-}
+SectionShape ShapeOf(const SectionResult& s) { return SectionShape::Of(s.b, s.h, s.beff, s.hf); }
 
 }  // namespace korvante

@@ -23,6 +23,10 @@ struct SectionShape {
 
   static SectionShape Rectangle(double b, double h) { return {h, b, b, 0}; }
   static SectionShape Tee(double bw, double h, double beff, double hf) { return {h, bw, beff, hf}; }
+  // A T where there is a flange, else the rectangle of the web.
+  static SectionShape Of(double bw, double h, double beff, double hf) {
+    return hf > 0 ? Tee(bw, h, beff, hf) : Rectangle(bw, h);
+  }
   bool IsTee() const { return hf > 0; }
 
   // The width at `depth` below the compression face.

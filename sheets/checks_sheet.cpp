@@ -127,12 +127,13 @@ int StirrupLegs(const CheckSheetData& data) {
   return data.checks.shear->slab ? -1 : data.inputs.shear->ramiona;
 }
 
-// The code's assumptions behind every check: the partial factors and, for a section drawn without a
-// stirrup, where its bars lie.
+// The code's assumptions behind every check: the partial factors, for a section drawn without a
+// stirrup where its bars lie, and for a T what its flange leaves unchecked.
 void CodeAssumptions(const CheckSheetData& data, WorkingColumn& column) {
   const CheckSheetTexts& t = *ActiveCode->checkSheets;
   if (*t.partialFactors) column.Line(t.partialFactors);
   if (*t.slabBars && StirrupLegs(data) < 0) column.Line(t.slabBars);
+  if (data.section.hf > 0) column.Line(t.teeNotChecked);
 }
 
 std::string ShearInputs(const ShearInput& in) {
