@@ -64,13 +64,14 @@ float ReadCover(const WindowPort& w, const DesignCode& code) {
                      0.1, floor.reason);
 }
 
-// A T's flange, read only for a T. The flange is the compression face, so a T takes no negative moment.
+// A T's flange, read only for a T. The flange is the compression face, so a T's design takes no
+// negative moment; the capacity task reads none.
 void ReadFlange(const WindowPort& w, SectionInputs& in) {
   const std::string shape = w.Text(Control::ComboPrzekroj);
   if (shape == "prostokatny") return;
   if (shape != "teowy")
     throw InputError("Przekr\u00F3j: \u201E" + shape + "\u201D \u2013 prostokatny albo teowy");
-  if (in.hogging)
+  if (in.hogging && in.task == Task::Design)
     throw InputError("Moment zginaj\u0105cy [kNm]: dla momentu ujemnego p\u00F3\u0142ka jest rozci\u0105gana \u2013 "
                      "licz przekr\u00F3j prostok\u0105tny b \u00D7 h");
   const char* const widthField = "beff [cm]";

@@ -183,7 +183,7 @@ TEST_F(TeeTest, TheCapacityTaskOfATee) {
   EXPECT_NEAR(g.xeff, g.ksi_eff * g.d, 1e-4);
 }
 
-// A rectangle reads no flange, not even a negative moment's; a T's flange goes down to its bars.
+// A rectangle reads no flange, not even under a negative moment; a T's flange goes down to its bars.
 TEST_F(TeeTest, TheFlangesInputsAreReadOnlyForATee) {
   W().SetText(Control::E_beff, "abc");
   W().SetText(Control::Moment_Msd, "-50");
@@ -196,6 +196,10 @@ TEST_F(TeeTest, TheFlangesInputsAreReadOnlyForATee) {
   W().SetText(Control::E_hf, "33,4");
   EXPECT_FLOAT_EQ(Inputs().hf, 33.4f);
   EXPECT_EQ(Inputs().beff, 60);
+  // The capacity task has no moment to refuse.
+  W().SetText(Control::Moment_Msd, "-50");
+  W().SetChecked(Control::RB_ObliczNosnosc, true);
+  EXPECT_FLOAT_EQ(Inputs().hf, 33.4f);
 }
 
 }  // namespace
