@@ -94,7 +94,10 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
                          std::to_string(data.inputs.shear->ramiona) + ";  fywk = " + Mpa(s.fywk) + ", fywd = " +
                          Mpa(s.fywd),
                      kSize});
-  lines.push_back({"h = " + Cm(s.h) + ";  b = " + Cm(s.b) + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
+  // A T names its web and its flange.
+  const std::string widths = s.hf > 0 ? "bw = " + Cm(s.b) + ";  beff = " + Cm(s.beff) + ";  hf = " + Cm(s.hf)
+                                      : "b = " + Cm(s.b);
+  lines.push_back({"h = " + Cm(s.h) + ";  " + widths + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
                        BarsText(),
                    kSize});
   lines.push_back({inputs, kSize});
