@@ -64,6 +64,14 @@ void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool
   };
   greek("x=", S.ksi_eff, ox + 2.0);
   DrawText(RangeText(), kBlack, ox + 4.0, yValues, 0.5, 0.4, 0.2, 0, screen, printer);
+  if (ShapeOf(S).IsTee()) {
+    // A T's coefficients would be the web's: its zone's force and lever arm instead.
+    DrawText("C=" + FormatFloat("######0.00", ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN", kBlack, ox + 8.0,
+             yValues, 0.5, 0.4, 0.2, 0, screen, printer);
+    DrawText("z=" + FormatFloat("####0.00", double(S.zx) * S.d) + "cm", kBlack, ox + 12.0, yValues, 0.5, 0.4, 0.2, 0,
+             screen, printer);
+    return;
+  }
   greek("w(x)=", S.wx, ox + 8.0);
   greek("z(x)=", S.zx, ox + 11.0);
   greek("m(x)=", S.mx, ox + 14.0);
