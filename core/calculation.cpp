@@ -80,16 +80,14 @@ double DesignCapacity(const SectionResult& s, const DesignCode& code) {
 }
 
 double GeneralDesignCapacity(const SectionResult& s, const DesignCode& code) {
-  const CoefficientLaw& law = *code.law;
-  const SectionShape shape = ShapeOf(s);
   const double As1 = BarArea(s.fi1) * s.n1;
   double As2 = s.SingleReinforced ? 0 : BarArea(s.fi2) * s.n2;
-  double ksi = KsiOfOmegaBisection(law, shape.RelativeForce((As1 - As2) * s.fyd, s.d, s.fcd), s.ksi_eff_lim);
+  double ksi = KsiOfZoneForce(s, code, (As1 - As2) * s.fyd);
   if (As2 > 0 && !ReachesYieldInPlane(code.strain, ksi, s.d, s.a2, s.fyd)) {
     As2 = 0;
-    ksi = KsiOfOmegaBisection(law, shape.RelativeForce(As1 * s.fyd, s.d, s.fcd), s.ksi_eff_lim);
+    ksi = KsiOfZoneForce(s, code, As1 * s.fyd);
   }
-  return shape.LawMoment(MuOfKsi(law, float(ksi)), s.d, s.fcd) + As2 * s.fyd * (double(s.d) - s.a2);
+  return ZoneMomentAt(s, code, ksi) + As2 * s.fyd * (double(s.d) - s.a2);
 }
 
 SectionResult CalculateGeneral(const SectionInputs& in, const SectionResult& simplified) {
@@ -104,9 +102,9 @@ void CalculateGeneralInto(const SectionInputs& in, SectionResult& s) {
   s.ksi_eff_lim = in.generalKsiLimit;
   s.xeff_lim = float(double(s.ksi_eff_lim) * s.d);
   if (in.task == Task::Design)
-    GeneralDesign(s, *code.law);
+    GeneralDesign(s, code);
   else
-    GeneralCapacity(s, *code.law);
+    GeneralCapacity(s, code);
   RequireGeneralNumbers(s);
   RequireCompressionBarsYield(s, code.generalYield);
   const SectionStrains e = StrainsInPlane(code.strain, s.ksi_eff, s.xeff, s.d);

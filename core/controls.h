@@ -11,6 +11,7 @@ enum class Control {
   Moment_Msd, MsdMin, MsdMax,
   E_IloscPretow, L_PolePowierzchni, L_Fi_Sciskane, L_Fi_rozciagane,
   ComboSkala, ComboNorma,
+  ComboPrzekroj, E_beff, E_hf,  // the T-section
   E_VEd, ComboRamiona, E_CtgThetaMax, E_MEk, E_MEqp, E_Phi, ComboEkspozycja,
   CB_Kratki,
   CB_Arkusz3,  // "Ścinanie": the shear sheet

@@ -8,6 +8,7 @@
 namespace korvante {
 
 struct CoefficientLaw;
+struct DesignCode;
 struct StrainPlane;
 
 // The coefficients of a law.
@@ -23,6 +24,11 @@ float KsiFromOmega(const CoefficientLaw& law, float target, std::vector<float>* 
 // The relative depth whose omega is `omega`, by bisection to 1e-7, held within 0 and ksiLimit.
 double KsiOfOmegaBisection(const CoefficientLaw& law, double omega, double ksiLimit);
 
+// The relative depth of the zone of `s` (a rectangle by its law, a T by the law over its widths) whose
+// force is `force` [kN], held within 0 and the limit of `s`; and the zone's moment about the bars at ksi.
+double KsiOfZoneForce(const SectionResult& s, const DesignCode& code, double force);
+double ZoneMomentAt(const SectionResult& s, const DesignCode& code, double ksi);
+
 // The strains of the section at relative depth ksi (zone xeff, effective depth d [cm]) by the code's
 // strain plane: at the compression face, at the tension bars, and the depth of the 2 per mille point
 // above the neutral axis [cm], 0 where the stress block is a parabola alone.
@@ -32,7 +38,8 @@ struct SectionStrains {
 SectionStrains StrainsInPlane(const StrainPlane& plane, double ksi, double xeff, double d);
 
 // Both work on the bars that the simplified pass laid out in `s`, its limit of xi already the general one.
-void GeneralDesign(SectionResult& s, const CoefficientLaw& law);
-void GeneralCapacity(SectionResult& s, const CoefficientLaw& law);
+// A T's zone is found by bisection on the law over its widths; its omega, zeta and mu are relative to the web.
+void GeneralDesign(SectionResult& s, const DesignCode& code);
+void GeneralCapacity(SectionResult& s, const DesignCode& code);
 
 }  // namespace korvante

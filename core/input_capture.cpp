@@ -8,6 +8,7 @@
 #include "core/require_numbers.h"
 #include "core/window_port.h"
 #include "core/section_state.h"
+#include "core/simplified_method.h"
 #include "materials/design_code.h"
 #include "materials/input_ranges.h"
 #include "text/errors.h"
@@ -63,6 +64,30 @@ float ReadCover(const WindowPort& w, const DesignCode& code) {
                      0.1, floor.reason);
 }
 
+// A T's flange, read only for a T. The flange is the compression face, so a T's design takes no
+// negative moment; the capacity task reads none.
+void ReadFlange(const WindowPort& w, SectionInputs& in) {
+  const std::string shape = w.Text(Control::ComboPrzekroj);
+  if (shape == "prostokatny") return;
+  if (shape != "teowy")
+    throw InputError("Przekr\u00F3j: \u201E" + shape + "\u201D \u2013 prostokatny albo teowy");
+  if (in.hogging && in.task == Task::Design)
+    throw InputError("Moment zginaj\u0105cy [kNm]: dla momentu ujemnego p\u00F3\u0142ka jest rozci\u0105gana \u2013 "
+                     "licz przekr\u00F3j prostok\u0105tny b \u00D7 h");
+  const char* const widthField = "beff [cm]";
+  const std::string widthText = w.Text(Control::E_beff);
+  const double beff = Number(widthText, widthField, 1);
+  if (!(beff > in.b))
+    throw InputError("beff musi by\u0107 wi\u0119ksze ni\u017C b \u2013 dla beff = b wybierz przekr\u00F3j prostok\u0105tny");
+  if (!(beff <= kFlangeWidthRangeCm.high)) ThrowOutOfRange(widthField, widthText, RangeText(in.b, kFlangeWidthRangeCm.high));
+  // The tension bars' row and its clear spacing stay below the flange.
+  const double below = double(in.cnom) + in.fiS + in.fi1 + MinimumSpacing(in.dg, in.fi1);
+  const double deepest = std::round((double(in.h) - below) * 100) / 100;
+  in.hf = RangedField(w, Control::E_hf, "hf [cm]", kFlangeDepthRangeCm.low, deepest, 1,
+                      "pr\u0119ty rozci\u0105gane pod p\u00F3\u0142k\u0105");
+  in.beff = float(beff);
+}
+
 // The section's inputs in the order the window's fields are checked.
 void ReadSection(const WindowPort& w, SectionInputs& in) {
   const DesignCode& code = ChosenCode(w);
@@ -88,6 +113,7 @@ void ReadSection(const WindowPort& w, SectionInputs& in) {
   in.generalKsiLimit = code.generalKsiLimit(steel, in.fyd);
   in.concreteClass.Assign(w.Text(Control::ComboBeton), code.concreteNameChars);
   in.steelClass.Assign(steel);
+  ReadFlange(w, in);
 }
 
 float ReadScale(const WindowPort& w) {

@@ -133,7 +133,7 @@ const char* ShearFailure(const ShearCheck& r) {
   return nullptr;
 }
 
-SectionShape Shape(const CheckedSection& s) { return SectionShape::Rectangle(s.b, s.h); }
+SectionShape Shape(const CheckedSection& s) { return SectionShape::Of(s.b, s.h, s.beff, s.hf); }
 
 // The cracked section for the modular ratio alpha.
 CrackedSection Cracked(const CheckedSection& s, double alpha) { return Shape(s).Cracked(alpha, s.As1, s.d, s.As2, s.a2); }
@@ -214,6 +214,7 @@ CheckedSection SectionOfState(const SectionResult& s, const std::string& stirrup
                               const DesignCode& code) {
   CheckedSection c;
   c.b = s.b, c.h = s.h, c.d = s.d, c.a2 = s.a2;
+  c.beff = s.beff, c.hf = s.hf;
   c.As1 = s.n1 * BarArea(s.fi1);
   c.As2 = s.n2 * BarArea(s.fi2);
   c.fi1 = s.fi1, c.gap1 = s.gap1, c.cnom = s.cnom, c.fiS = s.fiS;

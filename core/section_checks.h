@@ -51,7 +51,8 @@ struct BarRow {
 
 // What the checks read of the laid-out section and its materials.
 struct CheckedSection {
-  double b = 0, h = 0, d = 0, a2 = 0;  // d and a2 of the bars as laid out
+  double b = 0, h = 0, d = 0, a2 = 0;  // d and a2 of the bars as laid out; b the web's width
+  double beff = 0, hf = 0;             // a T's flange; hf 0 for a rectangle
   double As1 = 0, As2 = 0;             // n * pi * fi^2 / 4 of the bars as drawn
   double fi1 = 0;                      // tension bar diameter
   double gap1 = 0;                     // clear spacing of the tension bars of the row nearest the face

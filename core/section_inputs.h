@@ -24,6 +24,7 @@ struct SectionInputs {
   float fcd = 0, fyd = 0;
   float simplifiedKsiLimit = 0, generalKsiLimit = 0;  // by the code for the steel
   ShortString<6> concreteClass, steelClass;
+  float beff = 0, hf = 0;                     // a T's flange; hf 0 for a rectangle
 };
 
 }  // namespace korvante

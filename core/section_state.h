@@ -34,6 +34,7 @@ struct SectionResult {
   bool Capacity = false;  // the capacity task: the bars were given, the moments shown are resisting
   float eps_c = 0, eps_s1 = 0, y_eps2 = 0;
   float wx = 0, zx = 0, mx = 0;
+  float beff = 0, hf = 0;  // a T's flange; hf 0 for a rectangle
 };
 
 // The record the sheets draw and the JSON prints.

@@ -57,14 +57,14 @@ void DesignAttempt(SectionResult& s, const DesignCode& code) {
 // The compression side has a tolerance of 1 kNcm.
 bool FallsShort(const SectionResult& s) { return s.MrdC + 1.0 < s.Msd || s.MrdY < s.Msd; }
 
-float MinimumSpacing(const SectionResult& s, float fi) {
+}  // namespace
+
+float MinimumSpacing(float dg, float fi) {
   float spacing = fi;
   if (spacing < 2) spacing = 2;
-  if (s.dg + 0.5 > spacing) spacing = float(s.dg + 0.5);
+  if (dg + 0.5 > spacing) spacing = float(dg + 0.5);
   return spacing;
 }
-
-}  // namespace
 
 void ComputeXeff(SectionResult& s) {
   const TQuadraticRoots r = ShapeOf(s).BlockDepthsOfMoment(s.fcd, s.d, s.Msd);
@@ -96,8 +96,8 @@ void DoubleReinforcementAreas(SectionResult& s) {
 }
 
 void MinimumSpacings(SectionResult& s) {
-  s.sMin1 = MinimumSpacing(s, s.fi1);
-  s.sMin2 = MinimumSpacing(s, s.fi2);
+  s.sMin1 = MinimumSpacing(s.dg, s.fi1);
+  s.sMin2 = MinimumSpacing(s.dg, s.fi2);
 }
 
 void ArrangeTensionBars(SectionResult& s, const DesignCode& code) {
@@ -126,7 +126,7 @@ void ResistingMoments(SectionResult& s) {
   double mrdC = ConcreteMoment(s);
   if (!s.SingleReinforced) mrdC += BarArea(s.fi2) * s.n2 * s.fyd * (double(s.d) - s.a2);
   s.MrdC = float(mrdC);
-  s.MrdY = float(BarArea(s.fi1) * s.n1 * s.fyd * (s.d - 0.5 * s.xeff));
+  s.MrdY = float(BarArea(s.fi1) * s.n1 * s.fyd * ShapeOf(s).BlockLever(s.xeff, s.d));
 }
 
 SectionResult StartSection(const SectionInputs& in) {
@@ -144,6 +144,7 @@ SectionResult StartSection(const SectionInputs& in) {
   s.xeff_lim = float(double(s.d) * s.ksi_eff_lim);
   s.ConcreteClass = in.concreteClass;
   s.SteelClass = in.steelClass;
+  s.beff = in.beff, s.hf = in.hf;
   s.SingleReinforced = true;
   return s;
 }
@@ -207,7 +208,7 @@ void CheckCapacity(const SectionInputs& in, SectionResult& s) {
     s.SingleReinforced = false;
   }
   s.Mc = float(ConcreteMoment(s));
-  s.Msd = float(double(s.fyd) * s.As1 * (s.d - 0.5 * s.xeff));
+  s.Msd = float(double(s.fyd) * s.As1 * ShapeOf(s).BlockLever(s.xeff, s.d));
   if (s.SingleReinforced) {
     s.As2 = 0;
   } else {

@@ -22,6 +22,8 @@ void ComputeXeff(SectionResult& s);
 void SingleReinforcementAreas(SectionResult& s);
 void DoubleReinforcementAreas(SectionResult& s);
 void MinimumSpacings(SectionResult& s);
+// The least clear spacing of bars of diameter fi [cm] with aggregate of dg [cm].
+float MinimumSpacing(float dg, float fi);
 void ArrangeTensionBars(SectionResult& s, const DesignCode& code);
 void ArrangeCompressionBars(SectionResult& s);
 void ResistingMoments(SectionResult& s);

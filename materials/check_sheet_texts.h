@@ -37,6 +37,7 @@ struct CheckSheetTexts {
   const char* partialFactors;   // the partial factors behind the grades' design strengths
   const char* slabBars;         // where the bars of a slab drawn without a stirrup lie
   CheckClauses clauses;
+  const char* teeNotChecked;    // what a T-section's sheets leave to the designer
 };
 
 extern const CheckSheetTexts kEnCheckSheetTexts;

@@ -36,7 +36,22 @@ float ThreeRangeMu(float ksi) {
   return UltimateFaceMu(ksi);
 }
 
+// The stress per fcd integrated over the strain per 2 per mille, u: 2u - u^2 up to 1, then 1;
+// and the same stress times u.
+double StressIntegral(double u) { return u <= 1 ? u * u - u * u * u / 3 : 2.0 / 3.0 + (u - 1); }
+double StressMomentIntegral(double u) { return u <= 1 ? 2 * u * u * u / 3 - u * u * u * u / 4 : 5.0 / 12.0 + (u * u - 1) / 2; }
+
 }  // namespace
+
+StressSlice ParabolaRectangleSlice(double faceStrain, double x, double t) {
+  constexpr double kTopStrain = 0.002;
+  if (!(faceStrain > 0 && x > 0 && t > 0)) return {};
+  // Depth y = x (1 - u / uc): the slice [0, t] is the strain range [ut, uc].
+  const double uc = faceStrain / kTopStrain, ut = uc * (1 - (t < x ? t : x) / x);
+  const double f0 = StressIntegral(uc) - StressIntegral(ut);
+  const double f1 = StressMomentIntegral(uc) - StressMomentIntegral(ut);
+  return {x / uc * f0, x / uc * x * (f0 - f1 / uc)};
+}
 
 const CoefficientLaw kThreeRangeLaw = {ThreeRangeOmega, ThreeRangeZeta, ThreeRangeMu, kMuTop, kOmegaTop};
 const CoefficientLaw kUltimateFaceLaw = {UltimateFaceOmega, UltimateFaceZeta, UltimateFaceMu, kMuTop,

@@ -15,6 +15,14 @@ struct CoefficientLaw {
   double muTop, omegaTop;  // the largest mu and omega the inverse searches look for
 };
 
+// The parabola-rectangle stress (2 per mille at its top) of a zone x deep whose face is at
+// `faceStrain`, taken from the face down to t <= x per unit width and per fcd: its force [cm] and
+// the force's first moment about the face [cm2].
+struct StressSlice {
+  double force = 0, firstMoment = 0;
+};
+StressSlice ParabolaRectangleSlice(double faceStrain, double x, double t);
+
 // Parabola-rectangle concrete with the strain plane pivoting on 10 per mille in the steel up to
 // xi = 0.167, then through the concrete's 2 per mille point, then on 3.5 per mille at the face.
 extern const CoefficientLaw kThreeRangeLaw;

@@ -80,9 +80,13 @@ const DesignCode* FindCodeByCalcName(const std::string& name) {
   return nullptr;
 }
 
-bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd) {
+double FaceStrainInPlane(const StrainPlane& plane, double ksi) {
   constexpr double kSteelPivot = 0.01;
-  const double face = ksi < plane.steelPivotBelowKsi ? kSteelPivot * ksi / (1 - ksi) : kEpsCu;
+  return ksi < plane.steelPivotBelowKsi ? kSteelPivot * ksi / (1 - ksi) : kEpsCu;
+}
+
+bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd) {
+  const double face = FaceStrainInPlane(plane, ksi);
   const double x = ksi * d;
   return x > 0 && face * (x - a2) / x >= fyd / kEs;
 }

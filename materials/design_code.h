@@ -88,6 +88,9 @@ const DesignCode* FindCodeByListName(const std::string& name);
 const DesignCode& CodeOfListText(const std::string& text);
 const DesignCode* FindCodeByCalcName(const std::string& name);
 
+// The strain of the compression face in `plane` at failure for the relative depth ksi.
+double FaceStrainInPlane(const StrainPlane& plane, double ksi);
+
 // Whether compression bars at depth a2 [cm] reach fyd [kN/cm2] in `plane` at failure for the
 // relative depth ksi of a section of effective depth d [cm].
 bool ReachesYieldInPlane(const StrainPlane& plane, double ksi, double d, double a2, double fyd);

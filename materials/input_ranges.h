@@ -17,6 +17,9 @@ inline constexpr InputRange kBarCountRange{2, 100};
 // The checks' forces [kN] and moments [kNm]: beyond this they are typing errors, not a section's.
 inline constexpr InputRange kLoadRange{0, 100000};
 inline constexpr InputRange kCreepRange{0, 6};
+// A T's flange [cm]: wider than the web, up to 500; at least 4 deep, the tension bars below it.
+inline constexpr InputRange kFlangeWidthRangeCm{12, 500};
+inline constexpr InputRange kFlangeDepthRangeCm{4, 200};
 
 // The smallest nominal cover a code accepts [mm], and why, for the refusal's message.
 struct CoverFloor {

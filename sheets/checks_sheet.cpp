@@ -94,7 +94,10 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
                          std::to_string(data.inputs.shear->ramiona) + ";  fywk = " + Mpa(s.fywk) + ", fywd = " +
                          Mpa(s.fywd),
                      kSize});
-  lines.push_back({"h = " + Cm(s.h) + ";  b = " + Cm(s.b) + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
+  // A T names its web and its flange.
+  const std::string widths = s.hf > 0 ? "bw = " + Cm(s.b) + ";  beff = " + Cm(s.beff) + ";  hf = " + Cm(s.hf)
+                                      : "b = " + Cm(s.b);
+  lines.push_back({"h = " + Cm(s.h) + ";  " + widths + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
                        BarsText(),
                    kSize});
   lines.push_back({inputs, kSize});
@@ -127,12 +130,13 @@ int StirrupLegs(const CheckSheetData& data) {
   return data.checks.shear->slab ? -1 : data.inputs.shear->ramiona;
 }
 
-// The code's assumptions behind every check: the partial factors and, for a section drawn without a
-// stirrup, where its bars lie.
+// The code's assumptions behind every check: the partial factors, for a section drawn without a
+// stirrup where its bars lie, and for a T what its flange leaves unchecked.
 void CodeAssumptions(const CheckSheetData& data, WorkingColumn& column) {
   const CheckSheetTexts& t = *ActiveCode->checkSheets;
   if (*t.partialFactors) column.Line(t.partialFactors);
   if (*t.slabBars && StirrupLegs(data) < 0) column.Line(t.slabBars);
+  if (data.section.hf > 0) column.Line(t.teeNotChecked);
 }
 
 std::string ShearInputs(const ShearInput& in) {

@@ -223,7 +223,12 @@ LeftText ResistingCText(const SectionFrame& f) {
   return {ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, f.y0 - 0.1};
 }
 
-std::string ConcreteForceText() { return "*b*fcd =" + Value(ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN"; }
+// A T's zone has no one width: its force is named C.
+bool IsTee() { return ShapeOf(S).IsTee(); }
+
+std::string ConcreteForceText() {
+  return (IsTee() ? "C =" : "*b*fcd =") + Value(ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN";
+}
 
 }  // namespace
 
@@ -244,18 +249,20 @@ void DrawForcesSimplified(bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, xA = xR + 6.0;
   const double h = S.h, xeff = S.xeff, d = S.d;
+  // The block's force acts at its centroid, half its depth in a rectangle.
+  const double lever = ShapeOf(S).BlockLever(xeff, d), centroid = IsTee() ? d - lever : 0.5 * xeff;
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawArrowRow(sheets::kGrey, screen, xA, std::min(f.Y(0), f.Y(xeff)), std::max(f.Y(0), f.Y(xeff)), -0.8, 0.5,
                0.1, printer);
   const double cmPerKNcm = ForceScale(4.2, S.dM);
-  ForceArrow(kBlack, xA, f.Y(0.5 * xeff), -double(S.Mc) * cmPerKNcm, screen, printer);
+  ForceArrow(kBlack, xA, f.Y(centroid), -double(S.Mc) * cmPerKNcm, screen, printer);
   std::vector<LeftText> left{ResistingCText(f)};
-  ForceText("fcd*b*x=" + Value(ShapeOf(S).BlockForce(S.fcd, xeff)) + "kN", kBlack, xR + 6.8,
-            f.Y(0.5 * xeff) + 0.7, screen, printer);
+  ForceText((IsTee() ? "C=" : "fcd*b*x=") + Value(ShapeOf(S).BlockForce(S.fcd, xeff)) + "kN", kBlack, xR + 6.8,
+            f.Y(centroid) + 0.7, screen, printer);
   DrawBarForces(f, {xA, xR + 6.8, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
                 left, screen, printer);
-  DrawLeverArm("d-0.5x=" + FormatFloat("####0.##", d - 0.5 * xeff) + "cm", xR + 6.7, f.Y(0.5 * xeff),
+  DrawLeverArm((IsTee() ? "z=" : "d-0.5x=") + FormatFloat("####0.##", lever) + "cm", xR + 6.7, f.Y(centroid),
                f.Y(h - S.a1), xR + 3.5, xR + kClearOfSectionDims, left, screen, printer);
   DrawRequiredAreas(f, xR + 7.0, cmPerKNcm, screen, printer);
 }
@@ -271,7 +278,7 @@ void DrawForcesGeneral(bool screen, bool printer) {
   ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * cmPerKNcm, screen, printer);
   std::vector<LeftText> left{ResistingCText(f)};
   const sheets::TextRow row = sheets::ConcreteForceRow(f);
-  DrawTextGreek("w(x)", kBlack, row.left, row.y, 0.5, 0.3, 0.15, 0, screen, printer);
+  if (!IsTee()) DrawTextGreek("w(x)", kBlack, row.left, row.y, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText(ConcreteForceText(), kBlack, xR + 6.5, row.y, screen, printer);
   DrawBarForces(f, {xA, xR + 5.8, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), cmPerKNcm},
                 left, screen, printer);

@@ -68,6 +68,14 @@ enum class Line2 { Moment, Bars };
 
 std::string Cm(float value) { return FormatFloat("#####0.##", value); }
 
+// The section's sizes; a T names its web and its flange.
+std::string SizesLine() {
+  if (S.hf > 0)
+    return "h = " + Cm(S.h) + " cm; bw = " + Cm(S.b) + " cm; beff = " + Cm(S.beff) + " cm; hf = " + Cm(S.hf) +
+           " cm; cnom = " + Cm(S.cnom) + " cm";
+  return "h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]";
+}
+
 void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float ox, float oy) {
   const SheetTexts& t = ActiveCode->sheet;
   std::string second;
@@ -82,7 +90,7 @@ void DrawHeader(Line2 line2, const char* title, bool screen, bool printer, float
   sheets::DrawHeaderLines(
       {{"BETON   " + S.ConcreteClass.str() + ";  STAL   " + S.SteelClass.str(), 0.7, 1.2},
        {second, 0.5, 2.1},
-       {"h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]", 0.5, 2.9},
+       {SizesLine(), 0.5, 2.9},
        {"fcd =" + FormatFloat(t.strengthPattern, double(S.fcd) * 10) +
             "[MPa];  fyd =" + FormatFloat(t.strengthPattern, double(S.fyd) * 10) + "[MPa]",
         0.5, 3.7},

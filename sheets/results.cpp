@@ -46,6 +46,13 @@ void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
         ox + 2.0, yB + 5.9, screen, printer);
 }
 
+// Whether a T's compression zone stays in its flange, under the section's dimensions.
+void TeeLine(double x, double yB, bool screen, bool printer) {
+  if (!(S.hf > 0)) return;
+  Label(S.xeff <= S.hf ? "przekr\u00F3j pozornie teowy" : "przekr\u00F3j rzeczywi\u015Bcie teowy", x, yB + 1.9, screen,
+        printer);
+}
+
 // The general method's rows: relative depth with its range, and w(x), z(x), m(x) (second sheet
 // only). The title stands at yTitle, the values at yValues.
 void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool printer) {
@@ -57,6 +64,14 @@ void CoefficientRows(double ox, double yTitle, double yValues, bool screen, bool
   };
   greek("x=", S.ksi_eff, ox + 2.0);
   DrawText(RangeText(), kBlack, ox + 4.0, yValues, 0.5, 0.4, 0.2, 0, screen, printer);
+  if (ShapeOf(S).IsTee()) {
+    // A T's coefficients would be the web's: its zone's force and lever arm instead.
+    DrawText("C=" + FormatFloat("######0.00", ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN", kBlack, ox + 8.0,
+             yValues, 0.5, 0.4, 0.2, 0, screen, printer);
+    DrawText("z=" + FormatFloat("####0.00", double(S.zx) * S.d) + "cm", kBlack, ox + 12.0, yValues, 0.5, 0.4, 0.2, 0,
+             screen, printer);
+    return;
+  }
   greek("w(x)=", S.wx, ox + 8.0);
   greek("z(x)=", S.zx, ox + 11.0);
   greek("m(x)=", S.mx, ox + 14.0);
@@ -129,6 +144,7 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   Label("Pole powierzchni As1=" + FormatFloat("#######.##", a1) + "cm2", x, yB + 4.2, screen,
         printer);
   CompressionBarLines(ox, yB, screen, printer);
+  TeeLine(x, yB, screen, printer);
   Label("Objętość 1mb elementu " + FormatFloat("######0.0#", hb * 0.0001) + "m3", x, yB + 6.7,
         screen, printer);
   Label("Stopień zbrojenia " + FormatFloat("######0.0#", a1 / hb * 100) + "%", x, yB + 7.6, screen,
@@ -148,6 +164,7 @@ void DrawCapacityResults(bool screen, bool printer, float originX, float originY
   Label(ActiveCode->sheet.capacityMoment + (" =" + FormatFloat("#######.##", double(shown) * 0.01) + "kNm"), x,
         yB + 4.2, screen, printer);
   CompressionBarLines(ox, yB, screen, printer);
+  TeeLine(x, yB, screen, printer);
   CoefficientRows(ox, yB + 6.9, yB + 7.9, screen, printer);
   ReinforcementCheckLines(ox, yB, screen, printer);
 }

@@ -9,6 +9,7 @@
 
 #include "core/bar_area.h"
 #include "core/scoped_value.h"
+#include "core/section_shape.h"
 #include "core/input_capture.h"
 #include "core/input_table.h"
 #include "core/text_window.h"
@@ -55,6 +56,7 @@ void AppendStateJson(std::string& out, const TSectionState& s, const SheetPlacem
   o.Add("SimplifiedPass", s.SimplifiedPass);
   o.Add("eps_c", s.eps_c), o.Add("eps_s1", s.eps_s1), o.Add("y_eps2", s.y_eps2);
   o.Add("wx", s.wx), o.Add("zx", s.zx), o.Add("mx", s.mx);
+  if (ShapeOf(s).IsTee()) o.Add("przekroj", std::string("teowy")), o.Add("beff", s.beff), o.Add("hf", s.hf);
   o.Close();
 }
 

@@ -63,7 +63,9 @@ uproszczonej i ogólnej, kNcm) oraz "utilisation" (Msd/MRd), a przy norma=PN-EN 
 minimalne i maksymalne, cm2; dla płyty, b ≥ 5·h, także "bar_spacing", "bar_spacing_max",
 "spacing_ok"); na końcu "warnings": [...], gdy fcd, fyd lub fywd wpisano ręcznie; pola
 przekroju w jednostkach wewnętrznych: długości w cm, pola w cm2, momenty w kNcm,
-wytrzymałości w kN/cm2, odkształcenia jako ułamki.
+wytrzymałości w kN/cm2, odkształcenia jako ułamki. Przy przekroj=teowy obie metody
+mają też "przekroj": "teowy", "beff" i "hf"; "b" to szerokość środnika, "xeff" metody
+ogólnej to głębokość osi obojętnej x, a jej "wx", "zx" i "mx" odnoszą się do bw·d.
 Przy scinanie=1 także "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", "s_req",
 "s_max", "s", "rho_w", "rho_w_min", "VRd_s", "legs_ok", "ok", "reason"} i "delta_Ftd"
 (siły w kN, s_req, s_max i s w cm, Asw w cm2; przy PN-B VRd_c, VRd_max i VRd_s to VRd1,
@@ -133,7 +135,9 @@ and maximum reinforcement, cm2; for a slab, b >= 5 h, also "bar_spacing",
 "bar_spacing_max", "spacing_ok"); last "warnings": [...] where fcd, fyd or fywd was
 typed; the section's
 fields in internal units: lengths in cm, areas in cm2, moments in kNcm, strengths in
-kN/cm2, strains as fractions.
+kN/cm2, strains as fractions. With przekroj=teowy both methods also hold "przekroj":
+"teowy", "beff" and "hf"; "b" is the web's width, the general method's "xeff" is the
+neutral axis depth x, and its "wx", "zx" and "mx" are relative to bw·d.
 With scinanie=1 also "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", "s_req",
 "s_max", "s", "rho_w", "rho_w_min", "VRd_s", "legs_ok", "ok", "reason"} and "delta_Ftd"
 (forces in kN, s_req, s_max and s in cm, Asw in cm2; under PN-B VRd_c, VRd_max and VRd_s

@@ -124,6 +124,7 @@ void TForm1::Connect() {
   on(ComboStal, &QComboBox::currentTextChanged, &TForm1::ComboStalChange);
   on(ComboStalStrzemiona, &QComboBox::currentTextChanged, &TForm1::ComboStalStrzemionaChange);
   on(ComboNorma, &QComboBox::currentTextChanged, &TForm1::ComboNormaChange);
+  on(ComboPrzekroj, &QComboBox::currentTextChanged, &TForm1::RecalculatePreview);
   on(ComboRamiona, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(ComboEkspozycja, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(CB_Arkusz3, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
@@ -339,7 +340,8 @@ std::string TForm1::Text(Control c) const {
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     text = edit->text();
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    text = combo->currentText();
+    // A list whose items carry the files' values shows Polish words for them.
+    text = combo->currentData().isValid() ? combo->currentData().toString() : combo->currentText();
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     text = label->text();
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

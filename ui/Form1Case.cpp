@@ -131,7 +131,7 @@ void TForm1::SetInputText(Control c, const std::string& text) {
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     const QSignalBlocker block(combo);
     // An item of the list is picked, anything else typed.
-    const int item = combo->findText(value);
+    const int item = combo->findData(value) >= 0 ? combo->findData(value) : combo->findText(value);
     if (item >= 0) combo->setCurrentIndex(item);
     combo->setEditText(value);
   }

@@ -102,7 +102,22 @@ void TForm1::BuildPanel1() {
   CB_Kratki->setGeometry(17, 696, 135, 17);
   B_Opis = Button(p, "B_Opis", "Opis \u2026", 170, 693, 80, 22);
   BuildGroupChecks(p);
+  BuildShape(p);
   PanelScroll->FitPanelToControls();
+}
+
+// The shape beside dg, the flange's width beside the cover's table, last for the keyboard; the list
+// shows Polish words for the files' values.
+void TForm1::BuildShape(QWidget* p) {
+  StaticText(p, "Przekr\u00F3j", 142, 112);
+  ComboPrzekroj = InputCombo(p, Control::ComboPrzekroj, {}, 190, 104, 86, 21);
+  ComboPrzekroj->setEditable(false);
+  ComboPrzekroj->addItem("prostok\u0105tny", "prostokatny");
+  ComboPrzekroj->addItem("teowy", "teowy");
+  StaticText(p, "beff", 222, 88);
+  E_beff = InputEdit(p, Control::E_beff, 248, 81, 39, 21);
+  StaticText(p, "hf", 280, 112);
+  E_hf = InputEdit(p, Control::E_hf, 294, 104, 30, 21);
 }
 
 // The design code, beside the materials heading; made before the grade lists, so that the

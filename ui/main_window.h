@@ -178,6 +178,9 @@ class TForm1 : public QMainWindow, public WindowPort {
   QScrollBar* SB_Msd = nullptr;
   QComboBox* ComboSkala = nullptr;
   QComboBox* ComboNorma = nullptr;
+  // The T-section: the shape's list and the flange's width and depth.
+  QComboBox* ComboPrzekroj = nullptr;
+  QLineEdit *E_beff = nullptr, *E_hf = nullptr;
   QCheckBox* CB_Kratki = nullptr;
   QPushButton* B_Opis = nullptr;
   QGroupBox* GB_Sprawdzenia = nullptr;
@@ -203,6 +206,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   void FormCreate();
   void BuildPanel1();
   void BuildNorma(QWidget* p);
+  void BuildShape(QWidget* p);
   // Room in the grade rows for the active code's names and strengths.
   void LayOutGradeRows();
   void BuildMaterials(QWidget* p);

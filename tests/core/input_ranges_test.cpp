@@ -11,7 +11,8 @@ namespace {
 
 using InputRangesTest = SectionTest;
 
-// Each value outside its range is refused with the field, the text and the range.
+// Each value outside its range is refused with the field, the text and the range; for a T, whose
+// flange is read last, also the flange's and the moment's.
 TEST_F(InputRangesTest, AValueOutsideItsRangeIsRefusedByName) {
   const struct {
     Control control;
@@ -25,10 +26,21 @@ TEST_F(InputRangesTest, AValueOutsideItsRangeIsRefusedByName) {
       {Control::Moment_Msd, "-100001", "Moment zginaj\u0105cy [kNm]: \u201E-100001\u201D poza zakresem -100000\u2013100000"},
       {Control::Wysokosc, "1e9", "Wysoko\u015B\u0107 przekroju 1000000000 cm jest wi\u0119ksza ni\u017C 200 cm \u2013 najwi\u0119ksza, jak\u0105 program oblicza"},
       {Control::Szerokosc, "200,5", "Szeroko\u015B\u0107 przekroju 200,5 cm jest wi\u0119ksza ni\u017C 200 cm \u2013 najwi\u0119ksza, jak\u0105 program oblicza"},
+      {Control::E_beff, "20", "beff musi by\u0107 wi\u0119ksze ni\u017C b \u2013 dla beff = b wybierz przekr\u00F3j "
+                              "prostok\u0105tny"},
+      {Control::E_beff, "500,5", "beff [cm]: \u201E500,5\u201D poza zakresem 20\u2013500"},
+      {Control::E_hf, "3,9", "hf [cm]: \u201E3,9\u201D poza zakresem 4\u201333,4 (pr\u0119ty rozci\u0105gane pod "
+                             "p\u00F3\u0142k\u0105)"},
+      {Control::E_hf, "33,5", "hf [cm]: \u201E33,5\u201D poza zakresem 4\u201333,4 (pr\u0119ty rozci\u0105gane pod "
+                              "p\u00F3\u0142k\u0105)"},
+      {Control::Moment_Msd, "-50", "Moment zginaj\u0105cy [kNm]: dla momentu ujemnego p\u00F3\u0142ka jest "
+                                   "rozci\u0105gana \u2013 licz przekr\u00F3j prostok\u0105tny b \u00D7 h"},
+      {Control::ComboPrzekroj, "okragly", "Przekr\u00F3j: \u201Eokragly\u201D \u2013 prostokatny albo teowy"},
   };
   for (const auto& c : cases) {
     ResetSectionState();
     W() = TextWindow();
+    W().SetText(Control::ComboPrzekroj, "teowy");
     W().SetText(c.control, c.text);
     try {
       ReadWindow();

@@ -3,6 +3,7 @@
 #include "core/numeric.h"
 #include "core/scoped_value.h"
 #include "core/section_checks.h"
+#include "core/section_shape.h"
 #include "optional_near.h"
 #include "materials/design_code.h"
 
@@ -195,6 +196,28 @@ TEST_F(ServiceCheckTest, CrackLimitByExposureClass) {
     EXPECT_EQ(r.wmax, dry ? 0.4 : 0.3) << exposure;
     EXPECT_EQ(r.crack_ok, dry) << exposure;
   }
+}
+
+// A T (the beam's web under a 120 x 10 flange): the gross T cracks (fctm 2.8965 * I / (h - its
+// centroid)), the cracked section holds the flange, hc,ef is taken over the web, and the shear
+// is the web's alone.
+TEST_F(ServiceCheckTest, ATeeCracksAsATeeAndShearsInItsWeb) {
+  CheckedSection tee = Beam();
+  tee.beff = 120, tee.hf = 10;
+  const SectionShape shape = SectionShape::Tee(30, 60, 120, 10);
+  const ServiceCheck r = *CheckService(tee, Loads(150, 120), *ActiveCode);
+  const ServiceCheck web = *CheckService(Beam(), Loads(150, 120), *ActiveCode);
+  EXPECT_NEAR(r.Mcr, 2.8965 * shape.SecondMoment() / (60 - shape.Centroid()) / 1000, 1e-3);
+  EXPECT_GT(r.Mcr, web.Mcr);
+  EXPECT_DOUBLE_EQ(r.x_qp, shape.Cracked(r.alpha_e_eff, tee.As1, tee.d, tee.As2, tee.a2).x);
+  EXPECT_LT(r.x_qp, web.x_qp);
+  EXPECT_LT(r.sigma_c_qp, web.sigma_c_qp);
+  EXPECT_NEAR(*r.rho_p_eff, *r.As_eff / (30 * *r.hc_eff), 1e-12);
+  const ShearInput shear{200, 2, 2.0};
+  const ShearCheck v = CheckShear(tee, shear, *ActiveCode), vWeb = CheckShear(Beam(), shear, *ActiveCode);
+  EXPECT_EQ(v.VRd_c, vWeb.VRd_c);
+  EXPECT_EQ(v.VRd_max, vWeb.VRd_max);
+  EXPECT_EQ(v.rho_w, vWeb.rho_w);
 }
 
 TEST_F(ServiceCheckTest, NotComputedUnderPnB) {

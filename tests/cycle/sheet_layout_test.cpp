@@ -78,6 +78,19 @@ const std::vector<LayoutCase>& Cases() {
        {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
        true},
+      // T-sections: the flange's header lines and what a T leaves unchecked.
+      {"tee_in_flange_PN_EN", true, false, true, true,
+       {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "30"}, {C::Wysokosc, "50"}, {C::E_beff, "120"}, {C::E_hf, "10"},
+        {C::Moment_Msd, "250"}}, false},
+      {"tee_narrow_flange_PN_B", false, false, true, false,
+       {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "25"}, {C::Wysokosc, "60"}, {C::E_beff, "40"}, {C::E_hf, "4"},
+        {C::Moment_Msd, "300"}}, false},
+      {"tee_wide_flange_capacity_PN_EN", true, true, true, true,
+       {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "30"}, {C::Wysokosc, "80"}, {C::E_beff, "500"}, {C::E_hf, "30"},
+        {C::E_IloscPretow, "6"}}, false},
+      {"tee_doubly_reinforced_PN_EN", true, false, true, true,
+       {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::E_beff, "60"}, {C::E_hf, "8"},
+        {C::Moment_Msd, "400"}}, false},
   };
   return cases;
 }

@@ -1,5 +1,7 @@
 #include "tests/invariants/sweep_space.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/bar_area.h"
@@ -37,7 +39,8 @@ std::string SweepCase::Describe() const {
          " cnom=" + cnom + " fiS=" + fiS + " fi1=" + fi1 + " fi2=" + fi2 + " " + concrete + " " +
          steel + (task == Task::Design ? " M=" + moment : " n=" + count) + " skala=1/" + scale + " strzemiona=" +
          stirrupSteel + " VEd=" + VEd + " ramiona=" + legs + " ctg=" + ctgThetaMax + " MEk=" + MEk +
-         " MEqp=" + MEqpShare + "*MEk phi=" + phi + " " + exposure;
+         " MEqp=" + MEqpShare + "*MEk phi=" + phi + " " + exposure +
+         (shape == "teowy" ? " teowy beff=b+" + beffOverB + " hf=" + hf : "");
 }
 
 CheckTexts SweepCase::Checks() const {
@@ -70,6 +73,9 @@ SweepSpace SweepSpace::Listed(const DesignCode& code) {
   for (double share : {0.0, 0.3, 0.6, 0.85, 1.0}) s.shares.push_back(FloatToStr(share));
   s.creep = {"0", FloatToStr(0.5), "1", "2", FloatToStr(3.5), "6"};
   for (const EnExposureClass& e : EnExposureClasses()) s.exposures.emplace_back(e.name);
+  s.shapes = {"prostokatny", "teowy"};
+  s.flangeOverhangs = {"1", "10", "40", "100", "250", "450"};
+  s.flangeDepths = {"4", "6", "8", "10", "15", "20", "30"};
   return s;
 }
 
@@ -111,8 +117,27 @@ SweepCase Sampler::Case(Task task, const SweepSpace& s, uint64_t index) {
   c.MEqpShare = Pick(16, s.shares, index);
   c.phi = Pick(17, s.creep, index);
   c.exposure = Pick(18, s.exposures, index);
+  c.shape = Pick(19, s.shapes, index);
+  c.beffOverB = Pick(20, s.flangeOverhangs, index);
+  c.hf = Pick(21, s.flangeDepths, index);
   return c;
 }
+
+namespace {
+
+// A T within the flange's ranges: beff up to 500, hf down to where the tension bars fit below it;
+// a section too low for the least flange stays a rectangle.
+void ApplyFlange(const SweepCase& c, TextWindow& w) {
+  const double fi1 = StrToFloat(c.fi1) / 10, dg = StrToFloat(w.Text(Control::MaxKruszywo));
+  const double deepest = StrToFloat(c.h) - StrToFloat(c.cnom) / 10 - StrToFloat(c.fiS) / 10 - fi1 -
+                         std::max({fi1, 2.0, dg + 0.5});
+  const bool tee = c.shape == "teowy" && deepest >= 4;
+  w.SetText(Control::ComboPrzekroj, tee ? "teowy" : "prostokatny");
+  w.SetText(Control::E_beff, FloatToStr(std::min(StrToFloat(c.b) + StrToFloat(c.beffOverB), 500.0)));
+  w.SetText(Control::E_hf, FloatToStr(std::min(StrToFloat(c.hf), std::floor(deepest * 10) / 10)));
+}
+
+}  // namespace
 
 void ApplyCase(const SweepCase& c, TextWindow& w) {
   ActiveCode = c.code;
@@ -137,6 +162,7 @@ void ApplyCase(const SweepCase& c, TextWindow& w) {
   w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(c.stirrupSteel).value());
   w.SetChecked(c.task == Task::Design ? Control::RB_ObliczZbrojenie : Control::RB_ObliczNosnosc,
                true);
+  ApplyFlange(c, w);
 }
 
 }  // namespace korvante::testing

@@ -19,6 +19,8 @@ struct SweepCase {
   std::string h, b, cnom, fiS, fi1, fi2, concrete, steel, moment, count, scale;
   // The checks of the laid-out section; MEqp as a share of MEk.
   std::string stirrupSteel, VEd, legs, ctgThetaMax, MEk, MEqpShare, phi, exposure;
+  // A T's flange: beff as the web's width and more, its depth where the tension bars stay below it.
+  std::string shape, beffOverB, hf;
   std::string Describe() const;
   // The check inputs as the window would hold them, both checks asked for.
   CheckTexts Checks() const;
@@ -31,6 +33,7 @@ struct SweepSpace {
   std::vector<std::string> heights, widths, covers, stirrups, bars, concretes, steels, moments,
       counts, scales;
   std::vector<std::string> shearForces, legs, cotMaxima, serviceMoments, shares, creep, exposures;
+  std::vector<std::string> shapes, flangeOverhangs, flangeDepths;
   static SweepSpace Listed(const DesignCode& code = PnB03264);
 };
 

@@ -48,6 +48,22 @@ class ChecksSheetTest : public SheetTest {
   CheckedSection section;
 };
 
+// A T's check sheets name its web and flange and say what its flange leaves unchecked, under each code.
+TEST_F(ChecksSheetTest, ATeeNamesItsFlangeAndWhatIsNotChecked) {
+  for (const DesignCode* code : DesignCodes()) {
+    section.beff = 0, section.hf = 0;
+    screen.Clear();
+    Draw(*code, Texts());
+    EXPECT_FALSE(HasLabelStarting("Nie sprawdzono")) << code->calcName;
+    section.beff = 120, section.hf = 10;
+    screen.Clear();
+    Draw(*code, Texts());
+    EXPECT_TRUE(HasLabelStarting("h = 50 cm;  bw = 30 cm;  beff = 120 cm;  hf = 10 cm;  d = ")) << code->calcName;
+    EXPECT_TRUE(HasLabelStarting("Nie sprawdzono: \u015Bcinania mi\u0119dzy \u015Brodnikiem a p\u00F3\u0142k\u0105"))
+        << code->calcName;
+  }
+}
+
 TEST_F(ChecksSheetTest, TitleAndSymbolsOfEachCode) {
   struct Case {
     const DesignCode* code;

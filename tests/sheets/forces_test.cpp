@@ -173,6 +173,21 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
        AreaText("As2_w= 1,25cm2", kGreen, xR + 6.0, 7.4)}));
 }
 
+// A T's zone is its force C at the block's centroid, on the lever arm z: 120 x 5 over a 30 cm web,
+// xeff 9.2: C = 2 (600 + 30 x 4.2) = 1452 kN, its moment about d = 46.1 is 62148 kNcm, z = 42.80 cm;
+// the general sheet names its force C without omega.
+TEST_F(ForcesTest, ATeesZoneIsItsForceCOnItsLeverArm) {
+  S.beff = 120, S.hf = 5;
+  const double xR = XR(), lever = 62148.0 / 1452.0;
+  DrawForcesSimplified(true, false);
+  EXPECT_TRUE(Drew(screen, ForceText("C=1452,00kN", kBlack, xR + 6.8, Y(float(46.1f - lever)) + 0.7)));
+  EXPECT_FALSE(Drew(screen, ForceText("fcd*b*x=552,00kN", kBlack, xR + 6.8, Y(0.5 * 9.2f) + 0.7)));
+  screen.Clear();
+  DrawForcesGeneral(true, false);
+  const double zd = double(0.9f) * double(46.1f);
+  EXPECT_TRUE(Drew(screen, ForceText("C =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6)));
+}
+
 // In the capacity task both arrows carry the resisting moment's symbol and the smaller resisting
 // moment, as the results below them state the capacity.
 TEST_F(ForcesTest, CapacityArrowsSayTheResistingMoment) {

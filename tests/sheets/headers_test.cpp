@@ -36,6 +36,14 @@ TEST_F(HeaderTest, DesignHeaderWritesTheFiveLinesInOrderAtTheirPlaces) {
   EXPECT_EQ(screen.Count(CallKind::LineTo), 0u);  // no stroke text in the design header
 }
 
+// A T's sizes name its web and its flange, in the line of a rectangle's.
+TEST_F(HeaderTest, ATeeNamesItsWebAndFlange) {
+  S.beff = 120, S.hf = 10;
+  DrawHeaderDesignSimplified(true, false, 3.0f, 1.5f);
+  EXPECT_TRUE(DrewInOrder(screen, {Label("h = 50 cm; bw = 30 cm; beff = 120 cm; hf = 10 cm; cnom = 2,5 cm", 4.0, 4.4,
+                                         0.5)}));
+}
+
 // The header gives a hogging moment with its sign and the face it stretches.
 TEST_F(HeaderTest, AHoggingMomentKeepsItsSign) {
   S.Hogging = true;

@@ -36,6 +36,33 @@ TEST_F(ResultsTest, SinglyReinforcedDesignListsBarsVolumeAndRatio) {
   EXPECT_EQ(LabelTexts(screen).size(), 5u);  // and the verdict (no utilisation without strengths)
 }
 
+// A T says under its dimensions whether its zone stays in the flange, in either task.
+TEST_F(ResultsTest, ATeeSaysWhetherItsZoneStaysInTheFlange) {
+  S.beff = 120, S.hf = 10;
+  for (float xeff : {4.0f, 10.0f, 12.0f}) {
+    const char* const text = xeff <= 10 ? "przekrój pozornie teowy" : "przekrój rzeczywiście teowy";
+    S.xeff = xeff;
+    screen.Clear();
+    DrawDesignResults(true, false, 2.0f, 1.5f);
+    EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+    screen.Clear();
+    DrawCapacityResults(true, false, 2.0f, 1.5f);
+    EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+  }
+}
+
+// The general sheet gives a T's zone as its force and lever arm, not as the web's coefficients:
+// C = 0.2 x 30 x 46.1 x 2 = 553.2 kN, z = 0.9 x 46.1 = 41.49 cm.
+TEST_F(ResultsTest, TheGeneralSheetGivesATeesForceAndLeverArm) {
+  S.SimplifiedPass = false;
+  S.beff = 120, S.hf = 10;
+  S.fcd = 2, S.wx = 0.2f, S.zx = 0.9f, S.mx = 0.18f;
+  DrawDesignResults(true, false, 2.0f, 1.5f);
+  EXPECT_TRUE(Drew(screen, Row("C=553,20kN", 10.0, kYB + 9.1, false)));
+  EXPECT_TRUE(Drew(screen, Row("z=41,49cm", 14.0, kYB + 9.1, false)));
+  EXPECT_FALSE(Drew(screen, Row("m(x)=0,180", 16.0, kYB + 9.1, true)));
+}
+
 // The first sheet ends with Msd against the capacity of the bars as laid out (bars of 16 mm in
 // 30 x 46.1 cm, a2 = 3.9, fcd 2, fyd 35 kN/cm2): the block of the tension bars less the compression
 // bars where doubly reinforced and those reach fyd, up to xeff_lim; red where it falls short.

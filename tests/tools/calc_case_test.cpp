@@ -37,6 +37,22 @@ double Number(const std::string& line, const std::string& pass, const std::strin
   return std::stod(Field(line, pass, name));
 }
 
+// A T's flange stands in each method's object; a rectangle's objects are as they always were.
+TEST(CalcTest, ATeeNamesItsFlangeInBothMethods) {
+  const CalcRun tee = Calc({"przekroj=teowy", "beff=120", "hf=10", "Szerokosc=30", "Wysokosc=50", "Moment_Msd=250"});
+  ASSERT_EQ(tee.status, 0) << tee.err;
+  for (const char* pass : {"simplified", "general"}) {
+    EXPECT_EQ(Field(tee.out, pass, "przekroj"), "\"teowy\"") << pass;
+    EXPECT_EQ(Field(tee.out, pass, "beff"), "120") << pass;
+    EXPECT_EQ(Field(tee.out, pass, "hf"), "10") << pass;
+    EXPECT_EQ(Field(tee.out, pass, "b"), "30") << pass;
+  }
+  EXPECT_LT(Number(tee.out, "simplified", "xeff"), 10);
+  const CalcRun rectangle = Calc({"przekroj=prostokatny", "beff=120", "hf=10", "Moment_Msd=150"});
+  EXPECT_EQ(rectangle.out, Calc({"Moment_Msd=150"}).out);
+  EXPECT_EQ(rectangle.out.find("przekroj"), std::string::npos);
+}
+
 TEST(CalcTest, DesignAt150KnmPrintsTheWorkedExample) {
   const CalcRun r = Calc({"Moment_Msd=150"});
   ASSERT_EQ(r.status, 0) << r.err;
