@@ -38,10 +38,11 @@ class TeeTest : public SectionTest {
     W().SetText(Control::ComboSrednicaD, c.fi1);
     W().SetText(Control::ComboStrzemiona, c.fiS);
     W().SetText(Control::Moment_Msd, c.moment);
+    in = ReadWindow();
   }
   // The record both methods start from at the inputs' d, the general one at its own limit.
   SectionResult Started(bool general) {
-    const SectionInputs in = Inputs();
+    const SectionInputs in = ReadWindow();
     SectionResult s = StartSection(in);
     if (general) s.ksi_eff_lim = in.generalKsiLimit;
     return s;
@@ -58,7 +59,7 @@ class TeeTest : public SectionTest {
   }
   SectionResult GeneralDesignAtD() {
     SectionResult s = Started(true);
-    GeneralDesign(s, *Inputs().code);
+    GeneralDesign(s, *ReadWindow().code);
     return s;
   }
 };
@@ -154,7 +155,7 @@ TEST_F(TeeTest, TheDesignedBarsCarryTheMoment) {
       SetTee(tee);
       W().SetText(Control::Moment_Msd, moment);
       const std::string name = std::string(tee.code->calcName) + " " + tee.beff + " " + moment;
-      const SectionInputs in = Inputs();
+      const SectionInputs in = ReadWindow();
       const SectionResult s = CalculateSimplified(in);
       EXPECT_FALSE(Shortfall(Task::Design, s, *in.code)) << name;
       const SectionResult g = CalculateGeneral(in, s);
@@ -187,19 +188,19 @@ TEST_F(TeeTest, TheCapacityTaskOfATee) {
 TEST_F(TeeTest, TheFlangesInputsAreReadOnlyForATee) {
   W().SetText(Control::E_beff, "abc");
   W().SetText(Control::Moment_Msd, "-50");
-  const SectionInputs rectangle = Inputs();
+  const SectionInputs rectangle = ReadWindow();
   EXPECT_EQ(rectangle.hf, 0);
   EXPECT_FALSE(ShapeOf(StartSection(rectangle)).IsTee());
   // h 40 less cnom 2, stirrups 0.6, a bar 2 and its spacing 2: the deepest flange is 33.4 cm.
   W() = TextWindow();
   W().SetText(Control::ComboPrzekroj, "teowy");
   W().SetText(Control::E_hf, "33,4");
-  EXPECT_FLOAT_EQ(Inputs().hf, 33.4f);
-  EXPECT_EQ(Inputs().beff, 60);
+  EXPECT_FLOAT_EQ(ReadWindow().hf, 33.4f);
+  EXPECT_EQ(ReadWindow().beff, 60);
   // The capacity task has no moment to refuse.
   W().SetText(Control::Moment_Msd, "-50");
   W().SetChecked(Control::RB_ObliczNosnosc, true);
-  EXPECT_FLOAT_EQ(Inputs().hf, 33.4f);
+  EXPECT_FLOAT_EQ(ReadWindow().hf, 33.4f);
 }
 
 }  // namespace
