@@ -17,6 +17,10 @@ inline constexpr InputRange kBarCountRange{2, 100};
 // The checks' forces [kN] and moments [kNm]: beyond this they are typing errors, not a section's.
 inline constexpr InputRange kLoadRange{0, 100000};
 inline constexpr InputRange kCreepRange{0, 6};
+// The deflection's span [m], its coefficient alpha_k and the total shrinkage strain [per mille].
+inline constexpr InputRange kSpanRangeM{0.5, 30};
+inline constexpr InputRange kDeflectionFactorRange{0.01, 0.5};
+inline constexpr InputRange kShrinkageRangePerMille{0, 1.0};
 
 // The smallest nominal cover a code accepts [mm], and why, for the refusal's message.
 struct CoverFloor {

@@ -162,7 +162,8 @@ void TForm1::ApplyCase(const CalcCase& c) {
     }
     Run(&TForm1::ComboNormaChange);
     for (const auto& [control, text] : c.texts) SetInputText(control, text);
-    for (const auto& [member, text] : c.checkTexts) SetInputText(CheckControl(member), text);
+    for (const auto& [member, text] : c.checkTexts)
+      if (const auto control = CheckControl(member)) SetInputText(*control, text);
     SyncBarsToInputs();
     (c.task == Task::Capacity ? RB_ObliczNosnosc : RB_ObliczZbrojenie)->setChecked(true);
     CB_Kratki->setChecked(c.grid);
