@@ -47,7 +47,7 @@ void WorkingColumn::Working(const std::string& text, const char* clause) { Line(
 
 void WorkingColumn::Verdict(const std::string& left, const std::string& right, const std::string& unit, bool ok,
                             const char* clause) {
-  Line(left + (ok ? " \u2264 " : " > ") + right + " " + unit + Clause(clause) +
+  Line(left + (ok ? " \u2264 " : " > ") + right + (unit.empty() ? "" : " " + unit) + Clause(clause) +
            (ok ? " \u2013 spe\u0142niony" : " \u2013 niespe\u0142niony"),
        ok ? kBlack : kRed);
 }
@@ -145,6 +145,15 @@ std::string ServiceInputs(const ServiceInput& in, const ServiceCheck& r) {
          Fixed(in.phi, 2) + ";  klasa " + in.ekspozycja + " (wmax = " + Fixed(r.wmax, 1) + " mm)";
 }
 
+// "leff = 6,00 m, belka swobodnie podparta (K = 1,0); αk = 0,104; φ(∞,t0) = 2,00; εcs = 0,400 ‰; MEqp = …".
+std::string DeflectionInputs(const DeflectionInput& in, const DeflectionCheck& r) {
+  const SpanSchemeRow& scheme = SchemeRow(in.scheme);
+  return "leff = " + Fixed(in.leff, 2) + " m, " + scheme.label + " (K = " + Fixed(r.ld.K, 1) + ");  \u03B1k = " +
+         Fixed(in.alphaK, 3) + ";  \u03C6(\u221E,t0) = " + Fixed(r.phi, 2) + ";  \u03B5cs = " + Fixed(r.eps_cs, 3) +
+         " \u2030;  MEqp = " + Fixed(in.MEqp, 2) + " kNm;  MEk = " + Fixed(in.MEk, 2) + " kNm;  a \u2264 leff/" +
+         std::to_string(in.limit) + (in.partitions ? ", \u015Bcianki dzia\u0142owe" : "");
+}
+
 }  // namespace
 }  // namespace sheets
 
@@ -170,6 +179,20 @@ void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, flo
   DrawServiceStresses(r, data.section, S.X0 + double(S.b) * S.Skala + 3.5, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawServiceWorking(r, data.section, in, column);
+  CodeAssumptions(data, column);
+}
+
+void DrawDeflectionSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY) {
+  using namespace sheets;
+  const DeflectionCheck& r = *data.checks.deflection;
+  const DeflectionInput& in = *data.inputs.deflection;
+  const double below = Header(ActiveCode->deflection->title, data, DeflectionInputs(in, r), data.section.warnings,
+                              screen, printer, originX, originY);
+  const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
+  const double left = S.X0 + double(S.b) * S.Skala + 3.0, right = originX + SheetW - 2.0;
+  DrawDeflectedBeam(r, in, left, right, (below + top) / 2, screen, printer);
+  WorkingColumn column(originX + kLeft, top, screen, printer);
+  DrawDeflectionWorking(r, data.section, in, column);
   CodeAssumptions(data, column);
 }
 

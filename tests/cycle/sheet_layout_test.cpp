@@ -32,6 +32,7 @@ struct LayoutCase {
   bool en = false, capacity = false, shear = false, service = false;
   std::vector<std::pair<Control, std::string>> texts;
   bool beyondTodaysRanges = false;  // a size the reader may refuse until its ranges are widened
+  bool deflection = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
@@ -78,6 +79,20 @@ const std::vector<LayoutCase>& Cases() {
        {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
        true},
+      {"deflection_start", true, false, false, false, {}, false, true},
+      {"deflection_every_sheet", true, false, true, true, {}, false, true},
+      {"deflection_PN_B_none", false, false, true, false, {}, false, true},
+      {"deflection_cantilever_hogging", true, false, false, false,
+       {{C::Moment_Msd, "-150"}, {C::ComboSchemat, "wspornik"}, {C::ComboAlfaK, "0.250"}, {C::E_Leff, "2.5"},
+        {C::E_MEk, "90"}, {C::E_MEqp, "70"}}, false, true},
+      {"deflection_failing_long_end_span", true, false, false, true,
+       {{C::Moment_Msd, "250"}, {C::E_Leff, "12"}, {C::ComboSchemat, "skrajne"}, {C::ComboGranica, "500"},
+        {C::E_MEk, "180"}, {C::E_MEqp, "150"}}, false, true},
+      {"deflection_uncracked_slab", true, false, false, false,
+       {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_MEk, "5"}, {C::E_MEqp, "3"},
+        {C::E_Leff, "3"}}, false, true},
+      {"deflection_doubly_reinforced_capacity", true, true, false, false,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::E_IloscPretow, "6"}, {C::E_Leff, "8"}}, false, true},
   };
   return cases;
 }
@@ -171,6 +186,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     window->SetChecked(Control::RB_ObliczZbrojenie, !c.capacity);
     window->SetChecked(Control::CB_Arkusz3, c.shear);
     window->SetChecked(Control::CB_Sgu, c.service);
+    window->SetChecked(Control::CB_Ugiecie, c.deflection);
     for (const auto& [control, text] : c.texts) window->SetText(control, text);
     try {
       Recalculate(false, true);
@@ -179,7 +195,8 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
       refusal = e.what();
       return false;
     }
-    EXPECT_EQ(printer.pages.size(), 2u + (c.shear ? 1u : 0u) + (c.service && c.en ? 1u : 0u));
+    EXPECT_EQ(printer.pages.size(),
+              2u + (c.shear ? 1u : 0u) + (c.service && c.en ? 1u : 0u) + (c.deflection && c.en ? 1u : 0u));
     return true;
   }
 
