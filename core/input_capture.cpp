@@ -148,6 +148,12 @@ CheckSheetsAsked AskedCheckSheets() {
           Window->Checked(Control::CB_Ugiecie) && code.deflection != nullptr};
 }
 
+const char* CheckName(std::string CheckTexts::*member) {
+  for (const InputRow& row : InputTable())
+    if (row.check == member) return row.name;
+  return "";
+}
+
 bool ChecksSheetAsked() { return AskedCheckSheets().Count() > 0; }
 
 CheckTexts CaptureCheckTexts() {
@@ -158,12 +164,14 @@ CheckTexts CaptureCheckTexts() {
   texts.ugiecie = asked.deflection;
   for (const InputRow& row : InputTable()) {
     if (row.check == nullptr) continue;
-    if (!row.control)
-      texts.*row.check = StartText(row, PnEn1992);
-    else if (row.kind == InputKind::Switch)
+    if (!row.control) {
+      const std::string text = Window->UnheldText(row.name);
+      texts.*row.check = text.empty() ? StartText(row, PnEn1992) : text;
+    } else if (row.kind == InputKind::Switch) {
       texts.*row.check = Window->Checked(*row.control) ? "1" : "0";
-    else
+    } else {
       texts.*row.check = Window->Text(*row.control);
+    }
   }
   return texts;
 }

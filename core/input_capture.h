@@ -34,6 +34,8 @@ int ReadBarCount();
 
 // The control of a check text; none for the texts that only a case names (the climate of the deflection).
 std::optional<Control> CheckControl(std::string CheckTexts::*member);
+// The name of a check text in korvante-calc and the case files.
+const char* CheckName(std::string CheckTexts::*member);
 
 // The check sheets the window asks for: shear by the box "Ścinanie", serviceability by the box
 // "SGU" and the deflection by the box "Ugięcie", each where the window's code has its rules.

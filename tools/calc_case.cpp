@@ -127,8 +127,9 @@ void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   w.SetCheckSheets(c.scinanie, c.sgu, c.ugiecie);
   for (const auto& [member, text] : c.checkTexts) {
     const auto control = CheckControl(member);
-    if (!control) continue;
-    if (RowOf(*control).kind == InputKind::Switch)
+    if (!control)
+      w.SetUnheldText(CheckName(member), text);
+    else if (RowOf(*control).kind == InputKind::Switch)
       w.SetChecked(*control, text == "1");
     else
       w.SetText(*control, text);
@@ -270,6 +271,22 @@ void CalcWindow::Reset() {
   }
   texts_ = startTexts;
   checked_ = startChecked;
+  unheld_.clear();
+}
+
+std::string CalcWindow::UnheldText(std::string_view name) const {
+  for (const auto& [given, text] : unheld_)
+    if (given == name) return text;
+  return {};
+}
+
+void CalcWindow::SetUnheldText(std::string_view name, const std::string& text) {
+  for (auto& [given, held] : unheld_)
+    if (given == name) {
+      held = text;
+      return;
+    }
+  unheld_.emplace_back(name, text);
 }
 
 void CalcWindow::SetTask(Task task) {

@@ -95,7 +95,9 @@ class CalcWindow : public WindowPort {
   int PreviewWidth() const override { return 800; }
   int PreviewHeight() const override { return 600; }
   void ShowBitmap() override {}
+  std::string UnheldText(std::string_view name) const override;
   void SetText(Control c, const std::string& text) { texts_[Index(c)] = text; }
+  void SetUnheldText(std::string_view name, const std::string& text);
   void SetTask(Task task);
   void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }
   void SetChecked(Control c, bool on) { checked_[Index(c)] = on; }
@@ -109,6 +111,7 @@ class CalcWindow : public WindowPort {
   static size_t Index(Control c) { return size_t(c); }
   std::vector<std::string> texts_;
   std::vector<bool> checked_;
+  std::vector<std::pair<std::string, std::string>> unheld_;  // by name, the case's texts that no control holds
 };
 
 struct CaseResult {
