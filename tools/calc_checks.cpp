@@ -81,6 +81,18 @@ std::vector<std::string> Columns(const char* prefix, Fields fields) {
   return names;
 }
 
+// A record's CSV fields; as many empty ones as it has columns where it was not computed.
+template <typename Record, typename Fields>
+void AppendRecordFields(std::string& out, const std::optional<Record>& r, const std::vector<std::string>& columns,
+                        Fields fields) {
+  if (!r) {
+    out.append(columns.size(), ',');
+    return;
+  }
+  CsvFields csv(out);
+  fields(*r, csv);
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& CheckNames() {
@@ -211,12 +223,7 @@ void AppendShearFields(std::string& out, const std::optional<ShearCheck>& r) {
 }
 
 void AppendServiceFields(std::string& out, const std::optional<ServiceCheck>& r) {
-  if (!r) {
-    out.append(ServiceColumns().size(), ',');
-    return;
-  }
-  CsvFields csv(out);
-  ServiceFields(*r, csv);
+  AppendRecordFields(out, r, ServiceColumns(), [](const ServiceCheck& c, auto&& f) { ServiceFields(c, f); });
 }
 
 std::vector<std::string> DeflectionColumns() {
@@ -224,12 +231,7 @@ std::vector<std::string> DeflectionColumns() {
 }
 
 void AppendDeflectionFields(std::string& out, const std::optional<DeflectionCheck>& r) {
-  if (!r) {
-    out.append(DeflectionColumns().size(), ',');
-    return;
-  }
-  CsvFields csv(out);
-  DeflectionFields(*r, csv);
+  AppendRecordFields(out, r, DeflectionColumns(), [](const DeflectionCheck& c, auto&& f) { DeflectionFields(c, f); });
 }
 
 }  // namespace korvante

@@ -203,11 +203,13 @@ TEST_F(DeflectionInputsTest, StartTextsAndTheCodes) {
   EXPECT_FALSE(ReadCheckInputs(texts_, PnB03264).deflection);
 }
 
+// The climate's texts are read with phi_z_warunkow = 1 only.
 TEST_F(DeflectionInputsTest, BadValuesNameTheField) {
   struct Row {
     std::string CheckTexts::*field;
     const char* text;
-    const char* message;
+    const char* message;  // none: the conversion's own
+    bool climate = false;
   };
   const Row rows[] = {
       {&CheckTexts::leff, "0,4", "leff [m]: \u201E0,4\u201D poza zakresem 0,5\u201330"},
@@ -219,10 +221,18 @@ TEST_F(DeflectionInputsTest, BadValuesNameTheField) {
       {&CheckTexts::scianki, "2", "\u015Bcianki: \u201E2\u201D poza zakresem (0 lub 1)"},
       {&CheckTexts::MEqp, "40", "MEqp [kNm]: \u201E40\u201D wi\u0119kszy ni\u017C MEk (36)"},
       {&CheckTexts::phiZWarunkow, "tak", "phi_z_warunkow: \u201Etak\u201D poza zakresem (0 lub 1)"},
+      {&CheckTexts::RH, "101", "RH [%]: \u201E101\u201D poza zakresem 0\u2013100", true},
+      {&CheckTexts::t0, "0", "t0 [dni]: \u201E0\u201D poza zakresem 1\u201336500", true},
+      {&CheckTexts::cement, "X", "cement: \u201EX\u201D poza zakresem (S, N lub R)", true},
+      {&CheckTexts::h0, "0", "h0 [mm]: \u201E0\u201D poza zakresem 1\u20135000", true},
   };
   for (const Row& row : rows) {
     CheckTexts t = texts_;
     t.*row.field = row.text;
+    if (row.climate) {
+      EXPECT_NO_THROW(ReadCheckInputs(t, PnEn1992)) << row.text;
+      t.phiZWarunkow = "1";
+    }
     try {
       ReadCheckInputs(t, PnEn1992);
       ADD_FAILURE() << row.text << " accepted";
@@ -230,23 +240,6 @@ TEST_F(DeflectionInputsTest, BadValuesNameTheField) {
       if (row.message) {
         EXPECT_STREQ(e.what(), row.message);
       }
-    }
-  }
-  const Row climate[] = {
-      {&CheckTexts::RH, "101", "RH [%]: \u201E101\u201D poza zakresem 0\u2013100"},
-      {&CheckTexts::t0, "0", "t0 [dni]: \u201E0\u201D poza zakresem 1\u201336500"},
-      {&CheckTexts::cement, "X", "cement: \u201EX\u201D poza zakresem (S, N lub R)"},
-      {&CheckTexts::h0, "0", "h0 [mm]: \u201E0\u201D poza zakresem 1\u20135000"},
-  };
-  texts_.phiZWarunkow = "1";
-  for (const Row& row : climate) {
-    CheckTexts t = texts_;
-    t.*row.field = row.text;
-    try {
-      ReadCheckInputs(t, PnEn1992);
-      ADD_FAILURE() << row.text << " accepted";
-    } catch (const ConversionError& e) {
-      EXPECT_STREQ(e.what(), row.message);
     }
   }
 }
