@@ -78,15 +78,6 @@ bool ZeroOrOne(const std::string& text, const char* field) {
   return text == "1";
 }
 
-ClimateInput ReadClimate(const CheckTexts& t) {
-  ClimateInput c;
-  c.RH = Number(t.RH, "RH [%]", 0, 100);
-  c.t0Days = Number(t.t0, "t0 [dni]", 1, kLoadingAgeMaxDays);
-  if (!FindCementClass(t.cement.c_str(), c.cement)) ThrowRange("cement", t.cement, "(S, N lub R)");
-  if (!t.h0.empty()) c.h0Mm = Number(t.h0, "h0 [mm]", 1, kNotionalSizeMaxMm);
-  return c;
-}
-
 DeflectionInput ReadDeflection(const CheckTexts& t) {
   DeflectionInput in;
   const ServiceInput service = ReadService(t);
@@ -239,6 +230,15 @@ double EcmGPa(double fck) { return 22 * std::pow((fck + 8) / 10, 0.3); }
 double Fctm(double fck) { return 0.30 * std::cbrt(fck * fck); }
 
 double CrackingMoment(const CheckedSection& s, double fctm) { return fctm * ShapeOf(s).SectionModulus() / 1000; }
+
+ClimateInput ReadClimate(const CheckTexts& t) {
+  ClimateInput c;
+  c.RH = Number(t.RH, "RH [%]", 0, 100);
+  c.t0Days = Number(t.t0, "t0 [dni]", 1, kLoadingAgeMaxDays);
+  if (!FindCementClass(t.cement.c_str(), c.cement)) ThrowRange("cement", t.cement, "(S, N lub R)");
+  if (!t.h0.empty()) c.h0Mm = Number(t.h0, "h0 [mm]", 1, kNotionalSizeMaxMm);
+  return c;
+}
 
 CheckTexts StartCheckTexts() {
   CheckTexts t;

@@ -48,6 +48,10 @@ struct CheckInputs {
   std::optional<DeflectionInput> deflection;  // when asked for and the active code has its rules
 };
 
+// The climate of the creep and shrinkage (RH, t0, cement, h0; fck left for the section's); throws
+// ConversionError naming the field and its range. An empty h0 leaves the start value for the section's.
+ClimateInput ReadClimate(const CheckTexts& texts);
+
 // The inputs under the code; throws ConversionError naming the field and its allowed range.
 CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code);
 
