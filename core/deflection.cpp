@@ -20,7 +20,7 @@ constexpr SpanSchemeRow kSchemes[] = {
     {SpanScheme::Cantilever, "wspornik", "wspornik"},
 };
 
-double Rounded(double v, double step) { return std::round(v / step) * step; }
+double Rounded(double v, double perUnit) { return std::round(v * perUnit) / perUnit; }
 
 // The basic ratio K [...] of the lightly reinforced expression for rho <= rho_0, else of the other.
 double BasicRatio(double fck, const SpanDepthRule& rule, const SpanDepthCheck& r) {
@@ -88,8 +88,8 @@ void CreepAndShrinkageOf(const DeflectionInput& in, const CheckedSection& s, std
   if (in.h0OfSection) conditions->h0Mm = NotionalSizeMm(s.b, s.h);
   climate = CreepAndShrinkage(*conditions);
   // What "Wprowadź" puts in the boxes: phi to 0.01, eps_cs to 0.001 per mille.
-  phi = Rounded(climate->phi, 0.01);
-  epsCs = Rounded(1000 * climate->epsCs, 0.001);
+  phi = Rounded(climate->phi, 100);
+  epsCs = Rounded(1000 * climate->epsCs, 1000);
 }
 
 SpanDepthCheck CheckSpanDepth(double b, double d, double fck, double fyk, const SpanDepthBars& bars,

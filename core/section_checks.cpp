@@ -59,13 +59,19 @@ ShearInput ReadShear(const CheckTexts& t, const DesignCode& code) {
   return in;
 }
 
-ServiceInput ReadService(const CheckTexts& t) {
+// The service moments and the creep coefficient, which the serviceability and the deflection share.
+ServiceInput ReadServiceLoads(const CheckTexts& t) {
   ServiceInput in;
   in.MEk = Load(t.MEk, "MEk [kNm]");
   in.MEqp = Load(t.MEqp, "MEqp [kNm]");
   if (in.MEqp > in.MEk)
     throw ConversionError("MEqp [kNm]: \u201E" + t.MEqp + "\u201D wi\u0119kszy ni\u017C MEk (" + t.MEk + ")");
   in.phi = Number(t.phiPelzania, "\u03C6 pe\u0142zania", 0, kCreepMax);
+  return in;
+}
+
+ServiceInput ReadService(const CheckTexts& t) {
+  ServiceInput in = ReadServiceLoads(t);
   if (!FindExposureClass(t.ekspozycja))
     throw ConversionError("klasa ekspozycji: \u201E" + t.ekspozycja +
                           "\u201D nieznana (X0, XC1\u2013XC4, XD1\u2013XD3, XS1\u2013XS3)");
@@ -80,7 +86,7 @@ bool ZeroOrOne(const std::string& text, const char* field) {
 
 DeflectionInput ReadDeflection(const CheckTexts& t) {
   DeflectionInput in;
-  const ServiceInput service = ReadService(t);
+  const ServiceInput service = ReadServiceLoads(t);
   in.MEqp = service.MEqp, in.MEk = service.MEk, in.phi = service.phi;
   in.leff = Number(t.leff, "leff [m]", kSpanRangeM.low, kSpanRangeM.high);
   const SpanSchemeRow* scheme = FindScheme(t.schemat);

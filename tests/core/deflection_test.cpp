@@ -193,6 +193,9 @@ TEST_F(DeflectionInputsTest, StartTextsAndTheCodes) {
   EXPECT_EQ(in.deflection->MEqp, 28);
   EXPECT_EQ(in.deflection->phi, 2.0);
   EXPECT_FALSE(in.deflection->climate);
+  // The exposure class is the serviceability's alone.
+  texts_.ekspozycja = "XC9";
+  EXPECT_NO_THROW(ReadCheckInputs(texts_, PnEn1992));
   texts_.phiZWarunkow = "1", texts_.cement = "R", texts_.h0 = "200";
   const CheckInputs climate = ReadCheckInputs(texts_, PnEn1992);
   EXPECT_EQ(climate.deflection->climate->cement, CementClass::R);
