@@ -157,5 +157,18 @@ TEST(CalcChecksTest, TheDeflectionRecord) {
   EXPECT_NE(header.find(",deflection.a_limit,deflection.ok,error\r"), std::string::npos) << header;
 }
 
+// The same three bars of 20 mm (capacity task) in deeper sections deflect less.
+TEST(CalcChecksTest, TheDeflectionFallsWithTheHeightForTheSameBars) {
+  CaseRunner runner;
+  double last = 1e9;
+  for (const char* h : {"35", "45", "60", "80"}) {
+    const CaseResult& r = runner.Run(ParseCase({"norma=PN-EN", "zadanie=nosnosc", "E_IloscPretow=3", "Szerokosc=30",
+                                                std::string("Wysokosc=") + h, "MEk=60", "MEqp=50", "ugiecie=1"}));
+    ASSERT_TRUE(r.deflection) << h;
+    EXPECT_LT(r.deflection->a, last) << h;
+    last = r.deflection->a;
+  }
+}
+
 }  // namespace
 }  // namespace korvante
