@@ -60,6 +60,19 @@ void Curvatures(const CheckedSection& s, DeflectionCheck& r, double MEqp) {
   r.curvature_cs = 100 * eps * r.alpha_e * (z * r.S_II / r.I_II + (1 - z) * r.S_I / r.I_I);
 }
 
+// phi and eps_cs [per mille] as the deflection uses them: from the climate, rounded, or as typed.
+void CreepAndShrinkageOf(const DeflectionInput& in, const CheckedSection& s, DeflectionCheck& r) {
+  r.phi = in.phi, r.eps_cs = in.epsCs;
+  if (!in.climate) return;
+  r.conditions = *in.climate;
+  r.conditions->fck = s.fck;
+  if (in.h0OfSection) r.conditions->h0Mm = NotionalSizeMm(s.b, s.h);
+  r.climate = CreepAndShrinkage(*r.conditions);
+  // What "Wprowadź" puts in the boxes: phi to 0.01, eps_cs to 0.001 per mille.
+  r.phi = Rounded(r.climate->phi, 100);
+  r.eps_cs = Rounded(1000 * r.climate->epsCs, 1000);
+}
+
 }  // namespace
 
 const SpanSchemeRow (&SpanSchemes())[4] { return kSchemes; }
@@ -77,20 +90,6 @@ const SpanSchemeRow* FindScheme(const std::string& name) {
 }
 
 double NotionalSizeMm(double b, double h) { return 10 * 2 * b * h / (2 * (b + h)); }
-
-void CreepAndShrinkageOf(const DeflectionInput& in, const CheckedSection& s, std::optional<ClimateInput>& conditions,
-                         std::optional<CreepShrinkage>& climate, double& phi, double& epsCs) {
-  conditions.reset(), climate.reset();
-  phi = in.phi, epsCs = in.epsCs;
-  if (!in.climate) return;
-  conditions = *in.climate;
-  conditions->fck = s.fck;
-  if (in.h0OfSection) conditions->h0Mm = NotionalSizeMm(s.b, s.h);
-  climate = CreepAndShrinkage(*conditions);
-  // What "Wprowadź" puts in the boxes: phi to 0.01, eps_cs to 0.001 per mille.
-  phi = Rounded(climate->phi, 100);
-  epsCs = Rounded(1000 * climate->epsCs, 1000);
-}
 
 SpanDepthCheck CheckSpanDepth(double b, double d, double fck, double fyk, const SpanDepthBars& bars,
                               const DeflectionInput& in, const DeflectionRule& rule) {
@@ -115,7 +114,7 @@ SpanDepthCheck CheckSpanDepth(double b, double d, double fck, double fyk, const 
 
 DeflectionCheck CheckDeflection(const CheckedSection& s, const DeflectionInput& in, const DesignCode& code) {
   DeflectionCheck r;
-  CreepAndShrinkageOf(in, s, r.conditions, r.climate, r.phi, r.eps_cs);
+  CreepAndShrinkageOf(in, s, r);
   const DeflectionRule& rule = *code.deflection;
   r.ld = CheckSpanDepth(s.b, s.d, s.fck, s.fyk, {s.As1_sheet, s.As1, s.As2_sheet}, in, rule);
   r.Ecm = EcmGPa(s.fck), r.fctm = Fctm(s.fck), r.Es = code.service->EsGPa;

@@ -77,11 +77,6 @@ struct DeflectionCheck {
   bool ok = false;
 };
 
-// phi and eps_cs [per mille] as the deflection of the section uses them: from the climate, rounded,
-// or as typed.
-void CreepAndShrinkageOf(const DeflectionInput& in, const CheckedSection& s, std::optional<ClimateInput>& conditions,
-                         std::optional<CreepShrinkage>& climate, double& phi, double& epsCs);
-
 // The span-to-depth check of a section of width b with bars at depth d.
 SpanDepthCheck CheckSpanDepth(double b, double d, double fck, double fyk, const SpanDepthBars& bars,
                               const DeflectionInput& in, const DeflectionRule& rule);
