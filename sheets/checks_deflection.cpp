@@ -26,7 +26,7 @@ void Climate(const DeflectionCheck& r, const DeflectionClauses& cl, WorkingColum
   const ClimateInput& in = *r.conditions;
   c.Working("Z warunk\u00F3w: RH = " + Fixed(in.RH, 0) + " %, t0 = " + Fixed(in.t0Days, 0) + " dni, cement " +
                 CementName(in.cement) + ", h0 = 2" + kDot + "Ac/u = " + Fixed(in.h0Mm, 0) + " mm, fcm = " +
-                Fixed(k.fcm, 0) + " MPa, 20 \u00B0C, t = \u221E",
+                Fixed(k.fcm, 0) + " MPa",
             cl.climate);
   c.Line("\u03C6(\u221E,t0) = \u03C6RH" + kDot + "\u03B2(fcm)" + kDot + "\u03B2(t0) = " + Fixed(k.phiRH, 3) + kDot +
          Fixed(k.betaFcm, 3) + kDot + Fixed(k.betaT0, 3) + " = " + Fixed(k.phi, 3) + " \u2192 " + Fixed(r.phi, 2));
@@ -107,8 +107,8 @@ void Deflection(const DeflectionCheck& r, const DeflectionInput& in, const Defle
 void Assumptions(const DeflectionCheck& r, const DeflectionInput& in, const DeflectionRule& rule, WorkingColumn& c) {
   c.Line("Za\u0142o\u017Cenia: \u03B2 = " + Fixed(rule.beta, 1) + " (obci\u0105\u017Cenie d\u0142ugotrwa\u0142e); "
          "faza I z (\u03B1e \u2212 1)" + kDot + "As; ugi\u0119cie pod MEqp, rysy od Mmax;");
-  c.Line("K i (7.16) \u2013 warto\u015Bci zalecane (za\u0142\u0105cznik krajowy niesprawdzony); ograniczenie " +
-         Fixed(rule.spanDepth.steelFactorCap, 1) + " w (7.17) \u2013 przyj\u0119te w programie;");
+  c.Line("K i (7.16) zalecane (za\u0142\u0105cznik krajowy niesprawdzony); g\u00F3rna granica " +
+         Fixed(rule.spanDepth.steelFactorCap, 1) + " w (7.17) \u2013 wyb\u00F3r programu;");
   if (in.scheme == SpanScheme::EndSpan || in.scheme == SpanScheme::InteriorSpan)
     c.Line("\u03B1k przyj\u0119to bez moment\u00F3w podporowych \u2013 dla prz\u0119s\u0142a ci\u0105g\u0142ego po "
            "stronie bezpiecznej;");

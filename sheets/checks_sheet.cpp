@@ -21,6 +21,8 @@ namespace {
 // Sheet cm from the sheet's top left corner: every text starts at kLeft and the section and its
 // stress drawing keep to a box of kBoxW x kBoxH below the header.
 constexpr double kLeft = 1.0, kTitle = 1.3, kFirstLine = 2.1, kBoxW = 7.0, kBoxH = 5.0;
+// The deflection's working is the longest: its section keeps to a lower box.
+constexpr double kDeflectionBoxH = 4.0;
 
 }  // namespace
 
@@ -104,8 +106,9 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
 
 // The section at the largest scale that keeps it inside its box, with its dimensions;
 // returns the sheet y below them.
-double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top) {
-  S.Skala = float(std::min(kBoxW / double(S.b), kBoxH / double(S.h)));
+double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top,
+               double boxH = kBoxH) {
+  S.Skala = float(std::min(kBoxW / double(S.b), boxH / double(S.h)));
   S.X0 = float(ox + kLeft + 1.5);
   S.Y0 = float(top + 1.0);
   const SectionFrame f;
@@ -188,7 +191,7 @@ void DrawDeflectionSheet(const CheckSheetData& data, bool screen, bool printer, 
   const DeflectionInput& in = *data.inputs.deflection;
   const double below = Header(ActiveCode->deflection->title, data, DeflectionInputs(in, r), data.section.warnings,
                               screen, printer, originX, originY);
-  const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
+  const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below, kDeflectionBoxH);
   const double left = S.X0 + double(S.b) * S.Skala + 3.0, right = originX + SheetW - 2.0;
   DrawDeflectedBeam(r, in, left, right, (below + top) / 2, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);

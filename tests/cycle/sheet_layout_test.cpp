@@ -33,6 +33,7 @@ struct LayoutCase {
   std::vector<std::pair<Control, std::string>> texts;
   bool beyondTodaysRanges = false;  // a size the reader may refuse until its ranges are widened
   bool deflection = false;
+  std::vector<std::pair<std::string, std::string>> unheld = {};  // texts no control holds: the climate's
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
@@ -93,6 +94,11 @@ const std::vector<LayoutCase>& Cases() {
         {C::E_Leff, "3"}}, false, true},
       {"deflection_doubly_reinforced_capacity", true, true, false, false,
        {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::E_IloscPretow, "6"}, {C::E_Leff, "8"}}, false, true},
+      // Every line the working may have: the climate's, both factors, both failures, each assumption, a typed fcd.
+      {"deflection_longest_working", true, false, false, false,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}, {C::ComboSchemat, "skrajne"},
+        {C::E_Leff, "12"}, {C::ComboGranica, "500"}, {C::E_MEk, "180"}, {C::E_MEqp, "150"}, {C::wyt_bet, "25"}},
+       false, true, {{"phi_z_warunkow", "1"}, {"RH", "40"}, {"t0", "7"}, {"cement", "S"}}},
   };
   return cases;
 }
@@ -108,6 +114,17 @@ void ChooseCode(TextWindow& w, const DesignCode& code) {
   w.SetText(Control::Wyt_stal, SteelStrengthText(code.startSteel).value_or(""));
   w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(code.startStirrupSteel).value_or(""));
 }
+
+// The window of a case, with the texts that only a case names.
+class CaseWindow : public TextWindow {
+ public:
+  std::string UnheldText(std::string_view name) const override {
+    for (const auto& [n, text] : unheld)
+      if (n == name) return text;
+    return {};
+  }
+  std::vector<std::pair<std::string, std::string>> unheld;
+};
 
 struct Box {
   int l, t, r, b;
@@ -135,7 +152,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
   void SetUp() override {
     StartDrawingTest();
     LoadStrokeFonts();
-    window = std::make_unique<TextWindow>();
+    window = std::make_unique<CaseWindow>();
     Window = window.get();
     Printer = &printer;
     SetTitleBlock({"", "", "", "15.12.2026"});
@@ -188,6 +205,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     window->SetChecked(Control::CB_Sgu, c.service);
     window->SetChecked(Control::CB_Ugiecie, c.deflection);
     for (const auto& [control, text] : c.texts) window->SetText(control, text);
+    window->unheld = c.unheld;
     try {
       Recalculate(false, true);
     } catch (const Error& e) {
@@ -253,7 +271,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     }
   }
 
-  std::unique_ptr<TextWindow> window;
+  std::unique_ptr<CaseWindow> window;
   FakePrinter printer;
   std::string refusal;
 };
