@@ -39,20 +39,24 @@ void SpanDepth(const DeflectionCheck& r, const CheckedSection& s, const Deflecti
                const DeflectionRule& rule, WorkingColumn& c) {
   const SpanDepthCheck& ld = r.ld;
   const SpanDepthRule& k = rule.spanDepth;
-  const std::string root = "\u221A" + Fixed(s.fck, 0);
   c.Line("\u03C10 = \u221Afck" + kDot + "10\u207B\u00B3 = " + Fixed(ld.rho_0, 5) + ";  \u03C1 = As1/(b" + kDot +
          "d) = " + Fixed(s.As1_sheet, 2) + "/(" + Fixed(s.b, 1) + kDot + Fixed(s.d, 2) + ") = " + Fixed(ld.rho, 5) +
          ";  \u03C1' = As2/(b" + kDot + "d) = " + Fixed(ld.rho_2, 5));
+  const std::string root = "\u221A" + Fixed(s.fck, 0), rho0 = Fixed(ld.rho_0, 5), rho = Fixed(ld.rho, 5);
+  const std::string base = Fixed(k.base, 0) + " + " + Fixed(k.low, 1) + kDot;
   std::string basic;
   if (ld.lightly) {
-    basic = "\u03C1 \u2264 \u03C10: K" + kDot + "[" + Fixed(k.base, 0) + " + " + Fixed(k.low, 1) + kDot +
-            "\u221Afck" + kDot + "\u03C10/\u03C1 + " + Fixed(k.lowPower, 1) + kDot + "\u221Afck" + kDot +
-            "(\u03C10/\u03C1 \u2212 1)^" + Fixed(1.5, 1) + "]";
+    basic = "\u03C1 \u2264 \u03C10: K" + kDot + "[" + base + "\u221Afck" + kDot + "\u03C10/\u03C1 + " +
+            Fixed(k.lowPower, 1) + kDot + "\u221Afck" + kDot + "(\u03C10/\u03C1 \u2212 1)^" + Fixed(1.5, 1) +
+            "] = " + Fixed(ld.K, 1) + kDot + "[" + base + root + kDot + rho0 + "/" + rho + " + " +
+            Fixed(k.lowPower, 1) + kDot + root + kDot + "(" + rho0 + "/" + rho + " \u2212 1)^" + Fixed(1.5, 1) + "]";
   } else {
-    basic = "\u03C1 > \u03C10: K" + kDot + "[" + Fixed(k.base, 0) + " + " + Fixed(k.low, 1) + kDot + "\u221Afck" +
-            kDot + "\u03C10/(\u03C1 \u2212 \u03C1') + \u221Afck" + kDot + "\u221A(\u03C1'/\u03C10)/12]";
+    const std::string rho2 = Fixed(ld.rho_2, 5);
+    basic = "\u03C1 > \u03C10: K" + kDot + "[" + base + "\u221Afck" + kDot + "\u03C10/(\u03C1 \u2212 \u03C1') + " +
+            "\u221Afck" + kDot + "\u221A(\u03C1'/\u03C10)/12] = " + Fixed(ld.K, 1) + kDot + "[" + base + root + kDot +
+            rho0 + "/(" + rho + " \u2212 " + rho2 + ") + " + root + kDot + "\u221A(" + rho2 + "/" + rho0 + ")/12]";
   }
-  c.Working(basic + " = " + Fixed(ld.K, 1) + kDot + "[...] = " + Ratio(ld.ld_basic), rule.clauses.spanDepth);
+  c.Working(basic + " = " + Ratio(ld.ld_basic), rule.clauses.spanDepth);
   std::string factors = "min(" + Fixed(k.steelStress, 0) + "/fyk" + kDot + "As1,prov/As1; " +
                         Fixed(k.steelFactorCap, 1) + ") = min(" + Fixed(k.steelStress, 0) + "/" + Fixed(s.fyk, 0) +
                         kDot + Fixed(s.As1, 2) + "/" + Fixed(s.As1_sheet, 2) + "; " + Fixed(k.steelFactorCap, 1) +
@@ -89,11 +93,16 @@ void Sections(const DeflectionCheck& r, const CheckedSection& s, const Deflectio
 }
 
 void Deflection(const DeflectionCheck& r, const DeflectionInput& in, const DeflectionRule& rule, WorkingColumn& c) {
+  // M in kNm over E in MPa and I in cm4 gives 1/m times 10^-5.
+  const std::string z = Fixed(r.zeta, 3), rest = Fixed(1 - r.zeta, 3), M = Fixed(in.MEqp, 2), E = Fixed(r.Ec_eff, 0);
   c.Working("1/r = \u03B6" + kDot + "MEqp/(Ec,eff" + kDot + "III) + (1 \u2212 \u03B6)" + kDot + "MEqp/(Ec,eff" +
-                kDot + "II) = " + Fixed(r.curvature, 6) + " 1/m",
+                kDot + "II) = 10\u2075" + kDot + "[" + z + kDot + M + "/(" + E + kDot + Fixed(r.I_II, 0) + ") + " +
+                rest + kDot + M + "/(" + E + kDot + Fixed(r.I_I, 0) + ")] = " + Fixed(r.curvature, 6) + " 1/m",
             rule.clauses.curvature);
   c.Line("1/rcs = \u03B5cs" + kDot + "\u03B1e" + kDot + "[\u03B6" + kDot + "SII/III + (1 \u2212 \u03B6)" + kDot +
-         "SI/II] = " + Fixed(r.curvature_cs, 6) + " 1/m");
+         "SI/II] = 100" + kDot + Fixed(r.eps_cs, 3) + kDot + "10\u207B\u00B3" + kDot + Fixed(r.alpha_e, 3) + kDot +
+         "[" + z + kDot + Fixed(r.S_II, 1) + "/" + Fixed(r.I_II, 0) + " + " + rest + kDot + Fixed(r.S_I, 1) + "/" +
+         Fixed(r.I_I, 0) + "] = " + Fixed(r.curvature_cs, 6) + " 1/m");
   const std::string span = Fixed(in.leff, 2) + "\u00B2" + kDot;
   c.Working("aload = \u03B1k" + kDot + "leff\u00B2" + kDot + "1/r = " + Fixed(in.alphaK, 3) + kDot + span +
                 Fixed(r.curvature, 6) + " = " + Fixed(r.a_load, 1) + " mm;  acs = kcs" + kDot + "leff\u00B2" + kDot +
@@ -109,13 +118,15 @@ void Assumptions(const DeflectionCheck& r, const DeflectionInput& in, const Defl
          "faza I z (\u03B1e \u2212 1)" + kDot + "As; ugi\u0119cie pod MEqp, rysy od Mmax;");
   c.Line("K i (7.16) zalecane (za\u0142\u0105cznik krajowy niesprawdzony); g\u00F3rna granica " +
          Fixed(rule.spanDepth.steelFactorCap, 1) + " w (7.17) \u2013 wyb\u00F3r programu;");
+  // The assumptions that only some inputs bring, run on as one text.
+  std::string notes;
+  const auto note = [&notes](const std::string& text) { notes += (notes.empty() ? "" : " ") + text + ";"; };
   if (in.scheme == SpanScheme::EndSpan || in.scheme == SpanScheme::InteriorSpan)
-    c.Line("\u03B1k przyj\u0119to bez moment\u00F3w podporowych \u2013 dla prz\u0119s\u0142a ci\u0105g\u0142ego po "
-           "stronie bezpiecznej;");
+    note("\u03B1k bez moment\u00F3w podporowych (prz\u0119s\u0142o ci\u0105g\u0142e: po stronie bezpiecznej)");
   if (in.limit > 250)
-    c.Line("leff/" + std::to_string(in.limit) +
-           ": por\u00F3wnano ca\u0142e ugi\u0119cie, nie tylko przyrost po wykonaniu \u015Bcianek;");
-  if (r.climate) c.Line("\u03C6 i \u03B5cs z warunk\u00F3w: 20 \u00B0C, t = \u221E (po stronie bezpiecznej);");
+    note("leff/" + std::to_string(in.limit) + ": ca\u0142e ugi\u0119cie, nie tylko przyrost po wykonaniu \u015Bcianek");
+  if (r.climate) note("\u03C6 i \u03B5cs z warunk\u00F3w: 20 \u00B0C, t = \u221E (po stronie bezpiecznej)");
+  if (!notes.empty()) c.Line(notes);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 // stress drawing keep to a box of kBoxW x kBoxH below the header.
 constexpr double kLeft = 1.0, kTitle = 1.3, kFirstLine = 2.1, kBoxW = 7.0, kBoxH = 5.0;
 // The deflection's working is the longest: its section keeps to a lower box.
-constexpr double kDeflectionBoxH = 4.0;
+constexpr double kDeflectionBoxH = 3.0;
 
 }  // namespace
 

@@ -86,8 +86,8 @@ TEST_F(DeflectionSheetTest, AFailedDeflectionAndRatioInRed) {
   EXPECT_EQ(LabelColour("UGIĘCIE – niespełnione"), kRed);
   // Partitions over a 12 m span bring 7/leff; the end span's alpha_k and leff/500 are stated as assumed.
   EXPECT_TRUE(Writes("= 1,000;  7/leff = 0,583 (7.4.2(2), (7.17))"));
-  EXPECT_TRUE(Has("αk przyjęto bez momentów podporowych"));
-  EXPECT_TRUE(Has("leff/500: porównano całe ugięcie"));
+  EXPECT_TRUE(Writes("αk bez momentów podporowych (przęsło ciągłe: po stronie bezpiecznej);"));
+  EXPECT_TRUE(Writes("leff/500: całe ugięcie, nie tylko przyrost po wykonaniu ścianek;"));
 }
 
 TEST_F(DeflectionSheetTest, ClimateLinesOnlyWhereTheClimateGivesPhiAndShrinkage) {
@@ -98,7 +98,7 @@ TEST_F(DeflectionSheetTest, ClimateLinesOnlyWhereTheClimateGivesPhiAndShrinkage)
   EXPECT_TRUE(Has("Z warunków: RH = 50 %, t0 = 28 dni, cement N, h0 = 2·Ac/u = "));
   EXPECT_TRUE(Writes(" = 2,473 → 2,47"));
   EXPECT_TRUE(Writes(" = 0,4961 → 0,496 ‰"));
-  EXPECT_TRUE(Has("φ i εcs z warunków: 20 °C, t = ∞"));
+  EXPECT_TRUE(Writes("φ i εcs z warunków: 20 °C, t = ∞"));
 }
 
 // The beam between its supports with the deflected line below it, grey where it holds and red where not.
