@@ -18,9 +18,6 @@ namespace {
 
 class DeflectionTest : public FormTest {
  protected:
-  void UsePnEn() { form->ComboNorma->setCurrentText("PN-EN 1992-1-1"); }
-  QImage Preview() const { return form->BuforImage().copy(0, 0, form->PreviewWidth(), form->PreviewHeight()); }
-
   QTemporaryDir dir;
 };
 
