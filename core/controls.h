@@ -16,6 +16,8 @@ enum class Control {
   CB_Kratki,
   CB_Arkusz3,  // "Ścinanie": the shear sheet
   CB_Sgu,      // "SGU": the serviceability sheet, where the code has its rules
+  CB_Ugiecie,  // "Ugięcie": the deflection sheet, where the code has its rules
+  E_Leff, ComboSchemat, ComboAlfaK, E_EpsCs, ComboGranica, CB_Scianki,
   RB_ObliczZbrojenie, RB_ObliczNosnosc,
 };
 

@@ -159,16 +159,23 @@ int ReadBarCount(const WindowPort& w) {
   return count;
 }
 
-Control CheckControl(std::string CheckTexts::*member) {
+std::optional<Control> CheckControl(std::string CheckTexts::*member) {
   for (const InputRow& row : InputTable())
-    if (row.check == member && row.control) return *row.control;
-  return Control::E_VEd;  // every member has its control
+    if (row.check == member) return row.control;
+  return std::nullopt;
 }
 
 CheckSheetsAsked AskedCheckSheets() {
   if (Window == nullptr) return {};
-  return {Window->Checked(Control::CB_Arkusz3),
-          Window->Checked(Control::CB_Sgu) && CodeOfListText(Window->Text(Control::ComboNorma)).service != nullptr};
+  const DesignCode& code = CodeOfListText(Window->Text(Control::ComboNorma));
+  return {Window->Checked(Control::CB_Arkusz3), Window->Checked(Control::CB_Sgu) && code.service != nullptr,
+          Window->Checked(Control::CB_Ugiecie) && code.deflection != nullptr};
+}
+
+const char* CheckName(std::string CheckTexts::*member) {
+  for (const InputRow& row : InputTable())
+    if (row.check == member) return row.name;
+  return "";
 }
 
 bool ChecksSheetAsked() { return AskedCheckSheets().Count() > 0; }
@@ -178,8 +185,18 @@ CheckTexts CaptureCheckTexts() {
   const CheckSheetsAsked asked = AskedCheckSheets();
   texts.scinanie = asked.shear;
   texts.sgu = asked.service;
-  for (const InputRow& row : InputTable())
-    if (row.check != nullptr && row.control) texts.*row.check = Window->Text(*row.control);
+  texts.ugiecie = asked.deflection;
+  for (const InputRow& row : InputTable()) {
+    if (row.check == nullptr) continue;
+    if (!row.control) {
+      const std::string text = Window->UnheldText(row.name);
+      texts.*row.check = text.empty() ? StartText(row, PnEn1992) : text;
+    } else if (row.kind == InputKind::Switch) {
+      texts.*row.check = Window->Checked(*row.control) ? "1" : "0";
+    } else {
+      texts.*row.check = Window->Text(*row.control);
+    }
+  }
   return texts;
 }
 

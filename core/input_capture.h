@@ -1,5 +1,6 @@
 #pragma once
 // Reading the main window's inputs into the section state.
+#include <optional>
 #include <string>
 
 #include "core/section_checks.h"
@@ -30,14 +31,16 @@ SectionInputs ReadInputs(const WindowPort& window);
 // The capacity task's bar count; throws ConversionError, and InputError outside 2 to 100.
 int ReadBarCount(const WindowPort& window);
 
-// The control of a check text.
-Control CheckControl(std::string CheckTexts::*member);
+// The control of a check text; none for the texts that only a case names (the climate of the deflection).
+std::optional<Control> CheckControl(std::string CheckTexts::*member);
+// The name of a check text in korvante-calc and the case files.
+const char* CheckName(std::string CheckTexts::*member);
 
 // The check sheets the window asks for: shear by the box "Ścinanie", serviceability by the box
-// "SGU" where the window's code has its rules.
+// "SGU" and the deflection by the box "Ugięcie", each where the window's code has its rules.
 struct CheckSheetsAsked {
-  bool shear = false, service = false;
-  int Count() const { return int(shear) + int(service); }
+  bool shear = false, service = false, deflection = false;
+  int Count() const { return int(shear) + int(service) + int(deflection); }
 };
 CheckSheetsAsked AskedCheckSheets();
 

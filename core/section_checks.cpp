@@ -11,6 +11,7 @@
 #include "core/row_layout.h"
 #include "text/numtext.h"
 #include "materials/cover_en.h"
+#include "materials/creep_shrinkage.h"
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "materials/input_ranges.h"
@@ -30,6 +31,9 @@ constexpr double kLoadMax = kLoadRange.high;
 // A row whose centre lies on the edge of hc,ef counts to it.
 constexpr double kDepthSlack = 1e-9;
 constexpr int kLegCounts[] = {2, 3, 4, 6};
+// Beyond these the age at loading and the notional size are typing errors.
+constexpr double kLoadingAgeMaxDays = 36500;
+constexpr double kNotionalSizeMaxMm = 5000;
 
 [[noreturn]] void ThrowRange(const char* field, const std::string& text, const std::string& allowed) {
   throw ConversionError(std::string(field) + ": \u201E" + text + "\u201D poza zakresem " + allowed);
@@ -55,17 +59,48 @@ ShearInput ReadShear(const CheckTexts& t, const DesignCode& code) {
   return in;
 }
 
-ServiceInput ReadService(const CheckTexts& t) {
+// The service moments and the creep coefficient, which the serviceability and the deflection share.
+ServiceInput ReadServiceLoads(const CheckTexts& t) {
   ServiceInput in;
   in.MEk = Load(t.MEk, "MEk [kNm]");
   in.MEqp = Load(t.MEqp, "MEqp [kNm]");
   if (in.MEqp > in.MEk)
     throw ConversionError("MEqp [kNm]: \u201E" + t.MEqp + "\u201D wi\u0119kszy ni\u017C MEk (" + t.MEk + ")");
   in.phi = Number(t.phiPelzania, "\u03C6 pe\u0142zania", 0, kCreepMax);
+  return in;
+}
+
+ServiceInput ReadService(const CheckTexts& t) {
+  ServiceInput in = ReadServiceLoads(t);
   if (!FindExposureClass(t.ekspozycja))
     throw ConversionError("klasa ekspozycji: \u201E" + t.ekspozycja +
                           "\u201D nieznana (X0, XC1\u2013XC4, XD1\u2013XD3, XS1\u2013XS3)");
   in.ekspozycja = t.ekspozycja;
+  return in;
+}
+
+bool ZeroOrOne(const std::string& text, const char* field) {
+  if (text != "0" && text != "1") ThrowRange(field, text, "(0 lub 1)");
+  return text == "1";
+}
+
+DeflectionInput ReadDeflection(const CheckTexts& t) {
+  DeflectionInput in;
+  const ServiceInput service = ReadServiceLoads(t);
+  in.MEqp = service.MEqp, in.MEk = service.MEk, in.phi = service.phi;
+  in.leff = Number(t.leff, "leff [m]", kSpanRangeM.low, kSpanRangeM.high);
+  const SpanSchemeRow* scheme = FindScheme(t.schemat);
+  if (!scheme) ThrowRange("schemat", t.schemat, "(swobodnie, skrajne, wewnetrzne lub wspornik)");
+  in.scheme = scheme->scheme;
+  in.alphaK = Number(t.alfaK, "αk", kDeflectionFactorRange.low, kDeflectionFactorRange.high);
+  in.epsCs = Number(t.epsCs, "εcs [‰]", kShrinkageRangePerMille.low, kShrinkageRangePerMille.high);
+  in.limit = StrToInt(t.granicaUgiecia, "granica ugięcia");
+  if (in.limit != 250 && in.limit != 500) ThrowRange("granica ugięcia", t.granicaUgiecia, "(250 lub 500)");
+  in.partitions = ZeroOrOne(t.scianki, "ścianki");
+  if (!t.phiZWarunkow.empty() && ZeroOrOne(t.phiZWarunkow, "phi_z_warunkow")) {
+    in.climate = ReadClimate(t);
+    in.h0OfSection = t.h0.empty();
+  }
   return in;
 }
 
@@ -133,10 +168,8 @@ const char* ShearFailure(const ShearCheck& r) {
   return nullptr;
 }
 
-SectionShape Shape(const CheckedSection& s) { return SectionShape::Of(s.b, s.h, s.beff, s.hf); }
-
 // The cracked section for the modular ratio alpha.
-CrackedSection Cracked(const CheckedSection& s, double alpha) { return Shape(s).Cracked(alpha, s.As1, s.d, s.As2, s.a2); }
+CrackedSection Cracked(const CheckedSection& s, double alpha) { return ShapeOf(s).Cracked(alpha, s.As1, s.d, s.As2, s.a2); }
 
 // Stresses in MPa for M in kNm on a section in cm.
 double ConcreteStress(double M, const CrackedSection& c) { return 1000 * M * c.x / c.I; }
@@ -196,10 +229,28 @@ void CrackWidth(const CheckedSection& s, ServiceCheck& r) {
 
 }  // namespace
 
+SectionShape ShapeOf(const CheckedSection& s) { return SectionShape::Of(s.b, s.h, s.beff, s.hf); }
+
+double EcmGPa(double fck) { return 22 * std::pow((fck + 8) / 10, 0.3); }
+
+double Fctm(double fck) { return 0.30 * std::cbrt(fck * fck); }
+
+double CrackingMoment(const CheckedSection& s, double fctm) { return fctm * ShapeOf(s).SectionModulus() / 1000; }
+
+ClimateInput ReadClimate(const CheckTexts& t) {
+  ClimateInput c;
+  c.RH = Number(t.RH, "RH [%]", 0, 100);
+  c.t0Days = Number(t.t0, "t0 [dni]", 1, kLoadingAgeMaxDays);
+  if (!FindCementClass(t.cement.c_str(), c.cement)) ThrowRange("cement", t.cement, "(S, N lub R)");
+  if (!t.h0.empty()) c.h0Mm = Number(t.h0, "h0 [mm]", 1, kNotionalSizeMaxMm);
+  return c;
+}
+
 CheckTexts StartCheckTexts() {
   CheckTexts t;
   for (const InputRow& row : InputTable())
-    if (row.check != nullptr) t.*row.check = StartText(row, PnB03264);
+    if (row.check != nullptr)
+      t.*row.check = row.kind == InputKind::Switch ? (row.startChecked ? "1" : "0") : StartText(row, PnB03264);
   return t;
 }
 
@@ -207,6 +258,7 @@ CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code) {
   CheckInputs in;
   if (texts.scinanie) in.shear = ReadShear(texts, code);
   if (texts.sgu && code.service) in.service = ReadService(texts);
+  if (texts.ugiecie && code.deflection) in.deflection = ReadDeflection(texts);
   return in;
 }
 
@@ -217,6 +269,7 @@ CheckedSection SectionOfState(const SectionResult& s, const std::string& stirrup
   c.beff = s.beff, c.hf = s.hf;
   c.As1 = s.n1 * BarArea(s.fi1);
   c.As2 = s.n2 * BarArea(s.fi2);
+  c.As1_sheet = s.As1, c.As2_sheet = s.SingleReinforced ? 0 : s.As2;
   c.fi1 = s.fi1, c.gap1 = s.gap1, c.cnom = s.cnom, c.fiS = s.fiS;
   for (const TensionRow& row : TensionRows(s)) c.rows1.push_back({row.depth, row.bars * BarArea(s.fi1)});
   c.concreteClass = s.ConcreteClass.str();
@@ -267,13 +320,13 @@ std::optional<ServiceCheck> CheckService(const CheckedSection& s, const ServiceI
   const EnExposureClass* exposure = FindExposureClass(in.ekspozycja);
   ServiceCheck r;
   r.warnings = s.warnings;
-  r.Ecm = 22 * std::pow((s.fck + 8) / 10, 0.3);
-  r.fctm = 0.30 * std::cbrt(s.fck * s.fck);
+  r.Ecm = EcmGPa(s.fck);
+  r.fctm = Fctm(s.fck);
   r.Es = rule->EsGPa;
   r.alpha_e = r.Es / r.Ecm;
   r.alpha_e_eff = r.Es * (1 + in.phi) / r.Ecm;
   Stresses(s, in, *rule, exposure && exposure->chlorides, r);
-  r.Mcr = r.fctm * Shape(s).SectionModulus() / 1000;
+  r.Mcr = CrackingMoment(s, r.fctm);
   // Cracks opened by the largest service moment stay open.
   r.cracked = in.MEk > r.Mcr || in.MEqp > r.Mcr;
   if (r.cracked) CrackWidth(s, r);
@@ -286,6 +339,7 @@ SectionChecks RunSectionChecks(const CheckedSection& section, const CheckInputs&
   SectionChecks r;
   if (in.shear) r.shear = CheckShear(section, *in.shear, code);
   if (in.service) r.service = CheckService(section, *in.service, code);
+  if (in.deflection && code.deflection) r.deflection = CheckDeflection(section, *in.deflection, code);
   return r;
 }
 

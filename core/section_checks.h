@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/deflection.h"
+#include "core/section_shape.h"
 #include "core/section_state.h"
 
 namespace korvante {
@@ -18,6 +20,10 @@ struct CheckTexts {
   bool sgu = false;       // the serviceability check asked for (read only where the code has it)
   std::string VEd, ramiona, ctgThetaMax;
   std::string MEk, MEqp, phiPelzania, ekspozycja;
+  bool ugiecie = false;   // the deflection asked for (read only where the code has the rules)
+  std::string leff, schemat, alfaK, epsCs, granicaUgiecia, scianki;
+  // phi and eps_cs from the climate ("1") in place of the typed ones; h0 empty: from the section.
+  std::string phiZWarunkow, RH, t0, cement, h0;
 };
 
 // The start texts ("60", "2", "2,0", "36", "28", "2,0", "XC1") with the current DecimalSeparator.
@@ -39,7 +45,12 @@ struct ServiceInput {
 struct CheckInputs {
   std::optional<ShearInput> shear;      // when asked for
   std::optional<ServiceInput> service;  // when asked for and the active code has the rules
+  std::optional<DeflectionInput> deflection;  // when asked for and the active code has its rules
 };
+
+// The climate of the creep and shrinkage (RH, t0, cement, h0; fck left for the section's); throws
+// ConversionError naming the field and its range. An empty h0 leaves the start value for the section's.
+ClimateInput ReadClimate(const CheckTexts& texts);
 
 // The inputs under the code; throws ConversionError naming the field and its allowed range.
 CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code);
@@ -54,6 +65,8 @@ struct CheckedSection {
   double b = 0, h = 0, d = 0, a2 = 0;  // d and a2 of the bars as laid out; b the web's width
   double beff = 0, hf = 0;             // a T's flange; hf 0 for a rectangle
   double As1 = 0, As2 = 0;             // n * pi * fi^2 / 4 of the bars as drawn
+  // The first sheet's areas: As1 required (design task) or given (capacity task); As2 0 when singly reinforced.
+  double As1_sheet = 0, As2_sheet = 0;
   double fi1 = 0;                      // tension bar diameter
   double gap1 = 0;                     // clear spacing of the tension bars of the row nearest the face
   // The tension rows, the one nearest the tension face first; none: one row of As1 at d.
@@ -72,6 +85,15 @@ struct CheckedSection {
 // each). Throws ConversionError when the label is no number.
 CheckedSection SectionOfState(const SectionResult& s, const std::string& stirrupSteel,
                               const std::string& fywdText, const DesignCode& code);
+
+// The shape of the checked section.
+SectionShape ShapeOf(const CheckedSection& s);
+
+// The concrete's mean modulus Ecm [GPa] and mean tensile strength fctm [MPa] of fck [MPa].
+double EcmGPa(double fck);
+double Fctm(double fck);
+// The cracking moment [kNm] of the gross section at fctm [MPa].
+double CrackingMoment(const CheckedSection& s, double fctm);
 
 struct ShearCheck {
   double VEd = 0;
@@ -149,6 +171,7 @@ std::optional<ServiceCheck> CheckService(const CheckedSection& section, const Se
 struct SectionChecks {
   std::optional<ShearCheck> shear;
   std::optional<ServiceCheck> service;
+  std::optional<DeflectionCheck> deflection;
 };
 
 // The checks the inputs ask for.

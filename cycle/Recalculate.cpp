@@ -202,6 +202,7 @@ void DrawCheckSheets(const TSectionState& laidOut, const CheckInputs& inputs, bo
   };
   if (checks.shear) next(DrawShearSheet);
   if (checks.service) next(DrawServiceSheet);
+  if (checks.deflection) next(DrawDeflectionSheet);
   S = general;
 }
 

@@ -38,6 +38,7 @@ const DesignCode PnB03264 = {
     nullptr,
     &kPnBCheckSheetTexts,
     nullptr,
+    nullptr,
 };
 
 const DesignCode PnEn1992 = {
@@ -52,6 +53,7 @@ const DesignCode PnEn1992 = {
     &kEnServiceRule,
     &kEnCheckSheetTexts,
     &kEnSlabRule,
+    &kEnDeflectionRule,
 };
 
 const DesignCode* ActiveCode = &PnB03264;

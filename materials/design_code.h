@@ -7,6 +7,7 @@
 #include "materials/check_rules.h"
 #include "materials/check_sheet_texts.h"
 #include "materials/coefficient_laws.h"
+#include "materials/deflection_rule.h"
 #include "materials/grades.h"
 
 namespace korvante {
@@ -70,6 +71,7 @@ struct DesignCode {
   const ServiceRule* service;  // none: the serviceability check is not made under this code
   const CheckSheetTexts* checkSheets;
   const SlabRule* slab;        // none: a slab is checked as a beam under this code
+  const DeflectionRule* deflection;  // none: the deflection is not checked under this code
 };
 
 extern const DesignCode PnB03264;

@@ -20,6 +20,10 @@ inline constexpr InputRange kCreepRange{0, 6};
 // A T's flange [cm]: wider than the web, up to 500; at least 4 deep, the tension bars below it.
 inline constexpr InputRange kFlangeWidthRangeCm{12, 500};
 inline constexpr InputRange kFlangeDepthRangeCm{4, 200};
+// The deflection's span [m], its coefficient alpha_k and the total shrinkage strain [per mille].
+inline constexpr InputRange kSpanRangeM{0.5, 30};
+inline constexpr InputRange kDeflectionFactorRange{0.01, 0.5};
+inline constexpr InputRange kShrinkageRangePerMille{0, 1.0};
 
 // The smallest nominal cover a code accepts [mm], and why, for the refusal's message.
 struct CoverFloor {

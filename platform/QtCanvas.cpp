@@ -206,7 +206,7 @@ void QtCanvas::ApplyFont() {
     const int height = measure().height();
     font.setPixelSize(height > 0 ? std::max(1, int(std::lround(double(cell) * cell / height)))
                                  : cell);
-    known = fonts_.emplace(key, SizedFont{font, measure(), {}}).first;
+    known = fonts_.emplace(key, SizedFont{font, measure(), {}, {}}).first;
   }
   font_ = &known->second;
   if (painter_.isActive()) painter_.setFont(font_->font);
@@ -363,7 +363,13 @@ bool QtCanvas::DrawLabelImage(QPoint baseline, const QString& text, const QRect&
 }
 
 int QtCanvas::TextWidth(const std::string& utf8) {
-  return Metrics().horizontalAdvance(QString::fromStdString(utf8));
+  // Every cycle measures the same labels again; a long session's typing may not grow the memo without end.
+  constexpr size_t kMostWidths = 4096;
+  const QFontMetrics& metrics = Metrics();
+  auto& widths = font_->widths;
+  if (const auto known = widths.find(utf8); known != widths.end()) return known->second;
+  if (widths.size() >= kMostWidths) widths.clear();
+  return widths.emplace(utf8, metrics.horizontalAdvance(QString::fromStdString(utf8))).first->second;
 }
 
 void QtCanvas::DrawFocusRect(int x1, int y1, int x2, int y2) {

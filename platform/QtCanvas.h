@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -125,6 +126,7 @@ class QtCanvas : public Canvas {
     QFont font;
     QFontMetrics metrics;
     mutable QHash<QString, QRect> bounds;  // of the texts drawn in it: laying a text out is dear
+    mutable std::unordered_map<std::string, int> widths;  // of the texts measured in it, as dear
   };
   std::map<std::pair<std::string, int>, SizedFont> fonts_;  // by (face, cell height)
   const SizedFont* font_ = nullptr;

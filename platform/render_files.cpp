@@ -21,6 +21,7 @@ class FileWindow : public WindowPort {
       : inputs_(inputs), width_(width), height_(height) {}
   std::string Text(Control c) const override { return inputs_.Text(c); }
   bool Checked(Control c) const override { return inputs_.Checked(c); }
+  std::string UnheldText(std::string_view name) const override { return inputs_.UnheldText(name); }
   int PreviewWidth() const override { return width_; }
   int PreviewHeight() const override { return height_; }
   void ShowBitmap() override {}

@@ -54,8 +54,9 @@ struct CheckSheetData {
   std::string stirrupSteel;
 };
 // Each sets X0, Y0 and Skala of S for its drawing of the section; the first needs checks.shear,
-// the second checks.service.
+// the second checks.service, the third checks.deflection.
 void DrawShearSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY);
 void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY);
+void DrawDeflectionSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY);
 
 }  // namespace korvante

@@ -21,6 +21,8 @@ namespace {
 // Sheet cm from the sheet's top left corner: every text starts at kLeft and the section and its
 // stress drawing keep to a box of kBoxW x kBoxH below the header.
 constexpr double kLeft = 1.0, kTitle = 1.3, kFirstLine = 2.1, kBoxW = 7.0, kBoxH = 5.0;
+// The deflection's working is the longest: its section keeps to a lower box.
+constexpr double kDeflectionBoxH = 3.0;
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void WorkingColumn::Working(const std::string& text, const char* clause) { Line(
 
 void WorkingColumn::Verdict(const std::string& left, const std::string& right, const std::string& unit, bool ok,
                             const char* clause) {
-  Line(left + (ok ? " \u2264 " : " > ") + right + " " + unit + Clause(clause) +
+  Line(left + (ok ? " \u2264 " : " > ") + right + (unit.empty() ? "" : " " + unit) + Clause(clause) +
            (ok ? " \u2013 spe\u0142niony" : " \u2013 niespe\u0142niony"),
        ok ? kBlack : kRed);
 }
@@ -107,8 +109,9 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
 
 // The section at the largest scale that keeps it inside its box, with its dimensions;
 // returns the sheet y below them.
-double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top) {
-  Placement.Skala = float(std::min(kBoxW / double(S.b), kBoxH / double(S.h)));
+double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top,
+               double boxH = kBoxH) {
+  Placement.Skala = float(std::min(kBoxW / double(S.b), boxH / double(S.h)));
   Placement.X0 = float(ox + kLeft + 1.5);
   Placement.Y0 = float(top + 1.0);
   const SectionFrame f;
@@ -149,6 +152,15 @@ std::string ServiceInputs(const ServiceInput& in, const ServiceCheck& r) {
          Fixed(in.phi, 2) + ";  klasa " + in.ekspozycja + " (wmax = " + Fixed(r.wmax, 1) + " mm)";
 }
 
+// "leff = 6,00 m, belka swobodnie podparta (K = 1,0); αk = 0,104; φ(∞,t0) = 2,00; εcs = 0,400 ‰; MEqp = …".
+std::string DeflectionInputs(const DeflectionInput& in, const DeflectionCheck& r) {
+  const SpanSchemeRow& scheme = SchemeRow(in.scheme);
+  return "leff = " + Fixed(in.leff, 2) + " m, " + scheme.label + " (K = " + Fixed(r.ld.K, 1) + ");  \u03B1k = " +
+         Fixed(in.alphaK, 3) + ";  \u03C6(\u221E,t0) = " + Fixed(r.phi, 2) + ";  \u03B5cs = " + Fixed(r.eps_cs, 3) +
+         " \u2030;  MEqp = " + Fixed(in.MEqp, 2) + " kNm;  MEk = " + Fixed(in.MEk, 2) + " kNm;  a \u2264 leff/" +
+         std::to_string(in.limit) + (in.partitions ? ", \u015Bcianki dzia\u0142owe" : "");
+}
+
 }  // namespace
 }  // namespace sheets
 
@@ -174,6 +186,20 @@ void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, flo
   DrawServiceStresses(r, data.section, Placement.X0 + double(S.b) * Placement.Skala + 3.5, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawServiceWorking(r, data.section, in, column);
+  CodeAssumptions(data, column);
+}
+
+void DrawDeflectionSheet(const CheckSheetData& data, bool screen, bool printer, float originX, float originY) {
+  using namespace sheets;
+  const DeflectionCheck& r = *data.checks.deflection;
+  const DeflectionInput& in = *data.inputs.deflection;
+  const double below = Header(ActiveCode->deflection->title, data, DeflectionInputs(in, r), data.section.warnings,
+                              screen, printer, originX, originY);
+  const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below, kDeflectionBoxH);
+  const double left = Placement.X0 + double(S.b) * Placement.Skala + 3.0, right = originX + SheetW - 2.0;
+  DrawDeflectedBeam(r, in, left, right, (below + top) / 2, screen, printer);
+  WorkingColumn column(originX + kLeft, top, screen, printer);
+  DrawDeflectionWorking(r, data.section, in, column);
   CodeAssumptions(data, column);
 }
 

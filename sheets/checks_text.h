@@ -2,6 +2,7 @@
 // Private to sheets/: the lines of the check sheets and the words each code uses on them.
 #include <string>
 
+#include "core/deflection.h"
 #include "core/section_checks.h"
 #include "drawing/Canvas.h"
 #include "materials/check_rules.h"
@@ -53,5 +54,14 @@ void DrawServiceWorking(const ServiceCheck& service, const CheckedSection& secti
 // the bars; `x` is the stress axis.
 void DrawServiceStresses(const ServiceCheck& service, const CheckedSection& section, double x,
                          bool screen, bool printer);
+
+// The deflection's working: the climate's creep and shrinkage where they come from it, the span-to-depth
+// check, the two sections, the curvatures and the deflection with its verdict, then the assumptions.
+void DrawDeflectionWorking(const DeflectionCheck& deflection, const CheckedSection& section,
+                           const DeflectionInput& input, WorkingColumn& column);
+// The beam (or cantilever) from `left` to `right` at sheet y with its supports and span, and the
+// deflected line under it to the scale of the limit, labelled with a at its largest.
+void DrawDeflectedBeam(const DeflectionCheck& deflection, const DeflectionInput& input, double left, double right,
+                       double y, bool screen, bool printer);
 
 }  // namespace korvante::sheets

@@ -124,8 +124,16 @@ void PrepareWindow(const CalcCase& c, CalcWindow& w) {
   if (auto fywd = SteelStrengthText(w.Text(Control::ComboStalStrzemiona))) w.SetText(Control::Wyt_StalStrzemiona, *fywd);
   if (c.wytStalStrzemiona) w.SetText(Control::Wyt_StalStrzemiona, *c.wytStalStrzemiona);
   // The sheets drawn for the case show the checks' inputs as the window would.
-  w.SetCheckSheets(c.scinanie, c.sgu);
-  for (const auto& [member, text] : c.checkTexts) w.SetText(CheckControl(member), text);
+  w.SetCheckSheets(c.scinanie, c.sgu, c.ugiecie);
+  for (const auto& [member, text] : c.checkTexts) {
+    const auto control = CheckControl(member);
+    if (!control)
+      w.SetUnheldText(CheckName(member), text);
+    else if (RowOf(*control).kind == InputKind::Switch)
+      w.SetChecked(*control, text == "1");
+    else
+      w.SetText(*control, text);
+  }
 }
 
 }  // namespace
@@ -170,7 +178,9 @@ std::optional<Control> InputControl(std::string_view name) {
 }
 
 void AddItem(CalcCase& c, std::string_view name, std::string value) {
-  if (const InputRow* row = FindInput(name); row != nullptr && row->kind == InputKind::Text) {
+  const InputRow* row = FindInput(name);
+  // A check's switch with a text of its own (scianki) is read with the check's texts.
+  if (row != nullptr && (row->kind == InputKind::Text || (row->kind == InputKind::Switch && row->check))) {
     if (row->check != nullptr)
       c.checkTexts.emplace_back(row->check, std::move(value));
     else
@@ -226,7 +236,7 @@ bool ParseLine(std::string_view line, CalcCase& c) {
   c.grid = false;
   c.texts.clear();
   c.wytBet.reset(), c.wytStal.reset(), c.area.reset();
-  c.scinanie = c.sgu = false;
+  c.scinanie = c.sgu = c.ugiecie = false;
   c.checkTexts.clear();
   c.wytStalStrzemiona.reset();
   c.title = CaseTitle{};
@@ -267,6 +277,22 @@ void CalcWindow::Reset() {
   }
   changed_.clear();
   checked_ = startChecked;
+  unheld_.clear();
+}
+
+std::string CalcWindow::UnheldText(std::string_view name) const {
+  for (const auto& [given, text] : unheld_)
+    if (given == name) return text;
+  return {};
+}
+
+void CalcWindow::SetUnheldText(std::string_view name, const std::string& text) {
+  for (auto& [given, held] : unheld_)
+    if (given == name) {
+      held = text;
+      return;
+    }
+  unheld_.emplace_back(name, text);
 }
 
 void CalcWindow::SetTask(Task task) {

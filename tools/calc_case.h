@@ -51,7 +51,7 @@ struct CalcCase {
   std::vector<std::pair<Control, std::string>> texts;  // input controls, in the given order
   std::optional<std::string> wytBet, wytStal, area;    // labels set after the lookups
   // The checks of the laid-out section: asked for by `scinanie` and `sgu`, their inputs in the given order.
-  bool scinanie = false, sgu = false;
+  bool scinanie = false, sgu = false, ugiecie = false;
   std::vector<std::pair<std::string CheckTexts::*, std::string>> checkTexts;
   std::optional<std::string> wytStalStrzemiona;  // the stirrup steel's label, set after its lookup
   CaseTitle title;
@@ -100,11 +100,15 @@ class CalcWindow : public WindowPort {
     texts_[Index(c)] = text;
     changed_.push_back(Index(c));
   }
+  std::string UnheldText(std::string_view name) const override;
+  void SetUnheldText(std::string_view name, const std::string& text);
   void SetTask(Task task);
   void SetGrid(bool on) { checked_[Index(Control::CB_Kratki)] = on; }
-  void SetCheckSheets(bool shear, bool service) {
+  void SetChecked(Control c, bool on) { checked_[Index(c)] = on; }
+  void SetCheckSheets(bool shear, bool service, bool deflection) {
     checked_[Index(Control::CB_Arkusz3)] = shear;
     checked_[Index(Control::CB_Sgu)] = service;
+    checked_[Index(Control::CB_Ugiecie)] = deflection;
   }
 
  private:
@@ -113,6 +117,7 @@ class CalcWindow : public WindowPort {
   std::vector<bool> checked_;
   std::vector<size_t> changed_;  // the texts set since the last Reset, the only ones it restores
   char separator_ = 0;           // the separator of the start texts held
+  std::vector<std::pair<std::string, std::string>> unheld_;  // by name, the case's texts that no control holds
 };
 
 struct CaseResult {
@@ -124,6 +129,7 @@ struct CaseResult {
   std::optional<ReinforcementChecks> checks;  // where the case's code sets reinforcement limits
   std::optional<ShearCheck> shear;            // scinanie=1
   std::optional<ServiceCheck> service;        // sgu=1 where the case's code has the rules
+  std::optional<DeflectionCheck> deflection;  // ugiecie=1 where the case's code has the rules
 };
 
 // Runs cases one after another, each from program start, reusing its window.
@@ -145,7 +151,7 @@ class CaseRunner {
 
 // {"simplified":...,"general":...,"shortfall":B}, in the design task "MRd", "utilisation" and
 // "MRd_general", where the code has them "checks":{...}; then, when asked for, "shear":{...},
-// "delta_Ftd" and "sls":{...}; last "warnings":[...] where a design strength was typed by hand
+// "delta_Ftd", "sls":{...} and "deflection":{...}; last "warnings":[...] where a design strength was typed by hand
 void AppendCaseJson(std::string& out, const CaseResult& r);
 // {"error": "MESSAGE"}
 void AppendErrorJson(std::string& out, const std::string& message);

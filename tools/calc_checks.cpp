@@ -37,6 +37,15 @@ void ServiceFields(const ServiceCheck& r, F&& f) {
   f("wmax", r.wmax), f("stress_ok", r.stress_ok), f("crack_ok", r.crack_ok);
 }
 
+template <typename F>
+void DeflectionFields(const DeflectionCheck& r, F&& f) {
+  f("phi", r.phi), f("eps_cs", r.eps_cs), f("rho", r.ld.rho), f("rho_0", r.ld.rho_0), f("ld_limit", r.ld.ld_limit);
+  f("ld", r.ld.ld), f("ld_ok", r.ld.ok), f("Ec_eff", r.Ec_eff), f("x_I", r.x_I), f("I_I", r.I_I), f("x_II", r.x_II);
+  f("I_II", r.I_II), f("Mcr", r.Mcr), f("zeta", r.zeta), f("curvature", r.curvature);
+  f("curvature_cs", r.curvature_cs), f("a_load", r.a_load), f("a_cs", r.a_cs), f("a", r.a), f("a_limit", r.a_limit);
+  f("ok", r.ok);
+}
+
 // One CSV field after its ','; none is an empty field.
 class CsvFields {
  public:
@@ -72,6 +81,18 @@ std::vector<std::string> Columns(const char* prefix, Fields fields) {
   return names;
 }
 
+// A record's CSV fields; as many empty ones as it has columns where it was not computed.
+template <typename Record, typename Fields>
+void AppendRecordFields(std::string& out, const std::optional<Record>& r, const std::vector<std::string>& columns,
+                        Fields fields) {
+  if (!r) {
+    out.append(columns.size(), ',');
+    return;
+  }
+  CsvFields csv(out);
+  fields(*r, csv);
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& CheckNames() {
@@ -88,6 +109,8 @@ bool AddCheckItem(CalcCase& c, std::string_view name, std::string& value) {
     c.scinanie = Switch(name, value);
   } else if (name == "sgu") {
     c.sgu = Switch(name, value);
+  } else if (name == "ugiecie") {
+    c.ugiecie = Switch(name, value);
   } else if (name == "Wyt_StalStrzemiona") {
     c.wytStalStrzemiona = std::move(value);
   } else {
@@ -97,19 +120,20 @@ bool AddCheckItem(CalcCase& c, std::string_view name, std::string& value) {
 }
 
 void RunCaseChecks(const CalcCase& c, const WindowPort& w, CaseResult& r) {
-  r.shear.reset(), r.service.reset();
+  r.shear.reset(), r.service.reset(), r.deflection.reset();
   if (!AsksForChecks(c)) return;
   CheckTexts texts = StartCheckTexts();
-  texts.scinanie = c.scinanie, texts.sgu = c.sgu;
+  texts.scinanie = c.scinanie, texts.sgu = c.sgu, texts.ugiecie = c.ugiecie;
   for (const auto& [field, text] : c.checkTexts) texts.*field = text;
   const DesignCode& code = *ActiveCode;
   const CheckInputs in = ReadCheckInputs(texts, code);
-  if (!in.shear && !in.service) return;
+  if (!in.shear && !in.service && !in.deflection) return;
   const CheckedSection section = SectionOfState(r.simplified, w.Text(Control::ComboStalStrzemiona),
                                                 w.Text(Control::Wyt_StalStrzemiona), code);
   SectionChecks checks = RunSectionChecks(section, in, code);
   r.shear = std::move(checks.shear);
   r.service = std::move(checks.service);
+  r.deflection = std::move(checks.deflection);
 }
 
 void AppendCheckJson(std::string& out, const CaseResult& r) {
@@ -128,6 +152,12 @@ void AppendCheckJson(std::string& out, const CaseResult& r) {
     out += ", \"sls\": ";
     JsonObject o(out);
     ServiceFields(*r.service, [&](const auto& name, const auto& v) { o.Add(name, v); });
+    o.Close();
+  }
+  if (r.deflection) {
+    out += ", \"deflection\": ";
+    JsonObject o(out);
+    DeflectionFields(*r.deflection, [&](const auto& name, const auto& v) { o.Add(name, v); });
     o.Close();
   }
 }
@@ -193,12 +223,15 @@ void AppendShearFields(std::string& out, const std::optional<ShearCheck>& r) {
 }
 
 void AppendServiceFields(std::string& out, const std::optional<ServiceCheck>& r) {
-  if (!r) {
-    out.append(ServiceColumns().size(), ',');
-    return;
-  }
-  CsvFields csv(out);
-  ServiceFields(*r, csv);
+  AppendRecordFields(out, r, ServiceColumns(), [](const ServiceCheck& c, auto&& f) { ServiceFields(c, f); });
+}
+
+std::vector<std::string> DeflectionColumns() {
+  return Columns<DeflectionCheck>("deflection.", [](const DeflectionCheck& r, auto&& f) { DeflectionFields(r, f); });
+}
+
+void AppendDeflectionFields(std::string& out, const std::optional<DeflectionCheck>& r) {
+  AppendRecordFields(out, r, DeflectionColumns(), [](const DeflectionCheck& c, auto&& f) { DeflectionFields(c, f); });
 }
 
 }  // namespace korvante

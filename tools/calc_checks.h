@@ -16,7 +16,7 @@ namespace korvante {
 bool AddCheckItem(CalcCase& c, std::string_view name, std::string& value);
 
 // Whether `c` asks for a check; then the stirrup steel's label follows its lookup.
-inline bool AsksForChecks(const CalcCase& c) { return c.scinanie || c.sgu; }
+inline bool AsksForChecks(const CalcCase& c) { return c.scinanie || c.sgu || c.ugiecie; }
 
 // The checks `c` asks for, of the simplified state in `r`, with the stirrup steel shown by `w`.
 // Throws ConversionError for a bad check input.
@@ -37,7 +37,9 @@ void AppendWarningsJson(std::string& out, const CaseResult& r);
 // The CSV columns of each check and a row's fields, each after a ','; empty without a result.
 std::vector<std::string> ShearColumns();
 std::vector<std::string> ServiceColumns();
+std::vector<std::string> DeflectionColumns();
 void AppendShearFields(std::string& out, const std::optional<ShearCheck>& r);
 void AppendServiceFields(std::string& out, const std::optional<ServiceCheck>& r);
+void AppendDeflectionFields(std::string& out, const std::optional<DeflectionCheck>& r);
 
 }  // namespace korvante

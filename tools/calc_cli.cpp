@@ -266,14 +266,14 @@ void AppendCheckFields(std::string& out, const std::optional<ReinforcementChecks
 
 // Which result columns a CSV file gets: those of the checks whose input its header names.
 struct CsvColumns {
-  bool limits = false, shear = false, service = false;
+  bool limits = false, shear = false, service = false, deflection = false;
   explicit CsvColumns(const std::vector<std::string>& header) {
     auto names = [&](const char* name) { return std::find(header.begin(), header.end(), name) != header.end(); };
-    limits = names("norma"), shear = names("scinanie"), service = names("sgu");
+    limits = names("norma"), shear = names("scinanie"), service = names("sgu"), deflection = names("ugiecie");
   }
   size_t Count() const {
     return kResultFields + (limits ? std::size(kCheckNames) : 0) + (shear ? ShearColumns().size() : 0) +
-           (service ? ServiceColumns().size() : 0);
+           (service ? ServiceColumns().size() : 0) + (deflection ? DeflectionColumns().size() : 0);
   }
 };
 
@@ -285,7 +285,8 @@ std::vector<std::string> CsvHeader(const std::vector<std::string>& inputs, const
   names.push_back("shortfall");
   if (columns.limits) names.insert(names.end(), std::begin(kCheckNames), std::end(kCheckNames));
   for (const auto& [wanted, checkColumns] : {std::pair(columns.shear, ShearColumns()),
-                                            std::pair(columns.service, ServiceColumns())})
+                                            std::pair(columns.service, ServiceColumns()),
+                                            std::pair(columns.deflection, DeflectionColumns())})
     if (wanted) names.insert(names.end(), checkColumns.begin(), checkColumns.end());
   names.push_back("error");
   return names;
@@ -358,6 +359,7 @@ int RunCsv(std::istream& in, std::ostream& out, std::ostream& err, CaseFiles& fi
       if (columns.limits) AppendCheckFields(results, r.checks);
       if (columns.shear) AppendShearFields(results, r.shear);
       if (columns.service) AppendServiceFields(results, r.service);
+      if (columns.deflection) AppendDeflectionFields(results, r.deflection);
       files.Write(runner, reader.Line());
     } catch (const Error& e) {
       error = e.what();

@@ -40,7 +40,8 @@ Opcje:
                  (puste dla PN-B) i error (treść błędu, gdy przypadek się nie udał).
   --png PLIK     podgląd obu arkuszy jak po „Wszystko” w oknie 1920 x 1080 pikseli.
   --pdf PLIK     wydruk do PDF: strona 1 arkusz metody uproszczonej, strona 2 ogólnej,
-                 dalej arkusz ścinania (scinanie=1) i arkusz SGU (sgu=1, PN-EN).
+                 dalej arkusz ścinania (scinanie=1), arkusz SGU (sgu=1, PN-EN) i arkusz
+                 ugięcia (ugiecie=1, PN-EN).
                  W PLIK przy --png i --pdf „{n}” zastępuje numer wiersza przypadku
                  (--batch: wiersz wejścia, --csv: wiersz, w którym zaczyna się rekord,
                  jeden przypadek: 1). --pdf bez „{n}” przy --batch i --csv zapisuje jeden
@@ -72,9 +73,14 @@ Przy scinanie=1 także "shear": {"VEd", "VRd_c", "cot_theta", "VRd_max", "Asw", 
 VRd2 i VRd3), a przy sgu=1 i norma=PN-EN "sls": {"alpha_e", "alpha_e_eff", "x_qp", "I_qp",
 "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k", "Mcr", "cracked", "hc_eff",
 "rho_p_eff", "eps_diff", "sr_max", "wk", "wmax", "stress_ok", "crack_ok"} (naprężenia
-w MPa, Mcr w kNm, x_qp, hc_eff i sr_max w cm, I_qp w cm4, wk i wmax w mm); null tam,
-gdzie wartości nie ma. Kolumny CSV shear.*, delta_Ftd i sls.* są dodawane, gdy nagłówek
-zawiera scinanie lub sgu.
+w MPa, Mcr w kNm, x_qp, hc_eff i sr_max w cm, I_qp w cm4, wk i wmax w mm), a przy
+ugiecie=1 i norma=PN-EN "deflection": {"phi", "eps_cs", "rho", "rho_0", "ld_limit", "ld",
+"ld_ok", "Ec_eff", "x_I", "I_I", "x_II", "I_II", "Mcr", "zeta", "curvature",
+"curvature_cs", "a_load", "a_cs", "a", "a_limit", "ok"} (φ i εcs [‰] jak użyte, także
+z warunków przy phi_z_warunkow=1; Ec_eff w MPa, x w cm, I w cm4, Mcr w kNm, krzywizny
+w 1/m, ugięcia w mm; ld = 100·leff/d); null tam, gdzie wartości nie ma. Kolumny CSV
+shear.*, delta_Ftd, sls.* i deflection.* są dodawane, gdy nagłówek zawiera scinanie, sgu
+lub ugiecie.
 
 Kod wyjścia: 0 wszystko policzone; 1 część przypadków --batch lub --csv z błędem;
 2 jeden przypadek z błędem; 64 błędne użycie; 65 zły nagłówek CSV; 66 pliku CSV nie można
@@ -112,7 +118,8 @@ Options:
                  PN-B), and error (the message when the case failed).
   --png FILE     the preview of both sheets as after "Wszystko" in a 1920 x 1080 window.
   --pdf FILE     the print into a PDF: page 1 the simplified sheet, page 2 the general one,
-                 then the shear sheet (scinanie=1) and the SLS sheet (sgu=1, PN-EN).
+                 then the shear sheet (scinanie=1), the SLS sheet (sgu=1, PN-EN) and the
+                 deflection sheet (ugiecie=1, PN-EN).
                  In FILE of --png and --pdf "{n}" stands for the case's line number
                  (--batch: the input line, --csv: the line where the record begins,
                  a single case: 1). --pdf without "{n}" for --batch and --csv writes one
@@ -145,8 +152,13 @@ hold VRd1, VRd2 and VRd3), and with sgu=1 and norma=PN-EN "sls": {"alpha_e",
 "alpha_e_eff", "x_qp", "I_qp", "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k", "Mcr",
 "cracked", "hc_eff", "rho_p_eff", "eps_diff", "sr_max", "wk", "wmax", "stress_ok",
 "crack_ok"} (stresses in MPa, Mcr in kNm, x_qp, hc_eff and sr_max in cm, I_qp in cm4, wk
-and wmax in mm); null where a value does not exist. The CSV columns shear.*, delta_Ftd
-and sls.* are added when the header names scinanie or sgu.
+and wmax in mm), and with ugiecie=1 and norma=PN-EN "deflection": {"phi", "eps_cs",
+"rho", "rho_0", "ld_limit", "ld", "ld_ok", "Ec_eff", "x_I", "I_I", "x_II", "I_II", "Mcr",
+"zeta", "curvature", "curvature_cs", "a_load", "a_cs", "a", "a_limit", "ok"} (φ and εcs
+[‰] as used, from the conditions too with phi_z_warunkow=1; Ec_eff in MPa, x in cm, I
+in cm4, Mcr in kNm, curvatures in 1/m, deflections in mm; ld = 100 leff / d); null where
+a value does not exist. The CSV columns shear.*, delta_Ftd, sls.* and deflection.* are
+added when the header names scinanie, sgu or ugiecie.
 
 Exit status: 0 all solved; 1 some --batch or --csv cases failed; 2 a single case failed;
 64 misuse; 65 a bad CSV header; 66 the CSV file cannot be read or the --case file is bad.

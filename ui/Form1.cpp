@@ -129,6 +129,11 @@ void TForm1::Connect() {
   on(ComboEkspozycja, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(CB_Arkusz3, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
   on(CB_Sgu, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
+  on(CB_Ugiecie, &QCheckBox::toggled, &TForm1::CB_UgiecieClick);
+  on(CB_Scianki, &QCheckBox::toggled, &TForm1::RecalculatePreview);
+  on(ComboSchemat, &QComboBox::currentTextChanged, &TForm1::ComboSchematChange);
+  on(ComboAlfaK, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
+  on(ComboGranica, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(CB_Kratki, &QCheckBox::toggled, &TForm1::RecalculatePreview);
   // Explicit actions: a failure is a message box.
   auto act = [this](QPushButton* button, void (TForm1::*handler)()) {
@@ -137,6 +142,7 @@ void TForm1::Connect() {
   act(Button1, &TForm1::Button1Click);
   act(Button2, &TForm1::Button2Click);
   act(Button3, &TForm1::Button3Click);
+  act(B_Warunki, &TForm1::B_WarunkiClick);
   act(Druk, &TForm1::DrukClick);
   act(PDF, &TForm1::PdfClick);
   act(Otworz, &TForm1::OtworzClick);
@@ -340,8 +346,10 @@ std::string TForm1::Text(Control c) const {
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     text = edit->text();
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    // A list whose items carry the files' values shows Polish words for them.
-    text = combo->currentData().isValid() ? combo->currentData().toString() : combo->currentText();
+    // A list whose items carry the files' values shows Polish words for them; an item may say after
+    // a dash where its value applies.
+    text = combo->currentData().isValid() ? combo->currentData().toString()
+                                          : combo->currentText().section(" \u2013 ", 0, 0);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     text = label->text();
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

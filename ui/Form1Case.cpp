@@ -61,6 +61,12 @@ CaseInputs TForm1::CurrentInputs() const {
   CaseInputs inputs;
   for (const InputRow* row : RowsOf({InputPart::Section, InputPart::Checks, InputPart::Stirrups})) {
     const std::string name = row->name;
+    // The climate's texts are korvante-calc's; the window's dialog writes phi and eps_cs instead.
+    if (!row->control && row->kind == InputKind::Text) continue;
+    // Without its box the deflection is not part of the case: a file is as it was before the box.
+    if (row->control && !CB_Ugiecie->isChecked() &&
+        (*row->control == Control::CB_Ugiecie || W_Ugiecie->isAncestorOf(ControlWidget(*row->control))))
+      continue;
     switch (row->kind) {
       case InputKind::Text: inputs.emplace_back(name, Text(*row->control)); break;
       // A label follows its inputs; a file holds only a strength typed for a grade off the table.
@@ -114,7 +120,8 @@ void TForm1::WatchInputs() {
   };
   for (const InputRow* row : RowsOf({InputPart::Section, InputPart::Checks, InputPart::Stirrups}))
     if (row->kind == InputKind::Text) watch(row->control);
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki, CB_Arkusz3, CB_Sgu})
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{RB_ObliczNosnosc, CB_Kratki, CB_Arkusz3, CB_Sgu,
+                                                                          CB_Ugiecie, CB_Scianki})
     connect(button, &QAbstractButton::toggled, this, &TForm1::UpdateTitle);
   SetDocument({});
 }
@@ -128,6 +135,9 @@ void TForm1::SetInputText(Control c, const std::string& text) {
     const QSignalBlocker block(edit);
     edit->setText(value);
     edit->setCursorPosition(0);
+  } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    const QSignalBlocker block(box);
+    box->setChecked(text == "1");
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     const QSignalBlocker block(combo);
     // An item of the list is picked, anything else typed.
@@ -154,7 +164,8 @@ void TForm1::ApplyCase(const CalcCase& c) {
   {
     const ScopedValue<bool> quiet(loading_, true);
     for (const InputRow* row : RowsOf({InputPart::Section, InputPart::Checks, InputPart::Stirrups}))
-      if (row->kind == InputKind::Text) SetInputText(*row->control, StartText(*row, PnB03264));
+      if (row->kind == InputKind::Text && row->control) SetInputText(*row->control, StartText(*row, PnB03264));
+    SetInputText(Control::CB_Scianki, RowOf(Control::CB_Scianki).startChecked ? "1" : "0");
     // The code first: its lists, start grades and labels are what the case's grades change.
     {
       const QSignalBlocker block(ComboNorma);
@@ -162,15 +173,18 @@ void TForm1::ApplyCase(const CalcCase& c) {
     }
     Run(&TForm1::ComboNormaChange);
     for (const auto& [control, text] : c.texts) SetInputText(control, text);
-    for (const auto& [member, text] : c.checkTexts) SetInputText(CheckControl(member), text);
+    for (const auto& [member, text] : c.checkTexts)
+      if (const auto control = CheckControl(member)) SetInputText(*control, text);
     SyncBarsToInputs();
     (c.task == Task::Capacity ? RB_ObliczNosnosc : RB_ObliczZbrojenie)->setChecked(true);
     CB_Kratki->setChecked(c.grid);
     {
-      const QSignalBlocker block(CB_Arkusz3), blockSgu(CB_Sgu);
+      const QSignalBlocker block(CB_Arkusz3), blockSgu(CB_Sgu), blockUgiecie(CB_Ugiecie);
       CB_Arkusz3->setChecked(c.scinanie);
       CB_Sgu->setChecked(c.sgu);
+      CB_Ugiecie->setChecked(c.ugiecie);
     }
+    ShowDeflectionInputs();
     // The diameter's handler comes after the count is set, so the area follows both.
     for (auto handler : {&TForm1::ComboBetonChange, &TForm1::ComboStalChange, &TForm1::ComboStalStrzemionaChange,
                          &TForm1::ComboSrednicaGChange, &TForm1::ComboSrednicaDChange})

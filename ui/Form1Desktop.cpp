@@ -126,6 +126,7 @@ void TForm1::SetInputToolTips() {
     w->setToolTip(tip);
     if (row.bar != nullptr) BarOf(row)->setToolTip(tip);
   }
+  B_Warunki->setEnabled(ActiveCode->deflection != nullptr);
 }
 
 }  // namespace korvante

@@ -98,6 +98,12 @@ class TForm1 : public QMainWindow, public WindowPort {
   // The box adds or removes the third sheet; the view then fits all sheets.
   void CB_Arkusz3Click();
   void CheckComboChange();
+  // "wspornik" chooses the cantilever's alpha_k; "z warunków …" writes phi and eps_cs from the climate.
+  void ComboSchematChange();
+  void B_WarunkiClick();
+  // The box shows the deflection's rows (the group grows by them) and adds or removes its sheet.
+  void CB_UgiecieClick();
+  void ShowDeflectionInputs();
   // The cover dialog's exposure class into the checks' group (one class for cover and cracks).
   void SetExposureClass(const std::string& name);
 
@@ -188,6 +194,13 @@ class TForm1 : public QMainWindow, public WindowPort {
   QCheckBox* CB_Sgu = nullptr;
   QLineEdit *E_VEd = nullptr, *E_CtgThetaMax = nullptr, *E_MEk = nullptr, *E_MEqp = nullptr, *E_Phi = nullptr;
   QComboBox *ComboRamiona = nullptr, *ComboEkspozycja = nullptr;
+  QCheckBox *CB_Ugiecie = nullptr, *CB_Scianki = nullptr;
+  QLineEdit *E_Leff = nullptr, *E_EpsCs = nullptr;
+  QComboBox *ComboSchemat = nullptr, *ComboAlfaK = nullptr, *ComboGranica = nullptr;
+  QPushButton* B_Warunki = nullptr;
+  QWidget* W_Ugiecie = nullptr;  // the deflection's rows, shown with its box
+  // "z warunków …": creep and shrinkage from the climate, owned by the window.
+  class TWarunki* Warunki = nullptr;
   QLineEdit *E_Fccube = nullptr, *E_Fck = nullptr, *E_Fctk = nullptr, *E_Fctm = nullptr,
             *E_Fcd = nullptr, *E_Fctd = nullptr, *E_Fcd_Bet = nullptr, *E_Ecm = nullptr;
 
@@ -215,6 +228,7 @@ class TForm1 : public QMainWindow, public WindowPort {
   void BuildGroupNosnosc();
   void BuildGroupZbrojenie();
   void BuildGroupChecks(QWidget* p);
+  void BuildDeflectionInputs(QWidget* group);
   void BuildPanel2();
   void BuildStatusBar();
   void BuildMenu();

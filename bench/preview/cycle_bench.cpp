@@ -59,7 +59,8 @@ void Floor(benchmark::State& state, int width, int height) {
 
 enum class View { All, Zoom4 };
 enum class Code { PnB, PnEn };
-enum class Sheets { Two, Three };  // the third: the checks' sheet
+// The third: the checks' sheet; every: shear, serviceability and deflection after the two.
+enum class Sheets { Two, Three, Every };
 
 // A preview of one case, set up for repeated cycles.
 struct Preview {
@@ -87,7 +88,9 @@ Preview::Preview(int width, int height, View view, Task task, Code code, Sheets 
     window.SetText(Control::ComboStalStrzemiona, PnEn1992.startStirrupSteel);
     window.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(PnEn1992.startStirrupSteel).value());
   }
-  window.SetChecked(Control::CB_Arkusz3, sheets == Sheets::Three);
+  window.SetChecked(Control::CB_Arkusz3, sheets != Sheets::Two);
+  window.SetChecked(Control::CB_Sgu, sheets == Sheets::Every);
+  window.SetChecked(Control::CB_Ugiecie, sheets == Sheets::Every);
   if (task == Task::Capacity) {
     window.SetChecked(Control::RB_ObliczNosnosc, true);
     window.SetText(Control::E_IloscPretow, "8");
@@ -167,6 +170,11 @@ void RegisterCycleBenchmarks() {
           ->Unit(benchmark::kMillisecond)
           ->MinTime(1.0);
     }
+    // Every sheet on, to hold against the three sheets' cycle above.
+    benchmark::RegisterBenchmark(("preview/" + size + "/all/design/pn-en/every").c_str(), Cycle, w, h, View::All,
+                                 Task::Design, Code::PnEn, Sheets::Every)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
   }
 }
 

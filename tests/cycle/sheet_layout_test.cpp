@@ -32,6 +32,8 @@ struct LayoutCase {
   bool en = false, capacity = false, shear = false, service = false;
   std::vector<std::pair<Control, std::string>> texts;
   bool beyondTodaysRanges = false;  // a size the reader may refuse until its ranges are widened
+  bool deflection = false;
+  std::vector<std::pair<std::string, std::string>> unheld = {};  // texts no control holds: the climate's
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
@@ -91,6 +93,25 @@ const std::vector<LayoutCase>& Cases() {
       {"tee_doubly_reinforced_PN_EN", true, false, true, true,
        {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::E_beff, "60"}, {C::E_hf, "8"},
         {C::Moment_Msd, "400"}}, false},
+      {"deflection_start", true, false, false, false, {}, false, true},
+      {"deflection_every_sheet", true, false, true, true, {}, false, true},
+      {"deflection_PN_B_none", false, false, true, false, {}, false, true},
+      {"deflection_cantilever_hogging", true, false, false, false,
+       {{C::Moment_Msd, "-150"}, {C::ComboSchemat, "wspornik"}, {C::ComboAlfaK, "0.250"}, {C::E_Leff, "2.5"},
+        {C::E_MEk, "90"}, {C::E_MEqp, "70"}}, false, true},
+      {"deflection_failing_long_end_span", true, false, false, true,
+       {{C::Moment_Msd, "250"}, {C::E_Leff, "12"}, {C::ComboSchemat, "skrajne"}, {C::ComboGranica, "500"},
+        {C::E_MEk, "180"}, {C::E_MEqp, "150"}}, false, true},
+      {"deflection_uncracked_slab", true, false, false, false,
+       {{C::Szerokosc, "100"}, {C::Wysokosc, "20"}, {C::Moment_Msd, "30"}, {C::E_MEk, "5"}, {C::E_MEqp, "3"},
+        {C::E_Leff, "3"}}, false, true},
+      {"deflection_doubly_reinforced_capacity", true, true, false, false,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::E_IloscPretow, "6"}, {C::E_Leff, "8"}}, false, true},
+      // Every line the working may have: the climate's, both factors, both failures, each assumption, a typed fcd.
+      {"deflection_longest_working", true, false, false, false,
+       {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}, {C::ComboSchemat, "skrajne"},
+        {C::E_Leff, "12"}, {C::ComboGranica, "500"}, {C::E_MEk, "180"}, {C::E_MEqp, "150"}, {C::wyt_bet, "25"}},
+       false, true, {{"phi_z_warunkow", "1"}, {"RH", "40"}, {"t0", "7"}, {"cement", "S"}}},
   };
   return cases;
 }
@@ -106,6 +127,17 @@ void ChooseCode(TextWindow& w, const DesignCode& code) {
   w.SetText(Control::Wyt_stal, SteelStrengthText(code.startSteel).value_or(""));
   w.SetText(Control::Wyt_StalStrzemiona, SteelStrengthText(code.startStirrupSteel).value_or(""));
 }
+
+// The window of a case, with the texts that only a case names.
+class CaseWindow : public TextWindow {
+ public:
+  std::string UnheldText(std::string_view name) const override {
+    for (const auto& [n, text] : unheld)
+      if (n == name) return text;
+    return {};
+  }
+  std::vector<std::pair<std::string, std::string>> unheld;
+};
 
 struct Box {
   int l, t, r, b;
@@ -133,7 +165,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
   void SetUp() override {
     StartDrawingTest();
     LoadStrokeFonts();
-    window = std::make_unique<TextWindow>();
+    window = std::make_unique<CaseWindow>();
     Window = window.get();
     Printer = &printer;
     SetTitleBlock({"", "", "", "15.12.2026"});
@@ -184,7 +216,9 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     window->SetChecked(Control::RB_ObliczZbrojenie, !c.capacity);
     window->SetChecked(Control::CB_Arkusz3, c.shear);
     window->SetChecked(Control::CB_Sgu, c.service);
+    window->SetChecked(Control::CB_Ugiecie, c.deflection);
     for (const auto& [control, text] : c.texts) window->SetText(control, text);
+    window->unheld = c.unheld;
     try {
       Recalculate(false, true);
     } catch (const Error& e) {
@@ -192,7 +226,8 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
       refusal = e.what();
       return false;
     }
-    EXPECT_EQ(printer.pages.size(), 2u + (c.shear ? 1u : 0u) + (c.service && c.en ? 1u : 0u));
+    EXPECT_EQ(printer.pages.size(),
+              2u + (c.shear ? 1u : 0u) + (c.service && c.en ? 1u : 0u) + (c.deflection && c.en ? 1u : 0u));
     return true;
   }
 
@@ -249,7 +284,7 @@ class SheetLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     }
   }
 
-  std::unique_ptr<TextWindow> window;
+  std::unique_ptr<CaseWindow> window;
   FakePrinter printer;
   std::string refusal;
 };

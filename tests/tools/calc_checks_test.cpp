@@ -1,5 +1,5 @@
-// korvante-calc with the shear and serviceability checks: the laid-out section they read, the
-// inputs, the JSON keys and nulls, the CSV columns.
+// korvante-calc with the shear, serviceability and deflection checks: the laid-out section they
+// read, the inputs, the JSON keys and nulls, the CSV columns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +31,16 @@ const std::vector<std::string> kEnBeam = {"norma=PN-EN",     "zadanie=nosnosc", 
 std::vector<std::string> With(std::vector<std::string> items, std::initializer_list<std::string> more) {
   items.insert(items.end(), more);
   return items;
+}
+
+// The header of a CSV output, each of whose rows is as long as the header.
+std::string HeaderOfEvenRows(const std::string& csv) {
+  std::istringstream lines(csv);
+  std::string header, line;
+  std::getline(lines, header);
+  const auto commas = [](const std::string& text) { return std::count(text.begin(), text.end(), ','); };
+  while (std::getline(lines, line)) EXPECT_EQ(commas(line), commas(header)) << line;
+  return header;
 }
 
 // As the core tables: cot = 1.6746, s_req = 16.47 with B500SP stirrups (fywd 434.78);
@@ -114,15 +124,50 @@ TEST(CalcChecksTest, BadCheckInputs) {
 TEST(CalcChecksTest, CsvGetsTheColumnsOfTheChecksItsHeaderNames) {
   const Output csv = Calc({"--csv", "-"}, "norma,scinanie,sgu,VEd\nPN-EN,1,1,250\nPN-B,1,1,30\nPN-EN,1,0,abc\n");
   EXPECT_EQ(csv.status, 1);
-  std::istringstream lines(csv.out);
-  std::string header, line;
-  std::getline(lines, header);
+  const std::string header = HeaderOfEvenRows(csv.out);
   EXPECT_NE(header.find(",max_ok,shear.VEd,shear.VRd_c,shear.cot_theta,"), std::string::npos) << header;
   EXPECT_NE(header.find(",shear.reason,delta_Ftd,sls.alpha_e,"), std::string::npos);
   EXPECT_NE(header.find(",sls.stress_ok,sls.crack_ok,error\r"), std::string::npos);
-  const auto commas = [](const std::string& text) { return std::count(text.begin(), text.end(), ','); };
-  for (int row = 0; std::getline(lines, line); ++row) EXPECT_EQ(commas(line), commas(header)) << line;
   EXPECT_EQ(Calc({"--csv", "-"}, "Moment_Msd,VEd\n150,80\n").out.find("shear."), std::string::npos);
+}
+
+// The deflection reads the moments and phi without sgu; under PN-B nothing of it is read.
+TEST(CalcChecksTest, TheDeflectionRecord) {
+  const std::vector<std::string> beam = {"norma=PN-EN", "Moment_Msd=150", "Wysokosc=50", "Szerokosc=30",
+                                         "MEk=80",      "MEqp=80",        "phi_pelzania=2.5", "ugiecie=1"};
+  const Output typed = Calc(beam);
+  EXPECT_EQ(typed.status, 0);
+  EXPECT_NE(typed.out.find(", \"deflection\": {\"phi\": 2.5, \"eps_cs\": 0.4, \"rho\": "), std::string::npos)
+      << typed.out;
+  EXPECT_NE(typed.out.find(", \"a_limit\": 24, \"ok\": true}"), std::string::npos) << typed.out;
+  EXPECT_EQ(typed.out.find("\"sls\""), std::string::npos);
+  // The check of the conditions: C30/37, RH 50 %, h0 150 mm, t0 28 days, cement N: 2.47 and 0.496 per mille.
+  const Output climate = Calc(With(beam, {"phi_z_warunkow=1", "h0=150"}));
+  EXPECT_NE(climate.out.find("\"deflection\": {\"phi\": 2.47, \"eps_cs\": 0.496, "), std::string::npos)
+      << climate.out;
+  EXPECT_EQ(Calc({"Moment_Msd=150", "ugiecie=1", "leff=x"}).out, Calc({"Moment_Msd=150"}).out);
+  const Output flag = Calc({"ugiecie=tak"});
+  EXPECT_EQ(flag.status, 64);
+  EXPECT_NE(flag.err.find("ugiecie przyjmuje 0 albo 1, nie \u201Etak\u201D"), std::string::npos) << flag.err;
+  EXPECT_EQ(Calc(With(beam, {"leff=40"})).out, "{\"error\": \"leff [m]: \u201E40\u201D poza zakresem 0.5\u201330\"}\n");
+  const Output csv = Calc({"--csv", "-"}, "norma,ugiecie,leff\nPN-EN,1,6\nPN-B,1,6\nPN-EN,1,abc\n");
+  EXPECT_EQ(csv.status, 1);
+  const std::string header = HeaderOfEvenRows(csv.out);
+  EXPECT_NE(header.find(",max_ok,deflection.phi,deflection.eps_cs,"), std::string::npos) << header;
+  EXPECT_NE(header.find(",deflection.a_limit,deflection.ok,error\r"), std::string::npos) << header;
+}
+
+// The same three bars of 20 mm (capacity task) in deeper sections deflect less.
+TEST(CalcChecksTest, TheDeflectionFallsWithTheHeightForTheSameBars) {
+  CaseRunner runner;
+  double last = 1e9;
+  for (const char* h : {"35", "45", "60", "80"}) {
+    const CaseResult& r = runner.Run(ParseCase({"norma=PN-EN", "zadanie=nosnosc", "E_IloscPretow=3", "Szerokosc=30",
+                                                std::string("Wysokosc=") + h, "MEk=60", "MEqp=50", "ugiecie=1"}));
+    ASSERT_TRUE(r.deflection) << h;
+    EXPECT_LT(r.deflection->a, last) << h;
+    last = r.deflection->a;
+  }
 }
 
 }  // namespace

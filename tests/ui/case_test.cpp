@@ -126,18 +126,29 @@ TEST_F(CaseTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
   EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
-// Each name of korvante-calc that is an input, and only those, goes into the file.
+// Each name of korvante-calc that is an input, and only those, goes into the file; the deflection's
+// only with its box (the climate's never: the window's helper writes phi and eps_cs).
 TEST_F(CaseTest, TheFileHoldsEveryInputOfTheToolsNames) {
-  SaveAs(Path("start.korvante"));
-  std::vector<std::string> names;
-  for (const auto& [name, text] : ReadCaseFile(Path("start.korvante"), DecimalSeparator)) names.push_back(name);
-  std::vector<std::string> inputs;
-  for (std::string_view name : CaseNames())
-    if (name != "wyt_bet" && name != "Wyt_stal" && name != "L_PolePowierzchni") inputs.emplace_back(name);
-  for (std::string_view name : CheckNames())
-    if (name != "Wyt_StalStrzemiona") inputs.emplace_back(name);
-  for (std::string_view name : TitleNames()) inputs.emplace_back(name);
-  EXPECT_EQ(names, inputs);
+  const std::vector<std::string_view> deflection = {"ugiecie", "leff", "schemat", "alfa_k",
+                                                    "eps_cs", "granica_ugiecia", "scianki"};
+  const std::vector<std::string_view> climate = {"phi_z_warunkow", "RH", "t0", "cement", "h0"};
+  const auto among = [](const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (bool box : {false, true}) {
+    form->CB_Ugiecie->setChecked(box);
+    SaveAs(Path("start.korvante"));
+    std::vector<std::string> names;
+    for (const auto& [name, text] : ReadCaseFile(Path("start.korvante"), DecimalSeparator)) names.push_back(name);
+    std::vector<std::string> inputs;
+    for (std::string_view name : CaseNames())
+      if (name != "wyt_bet" && name != "Wyt_stal" && name != "L_PolePowierzchni") inputs.emplace_back(name);
+    for (std::string_view name : CheckNames())
+      if (name != "Wyt_StalStrzemiona" && !among(climate, name) && (box || !among(deflection, name)))
+        inputs.emplace_back(name);
+    for (std::string_view name : TitleNames()) inputs.emplace_back(name);
+    EXPECT_EQ(names, inputs) << "box " << box;
+  }
 }
 
 // A file saved at the start holds every input by its name, in the order files have always had.

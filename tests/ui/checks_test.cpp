@@ -16,8 +16,6 @@ namespace {
 
 class ChecksTest : public FormTest {
  protected:
-  void UsePnEn() { form->ComboNorma->setCurrentText("PN-EN 1992-1-1"); }
-  QImage Preview() const { return form->BuforImage().copy(0, 0, form->PreviewWidth(), form->PreviewHeight()); }
   std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
 
   QTemporaryDir dir;

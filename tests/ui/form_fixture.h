@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -65,6 +66,10 @@ class FormTest : public ::testing::Test {
   }
 
   QWidget* FocusWidget() const { return form->focusWidget(); }
+
+  void UsePnEn() { form->ComboNorma->setCurrentText("PN-EN 1992-1-1"); }
+  // The preview as the window shows it.
+  QImage Preview() const { return form->BuforImage().copy(0, 0, form->PreviewWidth(), form->PreviewHeight()); }
 
   // The red band's message over the preview; empty while the band is hidden.
   std::string Band() const {
