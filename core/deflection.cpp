@@ -66,7 +66,7 @@ void CreepAndShrinkageOf(const DeflectionInput& in, const CheckedSection& s, Def
   if (!in.climate) return;
   r.conditions = *in.climate;
   r.conditions->fck = s.fck;
-  if (in.h0OfSection) r.conditions->h0Mm = NotionalSizeMm(s.b, s.h);
+  if (in.h0OfSection) r.conditions->h0Mm = NotionalSizeMm(ShapeOf(s));
   r.climate = CreepAndShrinkage(*r.conditions);
   // What "Wprowadź" puts in the boxes: phi to 0.01, eps_cs to 0.001 per mille.
   r.phi = Rounded(r.climate->phi, 100);
@@ -89,22 +89,24 @@ const SpanSchemeRow* FindScheme(const std::string& name) {
   return nullptr;
 }
 
-double NotionalSizeMm(double b, double h) { return 10 * 2 * b * h / (2 * (b + h)); }
+double NotionalSizeMm(const SectionShape& shape) {
+  if (!shape.IsTee()) return 10 * 2 * shape.bw * shape.h / (2 * (shape.bw + shape.h));
+  return 10 * 2 * shape.GrossArea() / (2 * (shape.beff + shape.h));
+}
 
-SpanDepthCheck CheckSpanDepth(double b, double d, double fck, double fyk, const SpanDepthBars& bars,
+SpanDepthCheck CheckSpanDepth(const SectionShape& shape, double d, double fck, double fyk, const SpanDepthBars& bars,
                               const DeflectionInput& in, const DeflectionRule& rule) {
+  const double b = shape.bw;
   const SpanDepthRule& law = rule.spanDepth;
   SpanDepthCheck r;
   r.K = rule.K[int(in.scheme)];
   r.rho_0 = law.referenceRatio * std::sqrt(fck);
-  // A T's flange enters here through core/section_shape.h: bw d + (beff - bw) hf.
-  r.rho = bars.As1 / (b * d);
+  r.rho = bars.As1 / (shape.IsTee() ? b * d + (shape.beff - b) * shape.hf : b * d);
   r.rho_2 = bars.As2 / (b * d);
   r.lightly = r.rho <= r.rho_0;
   r.ld_basic = BasicRatio(fck, law, r);
   r.steel_factor = std::min(law.steelStress / fyk * bars.As1_prov / bars.As1, law.steelFactorCap);
-  // A T's beff / bw > flangeRatio brings flangeFactor here, through core/section_shape.h.
-  r.flange_factor = 1;
+  r.flange_factor = shape.beff / b > law.flangeRatio ? law.flangeFactor : 1;
   r.span_factor = in.partitions && in.leff > law.longSpanM ? law.longSpanM / in.leff : 1;
   r.ld_limit = r.ld_basic * r.steel_factor * r.flange_factor * r.span_factor;
   r.ld = 100 * in.leff / d;
@@ -116,7 +118,7 @@ DeflectionCheck CheckDeflection(const CheckedSection& s, const DeflectionInput& 
   DeflectionCheck r;
   CreepAndShrinkageOf(in, s, r);
   const DeflectionRule& rule = *code.deflection;
-  r.ld = CheckSpanDepth(s.b, s.d, s.fck, s.fyk, {s.As1_sheet, s.As1, s.As2_sheet}, in, rule);
+  r.ld = CheckSpanDepth(ShapeOf(s), s.d, s.fck, s.fyk, {s.As1_sheet, s.As1, s.As2_sheet}, in, rule);
   r.Ecm = EcmGPa(s.fck), r.fctm = Fctm(s.fck), r.Es = code.service->EsGPa;
   r.Ec_eff = 1000 * r.Ecm / (1 + r.phi);
   r.alpha_e = 1000 * r.Es / r.Ec_eff;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/section_shape.h"
 #include "materials/creep_shrinkage.h"
 
 namespace korvante {
@@ -77,15 +78,16 @@ struct DeflectionCheck {
   bool ok = false;
 };
 
-// The span-to-depth check of a section of width b with bars at depth d.
-SpanDepthCheck CheckSpanDepth(double b, double d, double fck, double fyk, const SpanDepthBars& bars,
+// The span-to-depth check of a section of the shape with bars at depth d; a T's base for rho is the
+// concrete above the bars, bw d + (beff - bw) hf.
+SpanDepthCheck CheckSpanDepth(const SectionShape& shape, double d, double fck, double fyk, const SpanDepthBars& bars,
                               const DeflectionInput& in, const DeflectionRule& rule);
 
 // Both checks of the section under a code with deflection rules; throws nothing for inputs that
 // ReadCheckInputs accepts.
 DeflectionCheck CheckDeflection(const CheckedSection& section, const DeflectionInput& in, const DesignCode& code);
 
-// The notional size 2 Ac / u [mm] of a section b x h [cm], u its whole perimeter.
-double NotionalSizeMm(double b, double h);
+// The notional size 2 Ac / u [mm] of the section [cm], u its whole perimeter (2 (beff + h) for a T).
+double NotionalSizeMm(const SectionShape& shape);
 
 }  // namespace korvante

@@ -254,6 +254,12 @@ CheckTexts StartCheckTexts() {
   return t;
 }
 
+void RequireDeflectionOfShape(const CheckInputs& in, bool tee) {
+  if (!tee || !in.deflection || in.deflection->scheme != SpanScheme::Cantilever) return;
+  throw InputError("Schemat: wspornik \u2013 nad podpor\u0105 wspornika p\u00F3\u0142ka przekroju teowego jest "
+                   "rozci\u0105gana: licz przekr\u00F3j prostok\u0105tny b \u00D7 h");
+}
+
 CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code) {
   CheckInputs in;
   if (texts.scinanie) in.shear = ReadShear(texts, code);

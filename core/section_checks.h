@@ -54,6 +54,9 @@ ClimateInput ReadClimate(const CheckTexts& texts);
 
 // The inputs under the code; throws ConversionError naming the field and its allowed range.
 CheckInputs ReadCheckInputs(const CheckTexts& texts, const DesignCode& code);
+// A T's flange is its compression face, while a cantilever's support section is stretched at the
+// top: throws InputError naming the scheme for a T cantilever's deflection.
+void RequireDeflectionOfShape(const CheckInputs& in, bool tee);
 
 // One row of tension bars: the depth of its centre from the compression face and its bars' area.
 struct BarRow {

@@ -219,6 +219,7 @@ void DrawSheets(bool screen, bool printer) {
   // The inputs are read once, under the code the window chooses.
   ActiveCode = &ChosenCode(*Window);
   const SectionInputs in = ReadSectionInputs(*Window);
+  if (checks) RequireDeflectionOfShape(*checks, in.hf > 0);
   Placement = FirstSheetPlacement(in.scale);
   // The placement keeps the user's scale; one that the sheets draw at instead shows only on them.
   const ScopedValue<float> userScale(Placement.Skala, Placement.Skala);

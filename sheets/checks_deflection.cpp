@@ -39,9 +39,13 @@ void SpanDepth(const DeflectionCheck& r, const CheckedSection& s, const Deflecti
                const DeflectionRule& rule, WorkingColumn& c) {
   const SpanDepthCheck& ld = r.ld;
   const SpanDepthRule& k = rule.spanDepth;
-  c.Line("\u03C10 = \u221Afck" + kDot + "10\u207B\u00B3 = " + Fixed(ld.rho_0, 5) + ";  \u03C1 = As1/(b" + kDot +
-         "d) = " + Fixed(s.As1_sheet, 2) + "/(" + Fixed(s.b, 1) + kDot + Fixed(s.d, 2) + ") = " + Fixed(ld.rho, 5) +
-         ";  \u03C1' = As2/(b" + kDot + "d) = " + Fixed(ld.rho_2, 5));
+  // A T's rho is on the concrete above the bars, flange included (the program's choice, stated).
+  const std::string rhoBase =
+      s.hf > 0 ? "(bw" + kDot + "d + (beff \u2212 bw)" + kDot + "hf) = " + Fixed(s.As1_sheet, 2) + "/(" + Fixed(s.b, 1) +
+                     kDot + Fixed(s.d, 2) + " + " + Fixed(s.beff - s.b, 1) + kDot + Fixed(s.hf, 1) + ")"
+               : "(b" + kDot + "d) = " + Fixed(s.As1_sheet, 2) + "/(" + Fixed(s.b, 1) + kDot + Fixed(s.d, 2) + ")";
+  c.Line("\u03C10 = \u221Afck" + kDot + "10\u207B\u00B3 = " + Fixed(ld.rho_0, 5) + ";  \u03C1 = As1/" + rhoBase +
+         " = " + Fixed(ld.rho, 5) + ";  \u03C1' = As2/(b" + (s.hf > 0 ? "w" : "") + kDot + "d) = " + Fixed(ld.rho_2, 5));
   const std::string root = "\u221A" + Fixed(s.fck, 0), rho0 = Fixed(ld.rho_0, 5), rho = Fixed(ld.rho, 5);
   const std::string base = Fixed(k.base, 0) + " + " + Fixed(k.low, 1) + kDot;
   std::string basic;

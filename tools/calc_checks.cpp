@@ -127,6 +127,7 @@ void RunCaseChecks(const CalcCase& c, const WindowPort& w, CaseResult& r) {
   for (const auto& [field, text] : c.checkTexts) texts.*field = text;
   const DesignCode& code = *ActiveCode;
   const CheckInputs in = ReadCheckInputs(texts, code);
+  RequireDeflectionOfShape(in, r.simplified.hf > 0);
   if (!in.shear && !in.service && !in.deflection) return;
   const CheckedSection section = SectionOfState(r.simplified, w.Text(Control::ComboStalStrzemiona),
                                                 w.Text(Control::Wyt_StalStrzemiona), code);

@@ -152,9 +152,9 @@ void TForm1::B_WarunkiClick() {
   const double fcd = StrToFloat(Text(Control::wyt_bet), "fcd [MPa]");
   const std::string concrete = Text(Control::ComboBeton);
   const double fck = CharacteristicStrength(*ActiveCode->concrete, concrete, fcd, ActiveCode->concreteFactor);
-  const double b = StrToFloat(Text(Control::Szerokosc), "Szeroko\u015B\u0107 [cm]");
-  const double h = StrToFloat(Text(Control::Wysokosc), "Wysoko\u015B\u0107 [cm]");
-  Warunki->SetSection(fck, NotionalSizeMm(b, h));
+  // The section as the calculation reads it: a T's flange counts in its area and perimeter.
+  const SectionInputs in = ReadInputs(*Window);
+  Warunki->SetSection(fck, NotionalSizeMm(SectionShape::Of(in.b, in.h, in.beff, in.hf)));
   if (Warunki->exec() != QDialog::Accepted) return;
   const std::optional<std::string> phi = Warunki->PhiText(), epsCs = Warunki->EpsCsText();
   if (!phi || !epsCs) return;

@@ -122,11 +122,50 @@ TEST(DeflectionTest, TheSpanToDepthRatio) {
     DeflectionInput in;
     in.scheme = row.scheme, in.leff = row.leff, in.partitions = row.partitions;
     const SpanDepthCheck r =
-        CheckSpanDepth(30, 45, 30, row.fyk, {row.As1, row.As1_prov, row.As2}, in, *PnEn1992.deflection);
+        CheckSpanDepth(SectionShape::Rectangle(30, 50), 45, 30, row.fyk, {row.As1, row.As1_prov, row.As2}, in, *PnEn1992.deflection);
     EXPECT_NEAR(r.ld_limit, row.limit, 1e-4);
     EXPECT_NEAR(r.ld, 100 * row.leff / 45, 1e-12);
     EXPECT_EQ(r.ok, r.ld <= r.ld_limit);
   }
+}
+
+// A T (beff 120, hf 10 on the 30 x 50 web of the hand check): rho on the concrete above the bars,
+// 9.425 / (30 * 45 + 90 * 10) = 0.00419 < rho_0 = 0.00548; beff / bw = 4 > 3 gives 0.8; the gross T
+// (A 2400 cm2, centroid 17.5 cm, I 545000 cm4) cracks at fctm * 545000 / 32.5; h0 = 2 * 2400 / 340 cm.
+TEST(DeflectionTest, ATee) {
+  CheckedSection s = Beam();
+  s.beff = 120, s.hf = 10;
+  DeflectionInput in = Loads(80, 80);
+  const DeflectionCheck r = Check(s, in);
+  EXPECT_NEAR(r.ld.rho, 3 * BarArea(2) / 2250, 1e-12);
+  EXPECT_TRUE(r.ld.lightly);
+  EXPECT_EQ(r.ld.flange_factor, 0.8);
+  EXPECT_NEAR(r.Mcr, r.fctm * 545000 / 32.5 / 1000, 1e-9);
+  // The cracked T's axis is below the flange here: the zone's first moment equals the bars'.
+  const double x = r.x_II;
+  ASSERT_GT(x, 10);
+  EXPECT_NEAR(120 * 10 * (x - 5) + 30 * (x - 10) * (x - 10) / 2, r.alpha_e * s.As1 * (45 - x), 1e-6);
+  // The flange stiffens the section: less deflection than the web alone.
+  EXPECT_LT(r.a, Check(Beam(), in).a);
+  in.climate = ClimateInput{};
+  in.h0OfSection = true;
+  EXPECT_NEAR(Check(s, in).conditions->h0Mm, 48000.0 / 340, 1e-9);
+}
+
+// A T's flange would be stretched over a cantilever's support: refused by the scheme's name.
+TEST(DeflectionTest, NoTeeCantilever) {
+  CheckInputs in;
+  in.deflection = Loads(80, 80);
+  in.deflection->scheme = SpanScheme::Cantilever;
+  EXPECT_NO_THROW(RequireDeflectionOfShape(in, false));
+  try {
+    RequireDeflectionOfShape(in, true);
+    FAIL();
+  } catch (const InputError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Schemat: wspornik", 0), 0u) << e.what();
+  }
+  in.deflection->scheme = SpanScheme::EndSpan;
+  EXPECT_NO_THROW(RequireDeflectionOfShape(in, true));
 }
 
 // The climate RH 50 %, t0 28 days, cement N with h0 from the section: 2 * 30 * 50 / 160 cm = 187.5 mm
