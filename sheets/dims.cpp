@@ -66,9 +66,9 @@ constexpr double kFlangeDimX = 0.5, kFlangeDimColumn = 0.9;
 // How far left of their place the relative depths move, together, so that neither value
 // reaches the section's outline (nor a T's flange depth dimension).
 double ClearOfOutline(const std::string& limit, const std::string& depth, double valueStart) {
-  const double kClearance = 0.1 + (S.hf > 0 ? kFlangeDimColumn : 0.0);  // cm left of the outline
+  const double clearance = 0.1 + (S.hf > 0 ? kFlangeDimColumn : 0.0);  // cm left of the outline
   const double widest = std::max(TextInkWidth(limit, 0.3), TextInkWidth(depth, 0.3));
-  return std::max(0.0, widest + kClearance - valueStart);
+  return std::max(0.0, widest + clearance - valueStart);
 }
 
 // How far the texts of two vertical dimensions in one column move apart along it, each half the
@@ -91,16 +91,15 @@ std::pair<double, double> BelowTheTitle(const SectionFrame& f, const std::string
   return {shift1 + down, shift2 + down};
 }
 
-// How far a T's row spacing text moves along its line, away from the tension face, so that it keeps
-// off the bars' clear spacing's text (at gapY, centred on gapMid) in a drawing too small for both;
-// a rectangle's keeps its place.
+// How far a T's row spacing text moves up its line so that it keeps above the bars' clear spacing's
+// text (at gapY under the bottom face, centred on gapMid) in a drawing too small for both; a T is
+// never hogging. A rectangle's keeps its place.
 double ClearOfTheGap(const std::string& rows, double x, double mid, const std::string& gap, double gapMid,
                      double gapY) {
   constexpr double kTextDepth = 0.4, kGap = 0.1;
   if (!(S.hf > 0)) return 0;
   const double half = 0.5 * TextLength(rows, 0.3f), gapHalf = 0.5 * TextLength(gap, 0.3f);
   if (x - kTextDepth > gapMid + gapHalf || x < gapMid - gapHalf) return 0;
-  if (S.Hogging) return std::max(0.0, gapY + kGap - (mid - half));
   return std::min(0.0, gapY - kTextDepth - kGap - (mid + half));
 }
 
