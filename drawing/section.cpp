@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/row_layout.h"
+#include "core/section_shape.h"
 #include "core/section_state.h"
 #include "drawing/drawing_engine.h"
 
@@ -49,7 +50,7 @@ void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, floa
   const int32_t m = BarsPerRow(bars.fi, bars.sMin);
   // A section too narrow for one bar per row gets none drawn.
   if (m <= 0) return;
-  const float x0 = S.cnom + S.fiS + 0.5f * bars.fi;
+  const float x0 = float(WebOffset()) + S.cnom + S.fiS + 0.5f * bars.fi;
   auto bar = [&](int32_t slot, float y) {
     DrawCircle(penColour, brushColour, x0 + (bars.gap + bars.fi) * float(slot - 1), Drawn(y), bars.fi,
                penMm, true, screen, printer);
@@ -75,7 +76,7 @@ void DrawBarRows(const BarRows& bars, Colour penColour, Colour brushColour, floa
 void InnerLegs(int legs, double left, double right, double top, double bottom, bool screen, bool printer) {
   const int inner = legs - 2;
   const int32_t columns = std::min(S.n1, BarsPerRow(S.fi1, S.sMin1));
-  const double first = double(S.cnom) + S.fiS + 0.5 * S.fi1, step = double(S.gap1) + S.fi1;
+  const double first = WebOffset() + S.cnom + S.fiS + 0.5 * S.fi1, step = double(S.gap1) + S.fi1;
   const bool atBars = inner > 0 && columns - 2 >= inner && step > 0;
   int previous = 0;
   for (int i = 1; i <= inner; ++i) {
@@ -119,7 +120,35 @@ void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool
               penColour, brushColour, penMm, screen, printer);
 }
 
+double WebOffset() {
+  const SectionShape shape = ShapeOf(S);
+  return 0.5 * (shape.beff - shape.bw);
+}
+
+double DrawnWidth() { return ShapeOf(S).beff; }
+
+namespace {
+
+// A T: the flange and the web filled without an edge between them, then its eight edges.
+void TeeOutline(std::optional<Colour> fill, bool screen, bool printer) {
+  const double k = Placement.Skala, x0 = Placement.X0, y0 = Placement.Y0;
+  const double xR = x0 + DrawnWidth() * k, webL = x0 + WebOffset() * k, webR = webL + double(S.b) * k;
+  const double yF = y0 + double(S.hf) * k, yB = y0 + double(S.h) * k;
+  if (fill) {
+    DrawRect(*fill, *fill, x0, y0, xR, yF, true, kOutlinePenMm, screen, printer);
+    DrawRect(*fill, *fill, webL, yF, webR, yB, true, kOutlinePenMm, screen, printer);
+  }
+  const double corners[][2] = {{x0, y0}, {xR, y0}, {xR, yF}, {webR, yF}, {webR, yB},
+                               {webL, yB}, {webL, yF}, {x0, yF}, {x0, y0}};
+  for (int i = 0; i < 8; ++i)
+    DrawLine(kBlack, screen, corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], kOutlinePenMm,
+             printer);
+}
+
+}  // namespace
+
 void DrawSectionOutline(std::optional<Colour> fill, bool screen, bool printer) {
+  if (ShapeOf(S).IsTee()) return TeeOutline(fill, screen, printer);
   // The whole depth whichever face is drawn on top.
   DrawRect(kBlack, fill.value_or(kSectionGrey), Placement.X0, Placement.Y0, Placement.X0 + double(S.b) * Placement.Skala, Placement.Y0 + double(S.h) * Placement.Skala,
            fill.has_value(), kOutlinePenMm, screen, printer);
@@ -127,8 +156,9 @@ void DrawSectionOutline(std::optional<Colour> fill, bool screen, bool printer) {
 
 void DrawSection(bool screen, bool printer, int stirrupLegs) {
   const bool wide = stirrupLegs == kSheetStirrups && S.b > 35 && S.n1 > 3;
-  const double left = double(S.cnom) + S.fiS, right = double(S.b) - S.cnom - S.fiS;
-  const double top = left, bottom = double(S.h) - S.cnom - S.fiS;
+  // Across from the outline's left edge, the web's bars and stirrups; down from the face.
+  const double top = double(S.cnom) + S.fiS, bottom = double(S.h) - S.cnom - S.fiS;
+  const double left = WebOffset() + top, right = WebOffset() + double(S.b) - S.cnom - S.fiS;
   const double column = double(S.gap1) + S.fi1;  // one tension-bar column
   // The stirrup bends round the tension bars on their side, turned with the section.
   const double drawnTop = S.Hogging ? double(S.h) - bottom : top;

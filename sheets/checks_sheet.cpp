@@ -111,17 +111,25 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
 // returns the sheet y below them.
 double Section(const CheckedSection& s, int legs, bool screen, bool printer, double ox, double top,
                double boxH = kBoxH) {
-  Placement.Skala = float(std::min(kBoxW / double(S.b), boxH / double(S.h)));
+  Placement.Skala = float(std::min(kBoxW / DrawnWidth(), boxH / double(S.h)));
   Placement.X0 = float(ox + kLeft + 1.5);
   Placement.Y0 = float(top + 1.0);
   const SectionFrame f;
   DrawSectionOutline(kSectionGrey, screen, printer);
   DrawSection(screen, printer, legs);
   const auto cm = [](const char* label, double v) { return label + FormatFloat("####0.##", v) + "cm"; };
-  DrawDimensionH(cm("b=", s.b), kBlack, float(f.x0), float(f.xR), float(f.Y(S.h) + 0.8), 0.1f, 0.25f, screen,
-                 printer);
-  DrawDimensionV(cm("h=", s.h), kBlack, float(f.x0 - 0.8), float(f.y0), float(f.Y(S.h)), 0.1f, 0.25f, screen,
-                 printer);
+  const bool tee = S.hf > 0;
+  DrawDimensionH(cm(tee ? "bw=" : "b=", s.b), kBlack, float(f.webL), float(f.webR), float(f.Y(S.h) + 0.8), 0.1f,
+                 0.25f, screen, printer);
+  // A T's flange: its width above it, its depth left of it, and the height one column further out.
+  if (tee) {
+    DrawDimensionH(cm("beff=", S.beff), kBlack, float(f.x0), float(f.xR), float(f.y0 - 0.5), 0.1f, 0.25f, screen,
+                   printer);
+    DrawDimensionV(cm("hf=", S.hf), kBlack, float(f.x0 - 0.8), float(f.y0), float(f.Y(S.hf)), 0.1f, 0.25f, screen,
+                   printer);
+  }
+  DrawDimensionV(cm("h=", s.h), kBlack, float(f.x0 - (tee ? 1.5 : 0.8)), float(f.y0), float(f.Y(S.h)), 0.1f, 0.25f,
+                 screen, printer);
   DrawDimensionV(cm("d=", s.d), kBlack, float(f.xR + 0.6), float(f.y0), float(f.Y(s.d)), 0.1f, 0.25f, screen,
                  printer);
   return f.Y(S.h) + 1.7;
@@ -183,7 +191,7 @@ void DrawServiceSheet(const CheckSheetData& data, bool screen, bool printer, flo
   const double below = Header(ActiveCode->checkSheets->serviceTitle, data, ServiceInputs(in, r), r.warnings,
                               screen, printer, originX, originY);
   const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below);
-  DrawServiceStresses(r, data.section, Placement.X0 + double(S.b) * Placement.Skala + 3.5, screen, printer);
+  DrawServiceStresses(r, data.section, SectionFrame().xR + 3.5, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawServiceWorking(r, data.section, in, column);
   CodeAssumptions(data, column);
@@ -196,7 +204,7 @@ void DrawDeflectionSheet(const CheckSheetData& data, bool screen, bool printer, 
   const double below = Header(ActiveCode->deflection->title, data, DeflectionInputs(in, r), data.section.warnings,
                               screen, printer, originX, originY);
   const double top = Section(data.section, StirrupLegs(data), screen, printer, originX, below, kDeflectionBoxH);
-  const double left = Placement.X0 + double(S.b) * Placement.Skala + 3.0, right = originX + SheetW - 2.0;
+  const double left = SectionFrame().xR + 3.0, right = originX + SheetW - 2.0;
   DrawDeflectedBeam(r, in, left, right, (below + top) / 2, screen, printer);
   WorkingColumn column(originX + kLeft, top, screen, printer);
   DrawDeflectionWorking(r, data.section, in, column);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/section_shape.h"
 #include "core/section_state.h"
@@ -59,12 +60,15 @@ double ValueStart(const DimsVersion& v) {
   return std::min(kValueStart, v.symbolX - kSubscriptX - subscript - kGap);
 }
 
+// Where a T's flange depth is dimensioned, left of the flange; its text takes the column left of it.
+constexpr double kFlangeDimX = 0.5, kFlangeDimColumn = 0.9;
+
 // How far left of their place the relative depths move, together, so that neither value
-// reaches the section's outline.
+// reaches the section's outline (nor a T's flange depth dimension).
 double ClearOfOutline(const std::string& limit, const std::string& depth, double valueStart) {
-  constexpr double kClearance = 0.1;  // cm left of the outline
+  const double clearance = 0.1 + (S.hf > 0 ? kFlangeDimColumn : 0.0);  // cm left of the outline
   const double widest = std::max(TextInkWidth(limit, 0.3), TextInkWidth(depth, 0.3));
-  return std::max(0.0, widest + kClearance - valueStart);
+  return std::max(0.0, widest + clearance - valueStart);
 }
 
 // How far the texts of two vertical dimensions in one column move apart along it, each half the
@@ -75,11 +79,42 @@ double SpreadApart(const std::string& upper, double upperMid, const std::string&
   return -0.5 * std::max(0.0, need - (lowerMid - upperMid));
 }
 
+// The cover texts' shifts, both moved down where the upper one would reach the sheet's title, which
+// stands 1.2 cm above the section's top: a T's wide flange may draw it at 1:100, this shallow.
+// A rectangle's keep their places.
+std::pair<double, double> BelowTheTitle(const SectionFrame& f, const std::string& a1, double mid1, double shift1,
+                                        const std::string& a2, double mid2, double shift2) {
+  constexpr double kCeiling = 1.05;
+  if (!(S.hf > 0)) return {shift1, shift2};
+  const double top = std::min(mid1 + shift1 - 0.5 * TextLength(a1, 0.3f), mid2 + shift2 - 0.5 * TextLength(a2, 0.3f));
+  const double down = std::max(0.0, f.y0 - kCeiling - top);
+  return {shift1 + down, shift2 + down};
+}
+
+// How far a T's row spacing text moves up its line so that it keeps above the bars' clear spacing's
+// text (at gapY under the bottom face, centred on gapMid) in a drawing too small for both; a T is
+// never hogging. A rectangle's keeps its place.
+double ClearOfTheGap(const std::string& rows, double x, double mid, const std::string& gap, double gapMid,
+                     double gapY) {
+  constexpr double kTextDepth = 0.4, kGap = 0.1;
+  if (!(S.hf > 0)) return 0;
+  const double half = 0.5 * TextLength(rows, 0.3f), gapHalf = 0.5 * TextLength(gap, 0.3f);
+  if (x - kTextDepth > gapMid + gapHalf || x < gapMid - gapHalf) return 0;
+  return std::min(0.0, gapY - kTextDepth - kGap - (mid + half));
+}
+
 void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, x0 = f.x0;
   const double h = S.h, xeff = S.xeff, inner = double(S.cnom) + S.fiS + S.fi1;
-  DimH(Cm("b=", S.b), x0, xR, f.Bottom() + 1.0, screen, printer);
+  if (S.hf > 0) {
+    // A T: its web's width below it, the flange's width above it, the flange's depth at its left end.
+    DimH(Cm("bw=", S.b), f.webL, f.webR, f.Bottom() + 1.0, screen, printer);
+    DimH(Cm("beff=", S.beff), x0, xR, f.y0 - 0.6, screen, printer);
+    DimV(Cm("hf=", S.hf), x0 - kFlangeDimX, f.Y(0), f.Y(S.hf), screen, printer);
+  } else {
+    DimH(Cm("b=", S.b), x0, xR, f.Bottom() + 1.0, screen, printer);
+  }
   DimV(Cm("h=", h), xR + 1.0, f.Y(0), f.Y(h), screen, printer);
   DimV(Cm(v.xeffLabel, xeff), xR + 2.0, f.Y(0), f.Y(xeff), screen, printer);
   DimV(Cm("d=", S.d), xR + 1.5, f.Y(0), f.Y(S.d), screen, printer);
@@ -87,12 +122,18 @@ void DrawSectionDims(const DimsVersion& v, bool screen, bool printer) {
   const std::string a1 = Cm("a1=", S.a1), a2 = Cm("a2=", S.a2);
   const double mid1 = 0.5 * (f.Y(S.d) + f.Y(h)), mid2 = 0.5 * (f.Y(0) + f.Y(S.a2));
   const double shift = mid2 < mid1 ? SpreadApart(a2, mid2, a1, mid1) : -SpreadApart(a1, mid1, a2, mid2);
-  DimV(a1, xR + 0.5, f.Y(S.d), f.Y(h), screen, printer, -shift);
-  DimV(a2, xR + 0.5, f.Y(0), f.Y(S.a2), screen, printer, shift);
+  const auto [shift1, shift2] = BelowTheTitle(f, a1, mid1, -shift, a2, mid2, shift);
+  DimV(a1, xR + 0.5, f.Y(S.d), f.Y(h), screen, printer, shift1);
+  DimV(a2, xR + 0.5, f.Y(0), f.Y(S.a2), screen, printer, shift2);
   // The bars' clear spacing just outside the tension face.
-  DimH(Cm("s1=", S.gap1), f.XL(inner), f.XL(inner + S.gap1), f.Y(h) + (S.Hogging ? -0.4 : 0.4), screen, printer);
+  const std::string gap = Cm("s1=", S.gap1);
+  const double gapY = f.Y(h) + (S.Hogging ? -0.4 : 0.4);
+  DimH(gap, f.XL(inner), f.XL(inner + S.gap1), gapY, screen, printer);
   if (S.rows1 > 1) {
-    DimV(Cm("s1=", S.sMin1), x0 - 0.5, f.Y(h - inner - S.sMin1), f.Y(h - inner), screen, printer);
+    const std::string rows = Cm("s1=", S.sMin1);
+    const double y1 = f.Y(h - inner - S.sMin1), y2 = f.Y(h - inner), x = f.webL - 0.5;
+    DimV(rows, x, y1, y2, screen, printer,
+         ClearOfTheGap(rows, x, 0.5 * (y1 + y2), gap, 0.5 * (f.XL(inner) + f.XL(inner + S.gap1)), gapY));
   }
   const std::string limit = RatioText(S.ksi_eff_lim), depth = RatioText(xeff / double(S.d));
   const double valueStart = ValueStart(v);
@@ -120,7 +161,8 @@ constexpr double kBelowDesign = 9.75, kBelowCapacity = 7.9, kTitleBlockRoom = 1.
 // The sheet is the printer's printable area, taken as centred on an A4 sheet of paper: everything
 // keeps 5 mm inside the paper, less the printer's own margin.
 constexpr double kPaperEdge = 0.5, kA4WidthCm = 21.0;
-constexpr int kStandardScales[] = {5, 10, 20, 25, 50};
+// 1:100 only for a T's widest flanges.
+constexpr int kStandardScales[] = {5, 10, 20, 25, 50, 100};
 
 // Where the texts right of the section end, from its right edge: the widest force's text starts
 // 6.8 cm right of it, the required areas' 7.0 cm (the first sheet's, further out than the second's).
@@ -137,7 +179,7 @@ bool FitsAt(double skala, Task task) {
   const double below = task == Task::Design ? kBelowDesign : kBelowCapacity;
   const double right = std::max(kRightOfSection, ForceTextsRight());
   const double edge = std::max(0.0, kPaperEdge - (kA4WidthCm - SheetW) / 2);
-  return kLeftOfSection + double(S.b) * skala + right <= SheetW - edge &&
+  return kLeftOfSection + DrawnWidth() * skala + right <= SheetW - edge &&
          kAboveSection + double(S.h) * skala + below <= SheetH - kTitleBlockRoom;
 }
 

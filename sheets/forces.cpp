@@ -51,14 +51,30 @@ float MomentShown() {
   return S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
 }
 
+// A T's zone has no one width: its force is named C.
+bool IsTee() { return ShapeOf(S).IsTee(); }
+
+// A T's concrete from one depth to another in one colour: the flange's width above hf, the web's below.
+void FillTee(const SectionFrame& f, Colour colour, double from, double to, bool screen, bool printer) {
+  const double hf = S.hf;
+  if (from < hf) DrawRect(colour, colour, f.x0, f.Y(from), f.xR, f.Y(std::min(to, hf)), true, 0.01, screen, printer);
+  if (to > hf) DrawRect(colour, colour, f.webL, f.Y(std::max(from, hf)), f.webR, f.Y(to), true, 0.01, screen, printer);
+}
+
 // Rows 1 to 4 of both versions: compression zone, the rest of the section, outline, limit depth.
 void DrawZones(const SectionFrame& f, bool screen, bool printer) {
-  DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.Y(0), f.xR, f.Y(S.xeff), true, 0.01, screen,
-           printer);
-  DrawRect(sheets::kLightGrey, sheets::kLightGrey, f.x0, f.Y(S.xeff), f.xR, f.Y(S.h), true, 0.01,
-           screen, printer);
+  if (IsTee()) {
+    FillTee(f, sheets::kGrey, 0, S.xeff, screen, printer);
+    FillTee(f, sheets::kLightGrey, S.xeff, S.h, screen, printer);
+  } else {
+    DrawRect(sheets::kGrey, sheets::kGrey, f.x0, f.Y(0), f.xR, f.Y(S.xeff), true, 0.01, screen,
+             printer);
+    DrawRect(sheets::kLightGrey, sheets::kLightGrey, f.x0, f.Y(S.xeff), f.xR, f.Y(S.h), true, 0.01,
+             screen, printer);
+  }
   DrawSectionOutline(std::nullopt, screen, printer);
-  DrawLine(sheets::kPaleRed, screen, f.x0, f.Y(S.xeff_lim), f.xR, f.Y(S.xeff_lim), 0.1, printer);
+  DrawLine(sheets::kPaleRed, screen, f.LeftAt(S.xeff_lim), f.Y(S.xeff_lim), f.RightAt(S.xeff_lim), f.Y(S.xeff_lim),
+           0.1, printer);
 }
 
 // Distance right of the axis at which the stress of strain eps is drawn: 0.8 cm at 0.002.
@@ -222,9 +238,6 @@ void DrawRequiredAreas(const SectionFrame& f, double x, double cmPerKNcm, bool s
 LeftText ResistingCText(const SectionFrame& f) {
   return {ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, f.y0 - 0.1};
 }
-
-// A T's zone has no one width: its force is named C.
-bool IsTee() { return ShapeOf(S).IsTee(); }
 
 std::string ConcreteForceText() {
   return (IsTee() ? "C =" : "*b*fcd =") + Value(ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN";

@@ -12,11 +12,16 @@ constexpr Colour kGrey = 0x969696, kLightGrey = kSectionGrey, kPaleRed = 0xE6C8C
 
 struct SectionFrame {
   double x0 = Placement.X0, y0 = Placement.Y0, scale = Placement.Skala;
-  double xR = x0 + double(S.b) * scale;  // right edge of the drawn section
+  double xR = x0 + DrawnWidth() * scale;  // right edge of the drawn section: a T's flange's
+  double webL = x0 + WebOffset() * scale, webR = webL + double(S.b) * scale;  // the web's edges
   // Sheet y of a depth below the compression face; a hogging section is drawn upside down.
   double Y(double depth) const { return y0 + (S.Hogging ? double(S.h) - depth : depth) * scale; }
   double Bottom() const { return y0 + double(S.h) * scale; }
-  double XL(double fromLeft) const { return x0 + fromLeft * scale; }
+  // Sheet x of a distance from the web's left edge.
+  double XL(double fromLeft) const { return webL + fromLeft * scale; }
+  // Sheet x of the left and right edges at a depth below the compression face.
+  double LeftAt(double depth) const { return depth < double(S.hf) ? x0 : webL; }
+  double RightAt(double depth) const { return depth < double(S.hf) ? xR : webR; }
 };
 
 // A row of text on the sheet: its left and right ends and its baseline [sheet cm].

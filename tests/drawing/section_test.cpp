@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -139,6 +140,49 @@ TEST_F(SectionTest, TheOutlineTakesTheWholeSectionTurnedOrNot) {
       EXPECT_EQ(r.state.penColour, kBlack);
       EXPECT_EQ(r.state.brushStyle, fill ? BrushStyle::Solid : BrushStyle::Clear);
     }
+  }
+}
+
+// A T stands with its flange's left edge at X0 and its flange centred on the web: eight edges, the
+// flange and the web filled with no edge between them, and the bars and stirrups in the web, the
+// flange's overhang (45 cm) right of where a rectangle of the web has them.
+TEST_F(SectionTest, ATeeIsItsFlangeCentredOnItsWebWithTheReinforcementInTheWeb) {
+  S.n1 = 3, S.perRow1 = 0;
+  DrawSection(true, false);
+  const std::vector<Bar> web = Bars();
+  const std::vector<RecordedLine> webStirrup = screen.RecordedLines();
+  screen.Clear();
+  S.beff = 120, S.hf = 10;
+  DrawSection(true, false);
+  const std::vector<Bar> tee = Bars();
+  ASSERT_EQ(tee.size(), web.size());
+  for (size_t i = 0; i < tee.size(); ++i) ExpectBar(tee[i], web[i].x + 45, web[i].y);
+  ASSERT_EQ(screen.RecordedLines().size(), webStirrup.size());
+  for (size_t i = 0; i < webStirrup.size(); ++i) {
+    const RecordedLine& l = webStirrup[i];
+    ExpectNear(screen.RecordedLines()[i], l.x1 + 4500, l.y1, l.x2 + 4500, l.y2);
+  }
+  const std::vector<std::array<int, 4>> edges = {{0, 0, 12000, 0},        {12000, 0, 12000, 1000},
+                                                 {12000, 1000, 7500, 1000}, {7500, 1000, 7500, 5000},
+                                                 {7500, 5000, 4500, 5000},  {4500, 5000, 4500, 1000},
+                                                 {4500, 1000, 0, 1000},     {0, 1000, 0, 0}};
+  for (const std::optional<Colour> fill : {std::optional<Colour>{}, std::optional<Colour>{kSectionGrey}}) {
+    screen.Clear();
+    DrawSectionOutline(fill, true, false);
+    std::vector<std::array<int, 4>> drawn;
+    for (const RecordedLine& l : screen.RecordedLines()) {
+      EXPECT_EQ(l.colour, kBlack);
+      drawn.push_back({l.x1, l.y1, l.x2, l.y2});
+    }
+    EXPECT_EQ(drawn, edges);
+    std::vector<std::array<int, 4>> filled;
+    for (const RecordedCall& r : screen.CallsOf(CallKind::Rectangle)) {
+      EXPECT_EQ(r.state.brushColour, kSectionGrey);
+      EXPECT_EQ(r.state.penColour, kSectionGrey);
+      filled.push_back({r.x1, r.y1, r.x2, r.y2});
+    }
+    const std::vector<std::array<int, 4>> flangeAndWeb = {{0, 0, 12000, 1000}, {4500, 1000, 7500, 5000}};
+    EXPECT_EQ(filled, fill ? flangeAndWeb : decltype(flangeAndWeb){});
   }
 }
 

@@ -61,6 +61,21 @@ TEST_F(DimsTest, SimplifiedDimensionsAndRelativeDepths) {
        Text("=0,200", kValueX, Y(S.xeff), 0.5, 0.3)}));
 }
 
+// A T: the web's width under the web, the flange's width above the flange and its depth left of
+// it, the tension bars' spacing in the web, and the relative depths 0.9 cm further left, clear of
+// the flange depth's text. The flange of 120 stands at X0, the web 45 cm right of it.
+TEST_F(DimsTest, ATeesWidthsAndFlangeDepth) {
+  S.beff = 120, S.hf = 10;
+  const double k = Placement.Skala, xR = 5.0 + 120 * k, webL = 5.0 + 45 * k;
+  DrawSectionDimsSimplified(true, false);
+  EXPECT_TRUE(DrewInOrder(
+      screen, {DimH("bw=30cm", webL, webL + 30 * k, Y(50) + 1.0), DimH("beff=120cm", 5.0, xR, 7.5 - 0.6),
+               DimV("hf=10cm", 4.5, 7.5, Y(10)), DimV("h=50cm", xR + 1.0, 7.5, Y(50)),
+               DimH("s1=4,5cm", webL + Inner() * k, webL + (Inner() + S.gap1) * k, Y(50) + 0.4),
+               Text("=0,530", kValueX - 0.9, Y(S.xeff_lim) + 0.5, 0.5, 0.3)}));
+  EXPECT_FALSE(DrewInOrder(screen, {DimH("b=30cm", 5.0, XR(), Y(50) + 1.0)}));
+}
+
 // Values that end clear of the outline by themselves leave the labels at their places.
 TEST_F(DimsTest, NarrowValuesKeepTheirPlaces) {
   for (GlyphRecord& g : RomansGlyphs) g.Advance = 15, g.X1[0] = 0, g.X2[0] = 10;
@@ -183,6 +198,25 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
     S.b = c.b, S.h = c.h, Placement.Skala = c.user;
     EXPECT_EQ(FitSectionScale(c.task), c.note) << c.b << " x " << c.h;
     EXPECT_FLOAT_EQ(Placement.Skala, c.drawn) << c.b << " x " << c.h;
+  }
+}
+
+// A T is fitted by its flange, its widest part: 5.05 cm of the 20.5 cm sheet are left for it between
+// the 5 cm before it and the 10.2 cm of forces after it; a flange of 500 needs 1:100.
+TEST_F(DimsTest, ATeeIsFittedByItsFlange) {
+  const struct {
+    float b, h, beff, hf;
+    const char* note;
+  } cases[] = {
+      {30, 50, 120, 10, "skala 1:25 (1:5 nie mie\u015Bci si\u0119)"},
+      {25, 60, 40, 4, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
+      {30, 80, 500, 30, "skala 1:100 (1:5 nie mie\u015Bci si\u0119)"},
+  };
+  SheetW = 20.5, SheetH = 28.5;
+  ResetGlyphTables();
+  for (const auto& c : cases) {
+    S.b = c.b, S.h = c.h, S.beff = c.beff, S.hf = c.hf, Placement.Skala = 0.2f;
+    EXPECT_EQ(FitSectionScale(Task::Design), c.note) << c.beff;
   }
 }
 

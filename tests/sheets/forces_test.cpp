@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -178,7 +179,7 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
 // the general sheet names its force C without omega.
 TEST_F(ForcesTest, ATeesZoneIsItsForceCOnItsLeverArm) {
   S.beff = 120, S.hf = 5;
-  const double xR = XR(), lever = 62148.0 / 1452.0;
+  const double xR = double(Placement.X0) + 120.0 * double(Placement.Skala), lever = 62148.0 / 1452.0;  // the flange's right
   DrawForcesSimplified(true, false);
   EXPECT_TRUE(Drew(screen, ForceText("C=1452,00kN", kBlack, xR + 6.8, Y(float(46.1f - lever)) + 0.7)));
   EXPECT_FALSE(Drew(screen, ForceText("fcd*b*x=552,00kN", kBlack, xR + 6.8, Y(0.5 * 9.2f) + 0.7)));
@@ -186,6 +187,38 @@ TEST_F(ForcesTest, ATeesZoneIsItsForceCOnItsLeverArm) {
   DrawForcesGeneral(true, false);
   const double zd = double(0.9f) * double(46.1f);
   EXPECT_TRUE(Drew(screen, ForceText("C =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6)));
+}
+
+// A T's zone is grey over the flange's whole width down to hf and the web's below it where it enters
+// the web, over the flange's width alone where it stays in the flange; the rest of the concrete pale,
+// the limit depth across the width at its depth. The flange of 120 stands at X0, the web 45 cm right.
+TEST_F(ForcesTest, ATeesZoneIsATeeWhereItEntersTheWeb) {
+  S.beff = 120, S.hf = 10;
+  const double x0 = 5.0, xR = x0 + 120 * 0.2, webL = x0 + 45 * 0.2, webR = webL + 30 * 0.2;
+  const auto rect = [](Colour c, double l, double t, double r, double b) {
+    return [=] { DrawRect(c, c, l, t, r, b, true, 0.01, true, false); };
+  };
+  const Colour dark = 0x969696, pale = 0xE6E6E6;
+  struct Case {
+    float xeff;
+    std::vector<std::function<void()>> zones;
+  };
+  for (const Case& c :
+       {Case{14.0f, {rect(dark, x0, Y(0), xR, Y(10)), rect(dark, webL, Y(10), webR, Y(14.0f)),
+                     rect(pale, webL, Y(14.0f), webR, Y(50))}},
+        Case{4.0f, {rect(dark, x0, Y(0), xR, Y(4.0f)), rect(pale, x0, Y(4.0f), xR, Y(10)),
+                    rect(pale, webL, Y(10), webR, Y(50))}}}) {
+    SCOPED_TRACE(c.xeff);
+    screen.Clear();
+    S.xeff = c.xeff;
+    DrawForcesSimplified(true, false);
+    const std::vector<Mark> all = Marks(screen.Calls());
+    size_t at = 0;
+    for (const auto& zone : c.zones) at = FindRun(all, Rendered(zone), at);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Mark& m) { return m.kind == CallKind::Rectangle; }), 3);
+    EXPECT_TRUE(Drew(screen, [&] { DrawLine(0xE6C8C8, true, webL, Y(24.4f), webR, Y(24.4f), 0.1, false); }));
+  }
 }
 
 // In the capacity task both arrows carry the resisting moment's symbol and the smaller resisting
