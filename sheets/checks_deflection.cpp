@@ -84,8 +84,7 @@ void Sections(const DeflectionCheck& r, const CheckedSection& s, const Deflectio
   c.Line("faza II, \u03B1e" + kDot + "As: xII = " + Fixed(r.x_II, 2) + " cm, III = " + Fixed(r.I_II, 0) +
          " cm4, SII = As1" + kDot + "(d \u2212 xII) \u2212 As2" + kDot + "(xII \u2212 a2) = " + Fixed(r.S_II, 1) +
          " cm3");
-  c.Line("Mcr = fctm" + kDot + "b" + kDot + "h\u00B2/6 = " + Fixed(r.fctm, 2) + kDot + Fixed(s.b, 1) + kDot +
-         Fixed(s.h, 1) + "\u00B2/6000 = " + Fixed(r.Mcr, 2) + " kNm;  Mmax = max(MEqp; MEk) = " + Fixed(r.M_max, 2) +
+  c.Line(CrackingMomentText(s, r.fctm, r.Mcr) + ";  Mmax = max(MEqp; MEk) = " + Fixed(r.M_max, 2) +
          " kNm");
   if (r.zeta > 0) {
     c.Working("\u03B6 = 1 \u2212 \u03B2" + kDot + "(Mcr/Mmax)\u00B2 = 1 \u2212 " + Fixed(rule.beta, 1) + kDot + "(" +

@@ -73,9 +73,21 @@ void Stresses(const ServiceCheck& r, const CheckedSection& s, const ServiceInput
   c.Line(SteelStress("\u03C3s,qp", "MEqp", in.MEqp, r.sigma_s_qp, r, s) + " MPa");
 }
 
+}  // namespace
+
+std::string CrackingMomentText(const CheckedSection& s, double fctm, double Mcr) {
+  if (!(s.hf > 0))
+    return "Mcr = fctm" + kDot + "b" + kDot + "h\u00B2/6 = " + Fixed(fctm, 2) + kDot + Fixed(s.b, 1) + kDot +
+           Fixed(s.h, 1) + "\u00B2/6000 = " + Fixed(Mcr, 2) + " kNm";
+  const SectionShape shape = ShapeOf(s);
+  return "Mcr = fctm" + kDot + "I/(h \u2212 yc) = " + Fixed(fctm, 2) + kDot + Fixed(shape.SecondMoment(), 0) + "/(" +
+         Fixed(s.h, 1) + " \u2212 " + Fixed(shape.Centroid(), 2) + ")/1000 = " + Fixed(Mcr, 2) + " kNm";
+}
+
+namespace {
+
 void Cracks(const ServiceCheck& r, const CheckedSection& s, const CheckClauses& cl, WorkingColumn& c) {
-  const std::string mcr = "Mcr = fctm" + kDot + "b" + kDot + "h\u00B2/6 = " + Fixed(r.fctm, 2) + kDot + Fixed(s.b, 1) +
-                          kDot + Fixed(s.h, 1) + "\u00B2/6000 = " + Fixed(r.Mcr, 2) + " kNm";
+  const std::string mcr = CrackingMomentText(s, r.fctm, r.Mcr);
   if (!r.cracked) {
     c.Line(mcr + " \u2265 MEk \u2013 bez rys, wk = 0");
     return;

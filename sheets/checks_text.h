@@ -45,6 +45,9 @@ std::string Fixed(double value, int decimals);
 // " (clause)", or nothing where the code cites none.
 std::string Clause(const char* clause);
 
+// "Mcr = ..." of the gross section: fctm b h^2/6 for a rectangle, fctm I/(h - yc) for a T.
+std::string CrackingMomentText(const CheckedSection& section, double fctm, double Mcr);
+
 void DrawShearWorking(const ShearCheck& shear, const CheckedSection& section, const ShearInput& input,
                       WorkingColumn& column);
 void DrawServiceWorking(const ServiceCheck& service, const CheckedSection& section, const ServiceInput& input,
