@@ -30,6 +30,7 @@ struct SheetTexts {
   const char* capacityMoment;   // the capacity task's result: "Moment"
   const char* strengthPattern;  // fcd and fyd in the header
   bool namesKsiRange;           // the range of the coefficient law beside xi
+  const char* flangeWidthNote;  // after a T's beff where the code gives it no rule; none: the code has one
 };
 
 // The strain plane at failure as the general method's sheet draws it.

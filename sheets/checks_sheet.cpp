@@ -97,7 +97,8 @@ double Header(const char* title, const CheckSheetData& data, const std::string& 
                          Mpa(s.fywd),
                      kSize});
   // A T names its web and its flange.
-  const std::string widths = s.hf > 0 ? "bw = " + Cm(s.b) + ";  beff = " + Cm(s.beff) + ";  hf = " + Cm(s.hf)
+  const std::string widths = s.hf > 0 ? "bw = " + Cm(s.b) + ";  beff = " + Cm(s.beff) + FlangeWidthNote() +
+                                            ";  hf = " + Cm(s.hf)
                                       : "b = " + Cm(s.b);
   lines.push_back({"h = " + Cm(s.h) + ";  " + widths + ";  d = " + Cm(s.d) + ";  cnom = " + Cm(s.cnom) + ";  " +
                        BarsText(),

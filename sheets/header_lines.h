@@ -27,4 +27,8 @@ double DrawLongLabel(const std::string& text, Colour colour, double x, double y,
 // A sheet's header lines from (x, top) down; returns the sheet y one step below the last.
 double DrawHeaderLines(const std::vector<HeaderLine>& lines, double x, double top, bool screen, bool printer);
 
+// " (beff przyjęte przez projektanta)" after a T's beff on the check sheets where the active code
+// gives beff no rule, else "".
+std::string FlangeWidthNote();
+
 }  // namespace korvante::sheets

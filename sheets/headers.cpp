@@ -60,6 +60,11 @@ double DrawHeaderLines(const std::vector<HeaderLine>& lines, double x, double to
   return y;
 }
 
+std::string FlangeWidthNote() {
+  const char* note = ActiveCode->sheet.flangeWidthNote;
+  return note ? std::string(" (") + note + ")" : "";
+}
+
 }  // namespace sheets
 
 namespace {
@@ -71,8 +76,7 @@ std::string Cm(float value) { return FormatFloat("#####0.##", value); }
 // The section's sizes; a T names its web and its flange.
 std::string SizesLine() {
   if (S.hf > 0)
-    return "h = " + Cm(S.h) + " cm; bw = " + Cm(S.b) + " cm; beff = " + Cm(S.beff) + " cm; hf = " + Cm(S.hf) +
-           " cm; cnom = " + Cm(S.cnom) + " cm";
+    return "h = " + Cm(S.h) + " cm; bw = " + Cm(S.b) + " cm; beff = " + Cm(S.beff) + " cm; hf = " + Cm(S.hf) + " cm; cnom = " + Cm(S.cnom) + " cm";
   return "h =" + Cm(S.h) + "[cm];" + " b =" + Cm(S.b) + "[cm];" + " cnom =" + Cm(S.cnom) + "[cm]";
 }
 

@@ -49,8 +49,10 @@ void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
 // Whether a T's compression zone stays in its flange, under the section's dimensions.
 void TeeLine(double x, double yB, bool screen, bool printer) {
   if (!(S.hf > 0)) return;
-  Label(S.xeff <= S.hf ? "przekr\u00F3j pozornie teowy" : "przekr\u00F3j rzeczywi\u015Bcie teowy", x, yB + 1.9, screen,
-        printer);
+  const char* note = ActiveCode->sheet.flangeWidthNote;
+  Label(std::string(S.xeff <= S.hf ? "przekr\u00F3j pozornie teowy" : "przekr\u00F3j rzeczywi\u015Bcie teowy") +
+            (note ? std::string("; ") + note : ""),
+        x, yB + 1.9, screen, printer);
 }
 
 // The general method's rows: relative depth with its range, and w(x), z(x), m(x) (second sheet

@@ -58,7 +58,10 @@ TEST_F(ChecksSheetTest, ATeeNamesItsFlangeAndWhatIsNotChecked) {
     section.beff = 120, section.hf = 10;
     screen.Clear();
     Draw(*code, Texts());
-    EXPECT_TRUE(HasLabelStarting("h = 50 cm;  bw = 30 cm;  beff = 120 cm;  hf = 10 cm;  d = ")) << code->calcName;
+    // The code that gives beff no rule says the designer chose it.
+    const std::string beff = code->sheet.flangeWidthNote ? "beff = 120 cm (beff przyj\u0119te przez projektanta)"
+                                                         : "beff = 120 cm";
+    EXPECT_TRUE(HasLabelStarting("h = 50 cm;  bw = 30 cm;  " + beff + ";  hf = 10 cm;  d = ")) << code->calcName;
     EXPECT_TRUE(HasLabelStarting("Nie sprawdzono: \u015Bcinania mi\u0119dzy \u015Brodnikiem a p\u00F3\u0142k\u0105"))
         << code->calcName;
   }

@@ -36,18 +36,23 @@ TEST_F(ResultsTest, SinglyReinforcedDesignListsBarsVolumeAndRatio) {
   EXPECT_EQ(LabelTexts(screen).size(), 5u);  // and the verdict (no utilisation without strengths)
 }
 
-// A T says under its dimensions whether its zone stays in the flange, in either task.
+// A T says under its dimensions whether its zone stays in the flange, in either task; under the
+// code that gives beff no rule, that the designer chose it.
 TEST_F(ResultsTest, ATeeSaysWhetherItsZoneStaysInTheFlange) {
   S.beff = 120, S.hf = 10;
-  for (float xeff : {4.0f, 10.0f, 12.0f}) {
-    const char* const text = xeff <= 10 ? "przekrój pozornie teowy" : "przekrój rzeczywiście teowy";
-    S.xeff = xeff;
-    screen.Clear();
-    DrawDesignResults(true, false, 2.0f, 1.5f);
-    EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
-    screen.Clear();
-    DrawCapacityResults(true, false, 2.0f, 1.5f);
-    EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+  for (const auto& [code, note] : {std::pair{&PnEn1992, ""}, {&PnB03264, "; beff przyjęte przez projektanta"}}) {
+    const ScopedValue<const DesignCode*> active(ActiveCode, code);
+    for (float xeff : {4.0f, 10.0f, 12.0f}) {
+      const std::string text =
+          std::string(xeff <= 10 ? "przekrój pozornie teowy" : "przekrój rzeczywiście teowy") + note;
+      S.xeff = xeff;
+      screen.Clear();
+      DrawDesignResults(true, false, 2.0f, 1.5f);
+      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+      screen.Clear();
+      DrawCapacityResults(true, false, 2.0f, 1.5f);
+      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+    }
   }
 }
 
