@@ -118,10 +118,9 @@ void TPolka::Recompute() {
     const double beff = std::floor(w.beff + 1e-9);
     lines << QString("Prz\u0119s\u0142o ") + span.name + ": " + span.l0 + " = " + F(ZeroMomentFactor(span.kind), 2) +
                  "\u00B7" + F(l, 0) + " = " + F(w.l0, 1) + " cm";
-    lines << "l0 prz\u0119se\u0142 ci\u0105g\u0142ych (rys. 5.2) obowi\u0105zuje, gdy stosunek rozpi\u0119to\u015Bci s\u0105siednich "
-             "prz\u0119se\u0142 jest od 2/3 do " +
+    lines << "l0 prz\u0119se\u0142 ci\u0105g\u0142ych (rys. 5.2): s\u0105siednie rozpi\u0119to\u015Bci w stosunku od 2/3 do " +
                  F(kLargestAdjacentSpanRatio, 1) + ".";
-    lines << "b1, b2 \u2013 po\u0142owy odleg\u0142o\u015Bci w \u015Bwietle do s\u0105siednich \u017Beber lub wysi\u0119gi p\u00F3\u0142ki";
+    lines << "b1, b2 \u2013 po\u0142owy odleg\u0142o\u015Bci w \u015Bwietle do s\u0105siednich \u017Ceber lub wysi\u0119gi p\u00F3\u0142ki";
     lines << "";
     lines << SideLine(1, b1, w.l0, w.beff1);
     lines << SideLine(2, b2, w.l0, w.beff2);
