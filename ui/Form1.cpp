@@ -124,7 +124,7 @@ void TForm1::Connect() {
   on(ComboStal, &QComboBox::currentTextChanged, &TForm1::ComboStalChange);
   on(ComboStalStrzemiona, &QComboBox::currentTextChanged, &TForm1::ComboStalStrzemionaChange);
   on(ComboNorma, &QComboBox::currentTextChanged, &TForm1::ComboNormaChange);
-  on(ComboPrzekroj, &QComboBox::currentTextChanged, &TForm1::RecalculatePreview);
+  on(ComboPrzekroj, &QComboBox::currentTextChanged, &TForm1::ComboPrzekrojChange);
   on(ComboRamiona, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(ComboEkspozycja, &QComboBox::currentTextChanged, &TForm1::CheckComboChange);
   on(CB_Arkusz3, &QCheckBox::toggled, &TForm1::CB_Arkusz3Click);
@@ -143,6 +143,7 @@ void TForm1::Connect() {
   act(Button2, &TForm1::Button2Click);
   act(Button3, &TForm1::Button3Click);
   act(B_Warunki, &TForm1::B_WarunkiClick);
+  act(B_Polka, &TForm1::B_PolkaClick);
   act(Druk, &TForm1::DrukClick);
   act(PDF, &TForm1::PdfClick);
   act(Otworz, &TForm1::OtworzClick);

@@ -127,6 +127,7 @@ void TForm1::SetInputToolTips() {
     if (row.bar != nullptr) BarOf(row)->setToolTip(tip);
   }
   B_Warunki->setEnabled(ActiveCode->deflection != nullptr);
+  ShowFlangeHelper();
 }
 
 }  // namespace korvante

@@ -22,6 +22,7 @@
 #include "ui/main_window.h"
 #include "ui/Otulenie.h"
 #include "ui/OtulenieEn.h"
+#include "ui/Polka.h"
 
 namespace korvante {
 namespace {
@@ -133,6 +134,30 @@ void TForm1::ComboNormaChange() {
   for (const GradeRow& row : GradeRows()) ShowStrength(row);
   SetCodeToolTips();
   LayOutGradeRows();
+  RecalculatePreview();
+}
+
+void TForm1::ComboPrzekrojChange() {
+  ShowFlangeHelper();
+  RecalculatePreview();
+}
+
+// The helper's rule is the Eurocode's; under PN-B beff stays the designer's.
+void TForm1::ShowFlangeHelper() {
+  if (B_Polka == nullptr) return;
+  const bool en = ActiveCode->norma == Norma::PN_EN_1992_1_1;
+  B_Polka->setEnabled(en && ComboPrzekroj->currentData().toString() == "teowy");
+  B_Polka->setToolTip(en ? "beff z rozpi\u0119to\u015Bci \u2026: l0 z rozpi\u0119to\u015Bci i po\u0142o\u017Cenia prz\u0119s\u0142a, "
+                           "b1 i b2 obok \u017Cebra (przekr\u00F3j teowy)"
+                         : "beff z rozpi\u0119to\u015Bci \u2013 tylko wg PN-EN 1992-1-1; wg PN-B beff przyjmuje projektant");
+}
+
+void TForm1::B_PolkaClick() {
+  Polka->SetWeb(StrToFloat(Text(Control::Szerokosc), "Szeroko\u015B\u0107 [cm]"));
+  if (Polka->exec() != QDialog::Accepted) return;
+  const std::optional<std::string> beff = Polka->BeffText();
+  if (!beff) return;
+  SetInputText(Control::E_beff, *beff);
   RecalculatePreview();
 }
 

@@ -18,6 +18,7 @@
 #include "materials/design_code.h"
 #include "materials/grades.h"
 #include "ui/Podglad.h"
+#include "ui/Polka.h"
 #include "ui/Widgets.h"
 
 namespace korvante {
@@ -118,6 +119,10 @@ void TForm1::BuildShape(QWidget* p) {
   E_beff = InputEdit(p, Control::E_beff, 248, 81, 39, 21);
   StaticText(p, "hf", 280, 112);
   E_hf = InputEdit(p, Control::E_hf, 294, 104, 30, 21);
+  // The rest of beff's row is narrow: the button says "…" and its tip says what it does.
+  B_Polka = Button(p, "B_Polka", "\u2026", 290, 81, 34, 21);
+  Polka = new TPolka(this);
+  ShowFlangeHelper();
 }
 
 // The design code, beside the materials heading; made before the grade lists, so that the

@@ -41,17 +41,8 @@ TWarunki::TWarunki(QWidget* parent) : QDialog(parent) {
   E_h0 = EditBox(this, "E_h0", "", 80, 48, 60, 24);
   StaticText(this, "h0 = 2\u00B7Ac/u, u \u2013 ca\u0142y obw\u00F3d przekroju", 160, 52);
 
-  Memo = new QPlainTextEdit(this);
-  Memo->setObjectName("Memo");
-  Memo->setReadOnly(true);
-  Memo->setGeometry(12, 84, 576, 250);
-
-  Wprowadz = Button(this, "Wprowadz", "Wprowad\u017A", 284, 342, 146, 30);
-  Wprowadz->setFont(SansFont(13, true));
-  Anuluj = Button(this, "Anuluj", "Anuluj", 442, 342, 146, 30);
-  Wprowadz->setDefault(true);
-  connect(Wprowadz, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
+  const WorkingControls working = WorkingArea(this);
+  Memo = working.memo, Wprowadz = working.wprowadz, Anuluj = working.anuluj;
 
   E_RH->setToolTip("Wilgotno\u015B\u0107 wzgl\u0119dna otoczenia RH [%]");
   E_t0->setToolTip("Wiek betonu w chwili obci\u0105\u017Cenia t0 [dni]");
@@ -127,9 +118,7 @@ void TWarunki::Recompute() {
   } catch (const std::exception& e) {
     lines = QStringList{Q(e.what())};
   }
-  Memo->setStyleSheet(result_ ? QString() : QString("color: #c00000"));
-  Memo->setPlainText(lines.join('\n'));
-  Wprowadz->setEnabled(result_.has_value());
+  ShowWorking({Memo, Wprowadz, Anuluj}, lines.join('\n'), result_.has_value());
 }
 
 }  // namespace korvante

@@ -1,10 +1,12 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -65,6 +67,26 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
   button->setGeometry(x, y, w, h);
   button->setAutoDefault(false);
   return button;
+}
+
+WorkingControls WorkingArea(QDialog* dialog) {
+  auto* memo = new QPlainTextEdit(dialog);
+  memo->setObjectName("Memo");
+  memo->setReadOnly(true);
+  memo->setGeometry(12, 84, 576, 250);
+  QPushButton* wprowadz = Button(dialog, "Wprowadz", "Wprowad\u017A", 284, 342, 146, 30);
+  wprowadz->setFont(SansFont(13, true));
+  QPushButton* anuluj = Button(dialog, "Anuluj", "Anuluj", 442, 342, 146, 30);
+  wprowadz->setDefault(true);
+  QObject::connect(wprowadz, &QPushButton::clicked, dialog, &QDialog::accept);
+  QObject::connect(anuluj, &QPushButton::clicked, dialog, &QDialog::reject);
+  return {memo, wprowadz, anuluj};
+}
+
+void ShowWorking(const WorkingControls& controls, const QString& text, bool usable) {
+  controls.memo->setStyleSheet(usable ? QString() : QString("color: #c00000"));
+  controls.memo->setPlainText(text);
+  controls.wprowadz->setEnabled(usable);
 }
 
 QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int position, int x,

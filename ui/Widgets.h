@@ -8,6 +8,8 @@
 #include "core/window_port.h"
 
 class QComboBox;
+class QDialog;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,15 @@ QLineEdit* EditBox(QWidget* parent, const char* name, const QString& text, int x
                    int h);
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
                     int h);
+// A helper dialog of 600 x 382 under its inputs: the working, read only, and "Wprowadź" (default)
+// and "Anuluj", which accept and reject it.
+struct WorkingControls {
+  QPlainTextEdit* memo;
+  QPushButton *wprowadz, *anuluj;
+};
+WorkingControls WorkingArea(QDialog* dialog);
+// The working shown, in red where it ends in a fault, which "Wprowadź" cannot enter.
+void ShowWorking(const WorkingControls& controls, const QString& text, bool usable);
 QScrollBar* ScrollBar(QWidget* parent, const char* name, int min, int max, int position, int x,
                       int y, int w, int h);
 // The bar at the whole position nearest the number of the text, where that lies in its range;

@@ -101,6 +101,10 @@ class TForm1 : public QMainWindow, public WindowPort {
   // "wspornik" chooses the cantilever's alpha_k; "z warunków …" writes phi and eps_cs from the climate.
   void ComboSchematChange();
   void B_WarunkiClick();
+  // The T's shape: "z rozpiętości …" only for a T under PN-EN; the helper writes beff.
+  void ComboPrzekrojChange();
+  void ShowFlangeHelper();
+  void B_PolkaClick();
   // The box shows the deflection's rows (the group grows by them) and adds or removes its sheet.
   void CB_UgiecieClick();
   void ShowDeflectionInputs();
@@ -187,6 +191,9 @@ class TForm1 : public QMainWindow, public WindowPort {
   // The T-section: the shape's list and the flange's width and depth.
   QComboBox* ComboPrzekroj = nullptr;
   QLineEdit *E_beff = nullptr, *E_hf = nullptr;
+  // "z rozpiętości …" beside beff: its dialog, owned by the window; PN-EN and a T only.
+  QPushButton* B_Polka = nullptr;
+  class TPolka* Polka = nullptr;
   QCheckBox* CB_Kratki = nullptr;
   QPushButton* B_Opis = nullptr;
   QGroupBox* GB_Sprawdzenia = nullptr;
