@@ -201,9 +201,10 @@ std::string FitSectionScale(Task task) {
 
 void DrawScaleNote(const std::string& note, bool screen, bool printer) {
   if (note.empty()) return;
-  // Between the width's dimension and the results, in the results' column.
+  // Between the width's dimension and the results, in the results' column, and below the forces' texts.
   const SectionFrame f;
-  DrawLabel(note, kBlack, f.x0 - 1.0, f.Bottom() + 2.4, 0.45, screen, printer);
+  DrawLabel(note, kBlack, f.x0 - 1.0, std::max(f.Bottom() + 2.4, sheets::LowestForceTextY() + 0.8), 0.45, screen,
+            printer);
 }
 
 void DrawSectionDimsSimplified(bool screen, bool printer) {

@@ -193,12 +193,15 @@ void DrawLeverArm(const std::string& dim, double dimX, double y1, double y2, dou
       return top - kGap < b.second - 1e-9 && b.first + 1e-9 < top + ink + kGap;
     });
   };
+  // The text slides no higher than the forces' topmost text: above it stands the sheet's header.
+  double ceiling = std::min(y1, y2);
+  for (const LeftText& t : texts) ceiling = std::min(ceiling, t.y - kAscent);
   double top = top0;
   if (!clear(top0)) {
     double nearest = HUGE_VAL;
     for (const auto& [above, below] : blocked)
       for (double t : {above - kGap - ink, below + kGap})
-        if (clear(t) && std::abs(t - top0) < nearest) nearest = std::abs(t - top0), top = t;
+        if (clear(t) && t >= ceiling - 1e-9 && std::abs(t - top0) < nearest) nearest = std::abs(t - top0), top = t;
   }
   DrawDimensionV(dim, kBlack, float(dimX), float(y1), float(y2), 0.1f, 0.25f, screen, printer, top - top0);
 }
@@ -298,6 +301,11 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawLeverArm("zc=" + FormatFloat("####0.##", zd) + "cm", xR + 5.7, f.Y(h - S.a1 - zd), f.Y(h - S.a1), xR + 2.5,
                xR + kClearOfSectionDims, left, screen, printer);
   DrawRequiredAreas(f, xR + 6.0, cmPerKNcm, screen, printer);
+}
+
+double sheets::LowestForceTextY() {
+  const SectionFrame f;
+  return ResistingSTextY(f, S.SimplifiedPass ? ForceScale(4.2, S.dM) : ForceScale(5.2, S.MrdC));
 }
 
 }  // namespace korvante

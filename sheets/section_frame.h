@@ -28,6 +28,9 @@ struct SectionFrame {
 struct TextRow {
   double left, right, y;
 };
+// The baseline of the lowest text of the forces' diagram on the sheet of S's method [sheet cm].
+double LowestForceTextY();
+
 // Where the general sheet writes the concrete's force ("w(x)*b*fcd =...kN") beside its arrow.
 TextRow ConcreteForceRow(const SectionFrame& f);
 

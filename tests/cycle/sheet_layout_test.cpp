@@ -80,6 +80,11 @@ const std::vector<LayoutCase>& Cases() {
        {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
        true},
+      {"tee_shallow_web_wide_flange_PN_EN", true, false, false, false,
+       {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "20"}, {C::Wysokosc, "40"}, {C::E_beff, "172"}, {C::E_hf, "10"},
+        {C::Moment_Msd, "50"}}, false},
+      {"large_moment_at_1_20_PN_EN", true, false, false, false,
+       {{C::Szerokosc, "50"}, {C::Wysokosc, "60"}, {C::Moment_Msd, "1100"}}, false},
       // T-sections: the flange's header lines and what a T leaves unchecked.
       {"tee_in_flange_PN_EN", true, false, true, true,
        {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "30"}, {C::Wysokosc, "50"}, {C::E_beff, "120"}, {C::E_hf, "10"},
