@@ -38,7 +38,8 @@ void DrawStressDiagram(bool screen, bool printer) {
   DrawLine(kBlack, screen, xS, f.Y(0), xS, f.Y(S.h), 0.1, printer);
   DrawLine(kRed, screen, xS + epsC * scale, f.Y(0), xS - epsS1 * scale, f.Y(S.d), 0.1, printer);
   const sheets::TextRow force = sheets::ConcreteForceRow(f);
-  StrainText(FormatFloat("#######0.00", epsC * 1000), xS, f.Y(0), force, screen, printer);
+  const std::string face = FormatFloat("#######0.00", epsC * 1000);
+  const double yFace = StrainText(face, xS, f.Y(0), force, screen, printer);
   const std::string steel = FormatFloat("#######0.00", epsS1 * 1000);
   const double ySteel = StrainText(steel, xS, f.Y(S.d), force, screen, printer);
   if (plane.scaledToBox) {
@@ -56,9 +57,17 @@ void DrawStressDiagram(bool screen, bool printer) {
   if (!plane.twoPerMilleMark || double(S.ksi_eff) <= plane.parabolaOnlyBelowKsi) return;
   const double y2 = f.Y(double(S.xeff) - S.y_eps2);
   DrawLine(kRed, screen, xS, y2, xR + 9.7, y2, 0.1, printer);
-  StrainText("2.0", xR + 9.0, y2 + 0.2, force, screen, printer);
-  DrawDimensionV("y=" + FormatFloat("####0.##", S.y_eps2) + "cm", kBlack, float(xR + 10.2),
-                 float(y2), float(f.Y(S.xeff)), 0.1f, 0.25f, screen, printer);
+  // A mark close under the face writes its value a row below the face strain's, and its depth's text
+  // moves down along its line off the face strain's.
+  constexpr double kRow = kAscent + kDescent + kGap;
+  const double y20 = y2 + 0.2;
+  StrainText("2.0", xR + 9.0, std::abs(y20 - yFace) < kRow ? yFace + kRow : y20, force, screen, printer);
+  const std::string depth = "y=" + FormatFloat("####0.##", S.y_eps2) + "cm";
+  const double xDim = xR + 10.2, half = 0.5 * TextLength(depth, 0.3f), mid = 0.5 * (y2 + f.Y(S.xeff));
+  const double bottom = yFace + kDescent + kGap;
+  const bool across = xS + TextInkWidth(face, 0.3) > xDim - 0.45;
+  const double shift = across && mid - half < bottom && yFace - kAscent - kGap < mid + half ? bottom - (mid - half) : 0;
+  DrawDimensionV(depth, kBlack, float(xDim), float(y2), float(f.Y(S.xeff)), 0.1f, 0.25f, screen, printer, shift);
 }
 
 }  // namespace korvante

@@ -330,5 +330,35 @@ TEST_P(SheetLayoutTest, BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
 INSTANTIATE_TEST_SUITE_P(Cases, SheetLayoutTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
+// T-sections over the flanges' range (beff 40 to 500, hf 4 to 30), a shallow and a deep web, a small and a
+// large moment or few and many bars, both codes, every sheet.
+const std::vector<LayoutCase>& TeeSweep() {
+  using C = Control;
+  static std::vector<std::string> names;
+  static std::vector<LayoutCase> cases;
+  if (!cases.empty()) return cases;
+  struct Web {
+    const char *bw, *h;
+  };
+  for (bool en : {false, true})
+    for (bool capacity : {false, true})
+      for (const Web& web : {Web{"20", "40"}, Web{"30", "80"}})
+        for (const char* beff : {"40", "120", "250", "500"})
+          for (const char* hf : {"4", "12", "30"})
+            for (const char* load : capacity ? std::vector<const char*>{"2", "8"} : std::vector<const char*>{"30", "500"}) {
+              names.push_back(std::string(en ? "EN" : "B") + (capacity ? "_capacity" : "_design") + "_bw" + web.bw + "_h" +
+                              web.h + "_beff" + beff + "_hf" + hf + (capacity ? "_bars" : "_M") + load);
+              cases.push_back({nullptr, en, capacity, true, true,
+                               {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, web.bw}, {C::Wysokosc, web.h},
+                                {C::E_beff, beff}, {C::E_hf, hf}, {capacity ? C::E_IloscPretow : C::Moment_Msd, load}},
+                               true});
+            }
+  for (size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i].c_str();
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TeeSweep, SheetLayoutTest, ::testing::ValuesIn(TeeSweep()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace korvante::testing
