@@ -1,6 +1,8 @@
 // The strain diagram of the general method, from the strains its calculation left.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/section_state.h"
 #include "drawing/drawing_engine.h"
@@ -57,16 +59,23 @@ void DrawStressDiagram(bool screen, bool printer) {
   if (!plane.twoPerMilleMark || double(S.ksi_eff) <= plane.parabolaOnlyBelowKsi) return;
   const double y2 = f.Y(double(S.xeff) - S.y_eps2);
   DrawLine(kRed, screen, xS, y2, xR + 9.7, y2, 0.1, printer);
-  // A mark close under the face writes its value a row below the face strain's, and its depth's text
-  // moves down along its line off the face strain's.
-  constexpr double kRow = kAscent + kDescent + kGap;
-  const double y20 = y2 + 0.2;
-  StrainText("2.0", xR + 9.0, std::abs(y20 - yFace) < kRow ? yFace + kRow : y20, force, screen, printer);
+  StrainText("2.0", xR + 9.0, y2 + 0.2, force, screen, printer);
+  // The depth's text moves down its line off the face strain's text where that reaches its column and
+  // the place below is clear of the steel strain's; it is centred by its estimated length and inked
+  // upwards from its foot.
   const std::string depth = "y=" + FormatFloat("####0.##", S.y_eps2) + "cm";
-  const double xDim = xR + 10.2, half = 0.5 * TextLength(depth, 0.3f), mid = 0.5 * (y2 + f.Y(S.xeff));
-  const double bottom = yFace + kDescent + kGap;
-  const bool across = xS + TextInkWidth(face, 0.3) > xDim - 0.45;
-  const double shift = across && mid - half < bottom && yFace - kAscent - kGap < mid + half ? bottom - (mid - half) : 0;
+  const double xDim = xR + 10.2, ink = TextInkWidth(depth, 0.25);
+  const double top0 = 0.5 * (y2 + f.Y(S.xeff)) + 0.5 * TextLength(depth, 0.3f) - ink;
+  std::vector<std::pair<double, double>> blocked;
+  for (const auto& [text, y] : {std::pair{face, yFace}, std::pair{steel, ySteel}})
+    if (xS + TextInkWidth(text, 0.3) > xDim - 0.45) blocked.emplace_back(y - kAscent, y + kDescent);
+  const auto clear = [&](double top) {
+    return std::none_of(blocked.begin(), blocked.end(),
+                        [&](const auto& b) { return top < b.second && b.first < top + ink; });
+  };
+  // Only just under the face's text: further off, the text would stand apart from its short dimension.
+  const double underFace = yFace + kDescent + kGap;
+  const double shift = !clear(top0) && clear(underFace) && underFace > top0 ? underFace - top0 : 0;
   DrawDimensionV(depth, kBlack, float(xDim), float(y2), float(f.Y(S.xeff)), 0.1f, 0.25f, screen, printer, shift);
 }
 

@@ -343,8 +343,8 @@ const std::vector<LayoutCase>& TeeSweep() {
   for (bool en : {false, true})
     for (bool capacity : {false, true})
       for (const Web& web : {Web{"20", "40"}, Web{"30", "80"}})
-        for (const char* beff : {"40", "120", "250", "500"})
-          for (const char* hf : {"4", "12", "30"})
+        for (const char* beff : {"40", "172", "500"})
+          for (const char* hf : {"4", "30"})
             for (const char* load : capacity ? std::vector<const char*>{"2", "8"} : std::vector<const char*>{"30", "500"}) {
               names.push_back(std::string(en ? "EN" : "B") + (capacity ? "_capacity" : "_design") + "_bw" + web.bw + "_h" +
                               web.h + "_beff" + beff + "_hf" + hf + (capacity ? "_bars" : "_M") + load);

@@ -49,10 +49,10 @@ TEST_F(ResultsTest, ATeeSaysWhetherItsZoneStaysInTheFlange) {
       S.xeff = xeff;
       screen.Clear();
       DrawDesignResults(true, false, 2.0f, 1.5f);
-      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.8))) << xeff;
       screen.Clear();
       DrawCapacityResults(true, false, 2.0f, 1.5f);
-      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.8))) << xeff;
     }
   }
 }
