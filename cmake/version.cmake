@@ -1,6 +1,6 @@
 # The program's version: the one place that every build of the sources (the product and the
 # fuzz targets) takes it from.
-set(KORVANTE_VERSION 1.5.0)
+set(KORVANTE_VERSION 1.5.1)
 
 # Writes korvante_version.h, which carries the version into the code, where target and every
 # target linking it find it.

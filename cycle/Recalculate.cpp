@@ -134,12 +134,12 @@ void DrawSimplifiedSheet(const SectionInputs& in, bool screen, bool printer, std
   DrawSectionDimsSimplified(screen, printer);
   DrawSection(screen, printer);
   if (task == Task::Design) {
-    DrawDesignResults(screen, printer, 2.0f, 1.5f);
+    DrawDesignResults(screen, printer, 2.0f, 1.5f, scaleNote);
     // On the sheet itself, so that the PDF and the printout carry it too.
     if (Shortfall(task, S, *in.code)) DrawShortfallWarning(screen, printer, 3.0f, 1.5f);
     return;
   }
-  DrawCapacityResults(screen, printer, 2.0f, 1.5f);
+  DrawCapacityResults(screen, printer, 2.0f, 1.5f, scaleNote);
   DrawHeaderCapacitySimplified(screen, printer, 2.0f, 1.5f);
 }
 
@@ -159,9 +159,9 @@ void DrawGeneralSheet(const SectionInputs& in, const SectionResult& simplified, 
   DrawSection(screen, printer);
   DrawScaleNote(scaleNote, screen, printer);
   if (task == Task::Design) {
-    DrawDesignResults(screen, printer, gx, gy);
+    DrawDesignResults(screen, printer, gx, gy, scaleNote);
   } else {
-    DrawCapacityResults(screen, printer, gx, gy);
+    DrawCapacityResults(screen, printer, gx, gy, scaleNote);
   }
 }
 

@@ -125,9 +125,11 @@ inline constexpr int kSheetStirrups = 0;
 // The grey of a section's concrete outside its compression zone.
 inline constexpr Colour kSectionGrey = 0xE6E6E6;
 // A section stands on its sheet with its outline's left edge at X0: a T's flange there, its web
-// WebOffset() right of it [section cm] (0 for a rectangle); DrawnWidth() is its widest part (beff or b).
+// WebOffset() right of it [section cm] (0 for a rectangle); DrawnWidth() is its widest part as drawn:
+// b, or beff unless the flange is drawn broken off (FlangeBroken(): half the web's width beside it).
 double WebOffset();
 double DrawnWidth();
+bool FlangeBroken();
 // The outline of the section of S, filled with `fill` where one is given (the bending sheets shade
 // its zones beneath it first and draw their force diagram over it before the bars).
 void DrawSectionOutline(std::optional<Colour> fill, bool screen, bool printer);

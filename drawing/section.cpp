@@ -120,12 +120,23 @@ void DrawCompressionBars(Colour penColour, Colour brushColour, float penMm, bool
               penColour, brushColour, penMm, screen, printer);
 }
 
-double WebOffset() {
+namespace {
+// A wide flange is drawn broken off half the web's width beside the web: drawn whole it would shrink
+// the web, its bars and its texts to nothing.
+double DrawnOverhang() {
   const SectionShape shape = ShapeOf(S);
-  return 0.5 * (shape.beff - shape.bw);
+  return std::min(0.5 * (shape.beff - shape.bw), 0.5 * shape.bw);
 }
+}  // namespace
 
-double DrawnWidth() { return ShapeOf(S).beff; }
+double WebOffset() { return DrawnOverhang(); }
+
+double DrawnWidth() { return ShapeOf(S).bw + 2 * DrawnOverhang(); }
+
+bool FlangeBroken() {
+  const SectionShape shape = ShapeOf(S);
+  return shape.IsTee() && DrawnWidth() < shape.beff;
+}
 
 namespace {
 
@@ -140,9 +151,23 @@ void TeeOutline(std::optional<Colour> fill, bool screen, bool printer) {
   }
   const double corners[][2] = {{x0, y0}, {xR, y0}, {xR, yF}, {webR, yF}, {webR, yB},
                                {webL, yB}, {webL, yF}, {x0, yF}, {x0, y0}};
-  for (int i = 0; i < 8; ++i)
+  const bool broken = FlangeBroken();
+  for (int i = 0; i < 8; ++i) {
+    // A broken flange ends in break lines instead of its edges.
+    if (broken && (i == 1 || i == 7)) continue;
     DrawLine(kBlack, screen, corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], kOutlinePenMm,
              printer);
+  }
+  if (!broken) return;
+  // Each a line a little beyond the flange's faces with a zigzag at mid-depth.
+  const double over = 0.15, ym = 0.5 * (y0 + yF), a = std::min(0.12, 0.3 * (yF - y0)), w = 0.1;
+  for (const double x : {x0, xR}) {
+    const double points[][2] = {{x, y0 - over}, {x, ym - a}, {x + w, ym - 0.3 * a}, {x - w, ym + 0.3 * a},
+                                {x, ym + a},    {x, yF + over}};
+    for (int i = 0; i < 5; ++i)
+      DrawLine(kBlack, screen, points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], kOutlinePenMm,
+               printer);
+  }
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ void DrawHeaderDesignGeneral(bool screen, bool printer, float originX, float ori
 void DrawHeaderCapacityGeneral(bool screen, bool printer, float originX, float originY);
 
 // ---- Results block under the section drawing --------------------------------------------
-void DrawDesignResults(bool screen, bool printer, float originX, float originY);
-void DrawCapacityResults(bool screen, bool printer, float originX, float originY);
+// Below the section, and below the scale's note (scaleNote, "" for none) where it stands lower.
+void DrawDesignResults(bool screen, bool printer, float originX, float originY, const std::string& scaleNote = "");
+void DrawCapacityResults(bool screen, bool printer, float originX, float originY, const std::string& scaleNote = "");
 // "Zbyt małe nośności" in red above the header of the first sheet, on every device.
 void DrawShortfallWarning(bool screen, bool printer, float originX, float originY);
 

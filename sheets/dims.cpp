@@ -199,11 +199,40 @@ std::string FitSectionScale(Task task) {
   return "skala 1:" + std::to_string(chosen) + " (1:" + FormatFloat("0.##", user) + " nie mie\u015Bci si\u0119)";
 }
 
-void DrawScaleNote(const std::string& note, bool screen, bool printer) {
-  if (note.empty()) return;
+namespace {
+constexpr double kScaleNoteSize = 0.45;
+}  // namespace
+
+double sheets::ScaleNoteY(const std::string& note) {
+  constexpr double kGap = 0.1;
   // Between the width's dimension and the results, in the results' column.
   const SectionFrame f;
-  DrawLabel(note, kBlack, f.x0 - 1.0, f.Bottom() + 2.4, 0.45, screen, printer);
+  const double left = f.x0 - 1.0, right = left + LabelWidth(note, kScaleNoteSize),
+               cell = kScaleNoteSize * kLabelCellPerSize;
+  double y = f.Bottom() + 2.4;
+  const std::vector<InkBox> texts = LeverArmTexts();
+  // Each move clears at least one text.
+  for (size_t moves = 0; moves < texts.size(); ++moves) {
+    double below = y;
+    for (const InkBox& t : texts)
+      if (InkBox{left, y - cell, right, y}.Meets(t)) below = std::max(below, t.bottom + kGap + cell);
+    if (below == y) break;
+    y = below;
+  }
+  return y;
+}
+
+double sheets::ResultsDrop(const std::string& note, double resultsTop) {
+  constexpr double kGap = 0.2;
+  double foot = LeverArmTexts().back().bottom;
+  if (!note.empty()) foot = std::max(foot, ScaleNoteY(note));
+  return std::max(0.0, foot + kGap - resultsTop);
+}
+
+void DrawScaleNote(const std::string& note, bool screen, bool printer) {
+  if (note.empty()) return;
+  const SectionFrame f;
+  DrawLabel(note, kBlack, f.x0 - 1.0, sheets::ScaleNoteY(note), kScaleNoteSize, screen, printer);
 }
 
 void DrawSectionDimsSimplified(bool screen, bool printer) {

@@ -164,6 +164,14 @@ double ResistingSTextY(const SectionFrame& f, double cmPerKNcm) {
   return S.Hogging ? std::max(foot, MomentTextY(f, cmPerKNcm) + kTextRow) : foot;
 }
 
+// The concrete force's baseline y, a row below the compression bars' force text where it would meet it
+// (the zone's force acts close to the bars in a shallow drawing, and a T's right under its face).
+double ClearOfCompressionBars(const SectionFrame& f, double y) {
+  if (S.SingleReinforced) return y;
+  const double bars = f.Y(S.a2) + 0.7;
+  return std::abs(y - bars) < kTextRow ? bars + (S.Hogging ? -kTextRow : kTextRow) : y;
+}
+
 // A text left of the lever arm's dimension: the resisting moments and the moment.
 struct LeftText {
   std::string text;
@@ -171,42 +179,84 @@ struct LeftText {
   double y;
 };
 
-// The lever arm's dimension with the texts left of it. Each text starts at x or, where it would
-// reach the dimension's text, ends clear of it, but starts no nearer the section than `floor`
-// (clear of the section's own dimensions); the dimension's text moves along its line away from a
-// text that still reaches its column.
-void DrawLeverArm(const std::string& dim, double dimX, double y1, double y2, double x, double floor,
-                  const std::vector<LeftText>& texts, bool screen, bool printer) {
-  constexpr double kDimTextDepth = 0.4, kGap = 0.1, kAscent = 0.55, kDescent = 0.15;
+constexpr double kDimTextDepth = 0.4, kGap = 0.1, kAscent = 0.55, kDescent = 0.15;
+
+// The lever arm's dimension and the texts left of it, placed. Each text starts at x or, where it would
+// reach the dimension's text, ends clear of it, but starts no nearer the section than `floor` (clear
+// of the section's own dimensions); the dimension's text moves along its line away from a text that
+// still reaches its column, never above the topmost text (the sheet's header stands there).
+struct LeverArm {
+  std::string dim;
+  double dimX, y1, y2;
+  std::vector<LeftText> texts;
+  std::vector<double> starts;  // each text's left end
+  double top0, top, ink;       // the dimension text's inked top, centred and as placed, and its length
+};
+
+LeverArm PlaceLeverArm(const std::string& dim, double dimX, double y1, double y2, double x, double floor,
+                       std::vector<LeftText> texts) {
+  LeverArm a{dim, dimX, y1, y2, std::move(texts), {}, 0, 0, 0};
   const double column = dimX - kDimTextDepth - kGap;
   std::vector<std::pair<double, double>> blocked;
-  for (const LeftText& t : texts) {
+  double ceiling = std::min(y1, y2);
+  for (const LeftText& t : a.texts) {
     const double width = TextInkWidth(t.text, 0.3);
-    const double start = std::max(floor, std::min(x, column - width));
-    ForceText(t.text, t.colour, start, t.y, screen, printer);
-    if (start + width > column) blocked.emplace_back(t.y - kAscent, t.y + kDescent);
+    a.starts.push_back(std::max(floor, std::min(x, column - width)));
+    if (a.starts.back() + width > column) blocked.emplace_back(t.y - kAscent, t.y + kDescent);
+    ceiling = std::min(ceiling, t.y - kAscent);
   }
   // The dimension's text is centred by its estimated length and inked over [top, top + ink].
-  const double ink = TextInkWidth(dim, 0.25), top0 = 0.5 * (y1 + y2) + 0.5 * TextLength(dim, 0.3f) - ink;
+  a.ink = TextInkWidth(dim, 0.25);
+  a.top0 = a.top = 0.5 * (y1 + y2) + 0.5 * TextLength(dim, 0.3f) - a.ink;
   const auto clear = [&](double top) {
     return std::none_of(blocked.begin(), blocked.end(), [&](const auto& b) {
-      return top - kGap < b.second - 1e-9 && b.first + 1e-9 < top + ink + kGap;
+      return top - kGap < b.second - 1e-9 && b.first + 1e-9 < top + a.ink + kGap;
     });
   };
-  double top = top0;
-  if (!clear(top0)) {
+  if (!clear(a.top0)) {
     double nearest = HUGE_VAL;
     for (const auto& [above, below] : blocked)
-      for (double t : {above - kGap - ink, below + kGap})
-        if (clear(t) && std::abs(t - top0) < nearest) nearest = std::abs(t - top0), top = t;
+      for (double t : {above - kGap - a.ink, below + kGap})
+        if (clear(t) && t >= ceiling - 1e-9 && std::abs(t - a.top0) < nearest) nearest = std::abs(t - a.top0), a.top = t;
   }
-  DrawDimensionV(dim, kBlack, float(dimX), float(y1), float(y2), 0.1f, 0.25f, screen, printer, top - top0);
+  return a;
 }
 
-// Bar forces, resisting moment MrdY and the moment arrow; the texts left of the lever arm join `left`.
-void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, std::vector<LeftText>& left, bool screen,
-                   bool printer) {
-  const SheetTexts& t = ActiveCode->sheet;
+void DrawLeverArm(const LeverArm& a, bool screen, bool printer) {
+  for (size_t i = 0; i < a.texts.size(); ++i)
+    ForceText(a.texts[i].text, a.texts[i].colour, a.starts[i], a.texts[i].y, screen, printer);
+  DrawDimensionV(a.dim, kBlack, float(a.dimX), float(a.y1), float(a.y2), 0.1f, 0.25f, screen, printer,
+                 a.top - a.top0);
+  // A text slid off its dimension hangs on the dimension line drawn on to it, where that line crosses
+  // no other text.
+  constexpr double kOvershoot = 0.25;
+  const double upper = std::min(a.y1, a.y2) - kOvershoot, lower = std::max(a.y1, a.y2) + kOvershoot;
+  double from = 0, to = 0;
+  if (a.top > lower) from = lower, to = a.top - kGap;
+  if (a.top + a.ink < upper) from = a.top + a.ink + kGap, to = upper;
+  if (!(to > from)) return;
+  for (size_t i = 0; i < a.texts.size(); ++i) {
+    const double right = a.starts[i] + TextInkWidth(a.texts[i].text, 0.3);
+    if (right > a.dimX && a.texts[i].y - kAscent < to && a.texts[i].y + kDescent > from) return;
+  }
+  DrawLine(kBlack, screen, a.dimX, from, a.dimX, to, 0.1, printer);
+}
+
+// The concrete's resisting moment, first of the texts left of the lever arm, above the section.
+LeftText ResistingCText(const SectionFrame& f) {
+  return {ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, f.y0 - 0.1};
+}
+
+// The texts left of the lever arm: the concrete's and the bars' resisting moments and the moment.
+std::vector<LeftText> LeftTexts(const SectionFrame& f, const BarForcesLayout& l) {
+  return {ResistingCText(f),
+          {ActiveCode->sheet.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed,
+           ResistingSTextY(f, l.cmPerKNcm)},
+          {l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue, MomentTextY(f, l.cmPerKNcm)}};
+}
+
+// Bar forces, resisting moment MrdY and the moment arrow.
+void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, bool screen, bool printer) {
   const double d = S.d, h = S.h, msd = S.Msd;
   ForceArrow(kRed, l.xA + double(S.MrdY) * l.cmPerKNcm, f.Y(d), double(S.MrdY) * l.cmPerKNcm, screen,
              printer);
@@ -217,13 +267,10 @@ void DrawBarForces(const SectionFrame& f, const BarForcesLayout& l, std::vector<
   }
   ForceText(sheets::BarForceText(1, BarsArea(S.n1, S.fi1) * S.fyd), kRed, l.barTextX,
             f.Y(d) + 0.7, screen, printer);
-  left.push_back({t.resistingS + ("=" + Value(double(S.MrdY) * 0.01)) + "kNm", kRed, ResistingSTextY(f, l.cmPerKNcm)});
   // A hogging moment turns the other way.
   const double k = l.cmPerKNcm / 0.0001;  // the moment arrow shrinks with the forces
   DrawMomentArrow(kBlue, screen, l.momentX, f.Y(0.5 * h), 0.00004 * k * msd,
                   (S.Hogging ? 0.00005 : -0.00005) * k * msd, 0.1, printer);
-  left.push_back({l.momentName + (" =" + Value(double(l.momentShown) * 0.01)) + "kNm", kBlue,
-                  MomentTextY(f, l.cmPerKNcm)});
 }
 
 // The required areas As1 and, for a doubly reinforced section, As2.
@@ -234,13 +281,43 @@ void DrawRequiredAreas(const SectionFrame& f, double x, double cmPerKNcm, bool s
   }
 }
 
-// The concrete's resisting moment, first of the texts left of the lever arm, above the section.
-LeftText ResistingCText(const SectionFrame& f) {
-  return {ActiveCode->sheet.resistingC + (" =" + Value(double(S.MrdC) * 0.01)) + "kNm", kBlack, f.y0 - 0.1};
-}
-
 std::string ConcreteForceText() {
   return (IsTee() ? "C =" : "*b*fcd =") + Value(ShapeOf(S).LawForce(S.wx, S.d, S.fcd)) + "kN";
+}
+
+// The two versions' diagrams: the simplified block's centroid, and each one's forces and lever arm.
+double BlockCentroid() {
+  // The block's force acts at its centroid, half its depth in a rectangle.
+  const double lever = ShapeOf(S).BlockLever(S.xeff, S.d);
+  return IsTee() ? double(S.d) - lever : 0.5 * double(S.xeff);
+}
+
+BarForcesLayout SimplifiedForces(const SectionFrame& f) {
+  const double xR = f.xR;
+  return {xR + 6.0, xR + 6.8, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), ForceScale(4.2, S.dM)};
+}
+
+BarForcesLayout GeneralForces(const SectionFrame& f) {
+  const double xR = f.xR;
+  return {xR + 5.0, xR + 5.8, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), ForceScale(5.2, S.MrdC)};
+}
+
+LeverArm SimplifiedLeverArm(const SectionFrame& f, const BarForcesLayout& l) {
+  const double xR = f.xR, lever = ShapeOf(S).BlockLever(S.xeff, S.d);
+  return PlaceLeverArm((IsTee() ? "z=" : "d-0.5x=") + FormatFloat("####0.##", lever) + "cm", xR + 6.7,
+                       f.Y(BlockCentroid()), f.Y(double(S.h) - S.a1), xR + 3.5, xR + kClearOfSectionDims,
+                       LeftTexts(f, l));
+}
+
+LeverArm GeneralLeverArm(const SectionFrame& f, const BarForcesLayout& l) {
+  const double xR = f.xR, zd = double(S.zx) * S.d;
+  return PlaceLeverArm("zc=" + FormatFloat("####0.##", zd) + "cm", xR + 5.7, f.Y(double(S.h) - S.a1 - zd),
+                       f.Y(double(S.h) - S.a1), xR + 2.5, xR + kClearOfSectionDims, LeftTexts(f, l));
+}
+
+// The lever arm of the sheet of S's method.
+LeverArm SheetLeverArm(const SectionFrame& f) {
+  return S.SimplifiedPass ? SimplifiedLeverArm(f, SimplifiedForces(f)) : GeneralLeverArm(f, GeneralForces(f));
 }
 
 }  // namespace
@@ -254,30 +331,36 @@ std::string sheets::RequiredAreaText(int group, double cm2) {
 }
 
 sheets::TextRow sheets::ConcreteForceRow(const SectionFrame& f) {
-  const double xR = f.xR, y = f.Y(double(S.d) - double(S.zx) * S.d) + 0.6;
+  const double xR = f.xR, y = ClearOfCompressionBars(f, f.Y(double(S.d) - double(S.zx) * S.d) + 0.6);
   return {xR + 5.8, xR + 6.5 + TextInkWidth(ConcreteForceText(), 0.3), y};
+}
+
+std::vector<sheets::InkBox> sheets::LeverArmTexts() {
+  const SectionFrame f;
+  const LeverArm a = SheetLeverArm(f);
+  std::vector<InkBox> boxes;
+  for (size_t i = 0; i < a.texts.size(); ++i)
+    boxes.push_back({a.starts[i], a.texts[i].y - kAscent, a.starts[i] + TextInkWidth(a.texts[i].text, 0.3),
+                     a.texts[i].y + kDescent});
+  boxes.push_back({a.dimX - kDimTextDepth, a.top, a.dimX, a.top + a.ink});
+  return boxes;
 }
 
 void DrawForcesSimplified(bool screen, bool printer) {
   const SectionFrame f;
   const double xR = f.xR, xA = xR + 6.0;
-  const double h = S.h, xeff = S.xeff, d = S.d;
-  // The block's force acts at its centroid, half its depth in a rectangle.
-  const double lever = ShapeOf(S).BlockLever(xeff, d), centroid = IsTee() ? d - lever : 0.5 * xeff;
+  const double h = S.h, xeff = S.xeff, centroid = BlockCentroid();
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawArrowRow(sheets::kGrey, screen, xA, std::min(f.Y(0), f.Y(xeff)), std::max(f.Y(0), f.Y(xeff)), -0.8, 0.5,
                0.1, printer);
-  const double cmPerKNcm = ForceScale(4.2, S.dM);
-  ForceArrow(kBlack, xA, f.Y(centroid), -double(S.Mc) * cmPerKNcm, screen, printer);
-  std::vector<LeftText> left{ResistingCText(f)};
+  const BarForcesLayout l = SimplifiedForces(f);
+  ForceArrow(kBlack, xA, f.Y(centroid), -double(S.Mc) * l.cmPerKNcm, screen, printer);
   ForceText((IsTee() ? "C=" : "fcd*b*x=") + Value(ShapeOf(S).BlockForce(S.fcd, xeff)) + "kN", kBlack, xR + 6.8,
-            f.Y(centroid) + 0.7, screen, printer);
-  DrawBarForces(f, {xA, xR + 6.8, xR + 5.5, xR + 7.0, S.dM, MomentShown(), MomentName(), cmPerKNcm},
-                left, screen, printer);
-  DrawLeverArm((IsTee() ? "z=" : "d-0.5x=") + FormatFloat("####0.##", lever) + "cm", xR + 6.7, f.Y(centroid),
-               f.Y(h - S.a1), xR + 3.5, xR + kClearOfSectionDims, left, screen, printer);
-  DrawRequiredAreas(f, xR + 7.0, cmPerKNcm, screen, printer);
+            ClearOfCompressionBars(f, f.Y(centroid) + 0.7), screen, printer);
+  DrawBarForces(f, l, screen, printer);
+  DrawLeverArm(SimplifiedLeverArm(f, l), screen, printer);
+  DrawRequiredAreas(f, xR + 7.0, l.cmPerKNcm, screen, printer);
 }
 
 void DrawForcesGeneral(bool screen, bool printer) {
@@ -287,17 +370,14 @@ void DrawForcesGeneral(bool screen, bool printer) {
   DrawZones(f, screen, printer);
   DrawLine(kBlack, screen, xA, f.y0, xA, f.Y(h), 0.1, printer);
   DrawGeneralStressBlock(f, xA, screen, printer);
-  const double cmPerKNcm = ForceScale(5.2, S.MrdC);
-  ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * cmPerKNcm, screen, printer);
-  std::vector<LeftText> left{ResistingCText(f)};
+  const BarForcesLayout l = GeneralForces(f);
+  ForceArrow(kBlack, xA, f.Y(d - zd), -double(S.Mc) * l.cmPerKNcm, screen, printer);
   const sheets::TextRow row = sheets::ConcreteForceRow(f);
   if (!IsTee()) DrawTextGreek("w(x)", kBlack, row.left, row.y, 0.5, 0.3, 0.15, 0, screen, printer);
   ForceText(ConcreteForceText(), kBlack, xR + 6.5, row.y, screen, printer);
-  DrawBarForces(f, {xA, xR + 5.8, xR + 4.5, xR + 6.0, S.MrdC, MomentShown(), MomentName(), cmPerKNcm},
-                left, screen, printer);
-  DrawLeverArm("zc=" + FormatFloat("####0.##", zd) + "cm", xR + 5.7, f.Y(h - S.a1 - zd), f.Y(h - S.a1), xR + 2.5,
-               xR + kClearOfSectionDims, left, screen, printer);
-  DrawRequiredAreas(f, xR + 6.0, cmPerKNcm, screen, printer);
+  DrawBarForces(f, l, screen, printer);
+  DrawLeverArm(GeneralLeverArm(f, l), screen, printer);
+  DrawRequiredAreas(f, xR + 6.0, l.cmPerKNcm, screen, printer);
 }
 
 }  // namespace korvante

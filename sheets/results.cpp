@@ -46,13 +46,15 @@ void CompressionBarLines(double ox, double yB, bool screen, bool printer) {
         ox + 2.0, yB + 5.9, screen, printer);
 }
 
-// Whether a T's compression zone stays in its flange, under the section's dimensions.
+// Whether a T's compression zone stays in its flange, under the section's dimensions, a row above a
+// doubly reinforced section's note.
+constexpr double kTeeLineY = 1.8;
 void TeeLine(double x, double yB, bool screen, bool printer) {
   if (!(S.hf > 0)) return;
   const char* note = ActiveCode->sheet.flangeWidthNote;
   Label(std::string(S.xeff <= S.hf ? "przekr\u00F3j pozornie teowy" : "przekr\u00F3j rzeczywi\u015Bcie teowy") +
             (note ? std::string("; ") + note : ""),
-        x, yB + 1.9, screen, printer);
+        x, yB + kTeeLineY, screen, printer);
 }
 
 // The general method's rows: relative depth with its range, and w(x), z(x), m(x) (second sheet
@@ -130,14 +132,20 @@ void VerdictLines(double x, double y, bool oneLine, bool screen, bool printer) {
   DrawColouredLabel("Wykorzystanie " + utilisation, colour, x, y + 0.8, 0.5, screen, printer);
 }
 
-double BaseLine(float originY) { return double(originY) + double(Placement.Y0) + double(S.h) * Placement.Skala; }
+// The block's rows stand below this line: the drawn section's foot, lower where the scale's note or
+// the lever arm's text under the forces would reach the first row (a T's line, or the checks' title).
+double BaseLine(float originY, const std::string& scaleNote) {
+  const double foot = double(originY) + double(Placement.Y0) + double(S.h) * Placement.Skala;
+  const double firstRowTop = foot + (S.hf > 0 ? kTeeLineY : 2.5) - 0.5 * kLabelCellPerSize;
+  return foot + sheets::ResultsDrop(scaleNote, firstRowTop);
+}
 
 }  // namespace
 
-void DrawDesignResults(bool screen, bool printer, float originX, float originY) {
+void DrawDesignResults(bool screen, bool printer, float originX, float originY, const std::string& scaleNote) {
   const double ox = originX;
   const double x = ox + 2.0;
-  const double yB = BaseLine(originY);
+  const double yB = BaseLine(originY, scaleNote);
   const double a1 = BarsArea(S.n1, S.fi1);
   const double hb = ShapeOf(S).GrossArea();
   // The tension bars lie at the face the moment stretches.
@@ -157,10 +165,10 @@ void DrawDesignResults(bool screen, bool printer, float originX, float originY) 
   ReinforcementCheckLines(ox, yB, screen, printer);
 }
 
-void DrawCapacityResults(bool screen, bool printer, float originX, float originY) {
+void DrawCapacityResults(bool screen, bool printer, float originX, float originY, const std::string& scaleNote) {
   const double ox = originX;
   const double x = ox + 2.0;
-  const double yB = BaseLine(originY);
+  const double yB = BaseLine(originY, scaleNote);
   const float shown = S.MrdC < S.MrdY ? S.MrdC : S.MrdY;
   Label("Nośność przekroju wynosi: ", x, yB + 3.5, screen, printer);
   Label(ActiveCode->sheet.capacityMoment + (" =" + FormatFloat("#######.##", double(shown) * 0.01) + "kNm"), x,

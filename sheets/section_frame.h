@@ -1,6 +1,7 @@
 #pragma once
 // Private to sheets/: the placement of the drawn section on its sheet, from X0, Y0 and Skala.
 #include <string>
+#include <vector>
 
 #include "core/numeric.h"
 #include "core/section_state.h"
@@ -28,6 +29,22 @@ struct SectionFrame {
 struct TextRow {
   double left, right, y;
 };
+
+// The ink of a text on the sheet [sheet cm].
+struct InkBox {
+  double left, top, right, bottom;
+  bool Meets(const InkBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+// The texts left of the lever arm and the lever arm's own text, as the sheet of S's method places them.
+std::vector<InkBox> LeverArmTexts();
+
+// Where the note of the section's scale stands (the foot of its cell), below any text of the forces
+// it would meet [sheet cm].
+double ScaleNoteY(const std::string& note);
+// How far a results block whose first row's top is at resultsTop moves down to start clear of the
+// note ("" is none) and of the lever arm's text [sheet cm]; 0 where neither reaches it.
+double ResultsDrop(const std::string& note, double resultsTop);
 // Where the general sheet writes the concrete's force ("w(x)*b*fcd =...kN") beside its arrow.
 TextRow ConcreteForceRow(const SectionFrame& f);
 

@@ -1,6 +1,8 @@
 // The strain diagram of the general method, from the strains its calculation left.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/section_state.h"
 #include "drawing/drawing_engine.h"
@@ -38,7 +40,8 @@ void DrawStressDiagram(bool screen, bool printer) {
   DrawLine(kBlack, screen, xS, f.Y(0), xS, f.Y(S.h), 0.1, printer);
   DrawLine(kRed, screen, xS + epsC * scale, f.Y(0), xS - epsS1 * scale, f.Y(S.d), 0.1, printer);
   const sheets::TextRow force = sheets::ConcreteForceRow(f);
-  StrainText(FormatFloat("#######0.00", epsC * 1000), xS, f.Y(0), force, screen, printer);
+  const std::string face = FormatFloat("#######0.00", epsC * 1000);
+  const double yFace = StrainText(face, xS, f.Y(0), force, screen, printer);
   const std::string steel = FormatFloat("#######0.00", epsS1 * 1000);
   const double ySteel = StrainText(steel, xS, f.Y(S.d), force, screen, printer);
   if (plane.scaledToBox) {
@@ -57,8 +60,23 @@ void DrawStressDiagram(bool screen, bool printer) {
   const double y2 = f.Y(double(S.xeff) - S.y_eps2);
   DrawLine(kRed, screen, xS, y2, xR + 9.7, y2, 0.1, printer);
   StrainText("2.0", xR + 9.0, y2 + 0.2, force, screen, printer);
-  DrawDimensionV("y=" + FormatFloat("####0.##", S.y_eps2) + "cm", kBlack, float(xR + 10.2),
-                 float(y2), float(f.Y(S.xeff)), 0.1f, 0.25f, screen, printer);
+  // The depth's text moves down its line off the face strain's text where that reaches its column and
+  // the place below is clear of the steel strain's; it is centred by its estimated length and inked
+  // upwards from its foot.
+  const std::string depth = "y=" + FormatFloat("####0.##", S.y_eps2) + "cm";
+  const double xDim = xR + 10.2, ink = TextInkWidth(depth, 0.25);
+  const double top0 = 0.5 * (y2 + f.Y(S.xeff)) + 0.5 * TextLength(depth, 0.3f) - ink;
+  std::vector<std::pair<double, double>> blocked;
+  for (const auto& [text, y] : {std::pair{face, yFace}, std::pair{steel, ySteel}})
+    if (xS + TextInkWidth(text, 0.3) > xDim - 0.45) blocked.emplace_back(y - kAscent, y + kDescent);
+  const auto clear = [&](double top) {
+    return std::none_of(blocked.begin(), blocked.end(),
+                        [&](const auto& b) { return top < b.second && b.first < top + ink; });
+  };
+  // Only just under the face's text: further off, the text would stand apart from its short dimension.
+  const double underFace = yFace + kDescent + kGap;
+  const double shift = !clear(top0) && clear(underFace) && underFace > top0 ? underFace - top0 : 0;
+  DrawDimensionV(depth, kBlack, float(xDim), float(y2), float(f.Y(S.xeff)), 0.1f, 0.25f, screen, printer, shift);
 }
 
 }  // namespace korvante

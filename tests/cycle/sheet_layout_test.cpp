@@ -80,6 +80,11 @@ const std::vector<LayoutCase>& Cases() {
        {{C::Szerokosc, "24"}, {C::Wysokosc, "40"}, {C::Moment_Msd, "300"}}, false},
       {"tall_PN_EN", true, false, true, true, {{C::Wysokosc, "60"}, {C::Szerokosc, "25"}, {C::Moment_Msd, "180"}},
        true},
+      {"tee_shallow_web_wide_flange_PN_EN", true, false, false, false,
+       {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "20"}, {C::Wysokosc, "40"}, {C::E_beff, "172"}, {C::E_hf, "10"},
+        {C::Moment_Msd, "50"}}, false},
+      {"large_moment_at_1_20_PN_EN", true, false, false, false,
+       {{C::Szerokosc, "50"}, {C::Wysokosc, "60"}, {C::Moment_Msd, "1100"}}, false},
       // T-sections: the flange's header lines and what a T leaves unchecked.
       {"tee_in_flange_PN_EN", true, false, true, true,
        {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, "30"}, {C::Wysokosc, "50"}, {C::E_beff, "120"}, {C::E_hf, "10"},
@@ -323,6 +328,36 @@ TEST_P(SheetLayoutTest, BendingSheetsKeepInsideTheirPagesAndNoTextsOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SheetLayoutTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// T-sections over the flanges' range (beff 40 to 500, hf 4 to 30), a shallow and a deep web, a small and a
+// large moment or few and many bars, both codes, every sheet.
+const std::vector<LayoutCase>& TeeSweep() {
+  using C = Control;
+  static std::vector<std::string> names;
+  static std::vector<LayoutCase> cases;
+  if (!cases.empty()) return cases;
+  struct Web {
+    const char *bw, *h;
+  };
+  for (bool en : {false, true})
+    for (bool capacity : {false, true})
+      for (const Web& web : {Web{"20", "40"}, Web{"30", "80"}})
+        for (const char* beff : {"40", "172", "500"})
+          for (const char* hf : {"4", "30"})
+            for (const char* load : capacity ? std::vector<const char*>{"2", "8"} : std::vector<const char*>{"30", "500"}) {
+              names.push_back(std::string(en ? "EN" : "B") + (capacity ? "_capacity" : "_design") + "_bw" + web.bw + "_h" +
+                              web.h + "_beff" + beff + "_hf" + hf + (capacity ? "_bars" : "_M") + load);
+              cases.push_back({nullptr, en, capacity, true, true,
+                               {{C::ComboPrzekroj, "teowy"}, {C::Szerokosc, web.bw}, {C::Wysokosc, web.h},
+                                {C::E_beff, beff}, {C::E_hf, hf}, {capacity ? C::E_IloscPretow : C::Moment_Msd, load}},
+                               true});
+            }
+  for (size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i].c_str();
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TeeSweep, SheetLayoutTest, ::testing::ValuesIn(TeeSweep()),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

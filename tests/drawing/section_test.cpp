@@ -145,27 +145,27 @@ TEST_F(SectionTest, TheOutlineTakesTheWholeSectionTurnedOrNot) {
 
 // A T stands with its flange's left edge at X0 and its flange centred on the web: eight edges, the
 // flange and the web filled with no edge between them, and the bars and stirrups in the web, the
-// flange's overhang (45 cm) right of where a rectangle of the web has them.
+// flange's overhang (15 cm) right of where a rectangle of the web has them.
 TEST_F(SectionTest, ATeeIsItsFlangeCentredOnItsWebWithTheReinforcementInTheWeb) {
   S.n1 = 3, S.perRow1 = 0;
   DrawSection(true, false);
   const std::vector<Bar> web = Bars();
   const std::vector<RecordedLine> webStirrup = screen.RecordedLines();
   screen.Clear();
-  S.beff = 120, S.hf = 10;
+  S.beff = 60, S.hf = 10;
   DrawSection(true, false);
   const std::vector<Bar> tee = Bars();
   ASSERT_EQ(tee.size(), web.size());
-  for (size_t i = 0; i < tee.size(); ++i) ExpectBar(tee[i], web[i].x + 45, web[i].y);
+  for (size_t i = 0; i < tee.size(); ++i) ExpectBar(tee[i], web[i].x + 15, web[i].y);
   ASSERT_EQ(screen.RecordedLines().size(), webStirrup.size());
   for (size_t i = 0; i < webStirrup.size(); ++i) {
     const RecordedLine& l = webStirrup[i];
-    ExpectNear(screen.RecordedLines()[i], l.x1 + 4500, l.y1, l.x2 + 4500, l.y2);
+    ExpectNear(screen.RecordedLines()[i], l.x1 + 1500, l.y1, l.x2 + 1500, l.y2);
   }
-  const std::vector<std::array<int, 4>> edges = {{0, 0, 12000, 0},        {12000, 0, 12000, 1000},
-                                                 {12000, 1000, 7500, 1000}, {7500, 1000, 7500, 5000},
-                                                 {7500, 5000, 4500, 5000},  {4500, 5000, 4500, 1000},
-                                                 {4500, 1000, 0, 1000},     {0, 1000, 0, 0}};
+  const std::vector<std::array<int, 4>> edges = {{0, 0, 6000, 0},        {6000, 0, 6000, 1000},
+                                                 {6000, 1000, 4500, 1000}, {4500, 1000, 4500, 5000},
+                                                 {4500, 5000, 1500, 5000}, {1500, 5000, 1500, 1000},
+                                                 {1500, 1000, 0, 1000},    {0, 1000, 0, 0}};
   for (const std::optional<Colour> fill : {std::optional<Colour>{}, std::optional<Colour>{kSectionGrey}}) {
     screen.Clear();
     DrawSectionOutline(fill, true, false);
@@ -181,9 +181,43 @@ TEST_F(SectionTest, ATeeIsItsFlangeCentredOnItsWebWithTheReinforcementInTheWeb) 
       EXPECT_EQ(r.state.penColour, kSectionGrey);
       filled.push_back({r.x1, r.y1, r.x2, r.y2});
     }
-    const std::vector<std::array<int, 4>> flangeAndWeb = {{0, 0, 12000, 1000}, {4500, 1000, 7500, 5000}};
+    const std::vector<std::array<int, 4>> flangeAndWeb = {{0, 0, 6000, 1000}, {1500, 1000, 4500, 5000}};
     EXPECT_EQ(filled, fill ? flangeAndWeb : decltype(flangeAndWeb){});
   }
+}
+
+// A flange wider than twice the web is drawn broken off half the web's width beside it: beff 120 on a
+// web of 30 is drawn 60 wide, the bars 15 cm right of a rectangle's, and each end of the flange is a
+// break line (a zigzag at mid-depth reaching 0.15 cm beyond both faces) in place of its edge.
+TEST_F(SectionTest, AWideFlangeIsDrawnBrokenOffBesideTheWeb) {
+  S.n1 = 3, S.perRow1 = 0;
+  DrawTensionBars(kBlack, kRed, 0.1f, true, false);
+  const std::vector<Bar> web = Bars();
+  screen.Clear();
+  S.beff = 120, S.hf = 10;
+  EXPECT_TRUE(FlangeBroken());
+  EXPECT_DOUBLE_EQ(DrawnWidth(), 60);
+  DrawTensionBars(kBlack, kRed, 0.1f, true, false);
+  const std::vector<Bar> tee = Bars();
+  ASSERT_EQ(tee.size(), web.size());
+  for (size_t i = 0; i < tee.size(); ++i) ExpectBar(tee[i], web[i].x + 15, web[i].y);
+  screen.Clear();
+  DrawSectionOutline(std::nullopt, true, false);
+  const std::vector<RecordedLine>& lines = screen.RecordedLines();
+  EXPECT_EQ(lines.size(), 6u + 2 * 5u);  // six edges and two break lines of five strokes
+  for (const int x : {0, 6000}) {
+    SCOPED_TRACE(x);
+    bool above = false, below = false;
+    for (const RecordedLine& l : lines) {
+      if (l.x1 != x || l.x2 != x) continue;
+      EXPECT_LT(std::abs(l.y2 - l.y1), 1000);  // no edge across the whole flange's depth
+      above |= std::min(l.y1, l.y2) <= -14;
+      below |= std::max(l.y1, l.y2) >= 1014;
+    }
+    EXPECT_TRUE(above && below);
+  }
+  S.beff = 60;
+  EXPECT_FALSE(FlangeBroken());
 }
 
 // A hogging section is the same section turned over: each bar at h minus its depth.

@@ -67,17 +67,17 @@ TEST_F(ChecksSheetTest, ATeeNamesItsFlangeAndWhatIsNotChecked) {
   }
 }
 
-// A T keeps to the section's box by its flange, 7 cm over beff 120, the web 45 cm right of the
-// flange's edge: the flange's width above it, its depth left of it with the height a column further
-// out, the web's width under the web.
+// A T keeps to the section's box by its flange as drawn (beff 120 broken off 15 cm beside the web, 60
+// wide: the box's height governs), the web 15 cm right of the flange's edge: the flange's width above
+// it, its depth left of it with the height a column further out, the web's width under the web.
 TEST_F(ChecksSheetTest, ATeeKeepsToItsBoxByItsFlangeWithItsDimensions) {
   S.beff = 120, S.hf = 10;
   section.beff = 120, section.hf = 10;
   CheckTexts t = Texts();
   t.sgu = false;
   Draw(PnEn1992, t);
-  EXPECT_FLOAT_EQ(Placement.Skala, float(7.0 / 120));
-  const double k = Placement.Skala, x0 = Placement.X0, y0 = Placement.Y0, webL = x0 + 45 * k;
+  EXPECT_FLOAT_EQ(Placement.Skala, 0.1f);
+  const double k = Placement.Skala, x0 = Placement.X0, y0 = Placement.Y0, webL = x0 + 15 * k;
   const auto dimH = [](const std::string& text, double x1, double x2, double y) {
     return [=] { DrawDimensionH(text, kBlack, float(x1), float(x2), float(y), 0.1f, 0.25f, true, false); };
   };
@@ -85,7 +85,7 @@ TEST_F(ChecksSheetTest, ATeeKeepsToItsBoxByItsFlangeWithItsDimensions) {
     return [=] { DrawDimensionV(text, kBlack, float(x), float(y1), float(y2), 0.1f, 0.25f, true, false); };
   };
   EXPECT_TRUE(DrewInOrder(screen, {dimH("bw=30cm", webL, webL + 30 * k, y0 + 50 * k + 0.8),
-                                   dimH("beff=120cm", x0, x0 + 120 * k, y0 - 0.5),
+                                   dimH("beff=120cm", x0, x0 + 60 * k, y0 - 0.5),
                                    dimV("hf=10cm", x0 - 0.8, y0, y0 + 10 * k), dimV("h=50cm", x0 - 1.5, y0, y0 + 50 * k)}));
 }
 

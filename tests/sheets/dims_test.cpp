@@ -63,10 +63,11 @@ TEST_F(DimsTest, SimplifiedDimensionsAndRelativeDepths) {
 
 // A T: the web's width under the web, the flange's width above the flange and its depth left of
 // it, the tension bars' spacing in the web, and the relative depths 0.9 cm further left, clear of
-// the flange depth's text. The flange of 120 stands at X0, the web 45 cm right of it.
+// the flange depth's text. The flange of 120, drawn broken off 15 cm beside the web, stands at X0, the
+// web 15 cm right of it; its dimension says its whole width.
 TEST_F(DimsTest, ATeesWidthsAndFlangeDepth) {
   S.beff = 120, S.hf = 10;
-  const double k = Placement.Skala, xR = 5.0 + 120 * k, webL = 5.0 + 45 * k;
+  const double k = Placement.Skala, xR = 5.0 + 60 * k, webL = 5.0 + 15 * k;
   DrawSectionDimsSimplified(true, false);
   EXPECT_TRUE(DrewInOrder(
       screen, {DimH("bw=30cm", webL, webL + 30 * k, Y(50) + 1.0), DimH("beff=120cm", 5.0, xR, 7.5 - 0.6),
@@ -201,16 +202,18 @@ TEST_F(DimsTest, ASectionTooLargeForItsSheetIsDrawnAtTheNextStandardScale) {
   }
 }
 
-// A T is fitted by its flange, its widest part: 5.05 cm of the 20.5 cm sheet are left for it between
-// the 5 cm before it and the 10.2 cm of forces after it; a flange of 500 needs 1:100.
+// A T is fitted by its flange as drawn, its widest part: 5.05 cm of the 20.5 cm sheet are left for it
+// between the 5 cm before it and the 10.2 cm of forces after it; a flange wider than twice the web is
+// drawn broken off at that width (120 on 30 and 500 on 30 are drawn 60 wide).
 TEST_F(DimsTest, ATeeIsFittedByItsFlange) {
   const struct {
     float b, h, beff, hf;
     const char* note;
   } cases[] = {
-      {30, 50, 120, 10, "skala 1:25 (1:5 nie mie\u015Bci si\u0119)"},
+      {30, 50, 120, 10, "skala 1:20 (1:5 nie mie\u015Bci si\u0119)"},
       {25, 60, 40, 4, "skala 1:10 (1:5 nie mie\u015Bci si\u0119)"},
-      {30, 80, 500, 30, "skala 1:100 (1:5 nie mie\u015Bci si\u0119)"},
+      {30, 80, 500, 30, "skala 1:20 (1:5 nie mie\u015Bci si\u0119)"},
+      {30, 50, 60, 10, "skala 1:20 (1:5 nie mie\u015Bci si\u0119)"},
   };
   SheetW = 20.5, SheetH = 28.5;
   ResetGlyphTables();

@@ -149,16 +149,18 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
   // MrdC's 12.35 cm arrow would leave the 5.2 cm room right of the axis: every force shrinks by k.
   const double k = 5.2 / (double(S.MrdC) * 0.0001), cm = 0.0001 * k;
   const double momentY = Y(25) + 1.0 + 0.00005 * k * 25000;
+  // The zone's force acts 0.7 cm under the compression bars: its text keeps a row (0.6 cm) below theirs.
+  const double concrete = Y(3.9f) + 0.7 + 0.6;
   DrawForcesGeneral(true, false);
   EXPECT_TRUE(DrewInOrder(
       screen,
       {[&] { DrawLine(kBlack, true, xA, 7.5, xA, Y(50), 0.1, false); },
        Arrow(kBlack, xA, Y(46.1f - zd), -double(S.Mc) * cm),
        [&] {
-         DrawTextGreek("w(x)", kBlack, xR + 5.8, Y(46.1f - zd) + 0.6, 0.5, 0.3, 0.15, 0, true,
+         DrawTextGreek("w(x)", kBlack, xR + 5.8, concrete, 0.5, 0.3, 0.15, 0, true,
                        false);
        },
-       ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, Y(46.1f - zd) + 0.6),
+       ForceText("*b*fcd =553,20kN", kBlack, xR + 6.5, concrete),
        Arrow(kRed, xA + double(S.MrdY) * cm, Y(46.1f), double(S.MrdY) * cm),
        Arrow(kGreen, xA, Y(3.9f), -double(S.MrdC) * cm),
        ForceText("MrdC =1234,56kNm", kBlack, xR + kLeftTextX, 7.4),
@@ -179,7 +181,8 @@ TEST_F(ForcesTest, GeneralLabelsStandFurtherLeftAndShowTheDesignMoment) {
 // the general sheet names its force C without omega.
 TEST_F(ForcesTest, ATeesZoneIsItsForceCOnItsLeverArm) {
   S.beff = 120, S.hf = 5;
-  const double xR = double(Placement.X0) + 120.0 * double(Placement.Skala), lever = 62148.0 / 1452.0;  // the flange's right
+  // The flange's right end: drawn broken off 15 cm beside the web.
+  const double xR = double(Placement.X0) + 60.0 * double(Placement.Skala), lever = 62148.0 / 1452.0;
   DrawForcesSimplified(true, false);
   EXPECT_TRUE(Drew(screen, ForceText("C=1452,00kN", kBlack, xR + 6.8, Y(float(46.1f - lever)) + 0.7)));
   EXPECT_FALSE(Drew(screen, ForceText("fcd*b*x=552,00kN", kBlack, xR + 6.8, Y(0.5 * 9.2f) + 0.7)));
@@ -191,10 +194,10 @@ TEST_F(ForcesTest, ATeesZoneIsItsForceCOnItsLeverArm) {
 
 // A T's zone is grey over the flange's whole width down to hf and the web's below it where it enters
 // the web, over the flange's width alone where it stays in the flange; the rest of the concrete pale,
-// the limit depth across the width at its depth. The flange of 120 stands at X0, the web 45 cm right.
+// the limit depth across the width at its depth. The flange of 60 stands at X0, the web 15 cm right.
 TEST_F(ForcesTest, ATeesZoneIsATeeWhereItEntersTheWeb) {
-  S.beff = 120, S.hf = 10;
-  const double x0 = 5.0, xR = x0 + 120 * 0.2, webL = x0 + 45 * 0.2, webR = webL + 30 * 0.2;
+  S.beff = 60, S.hf = 10;
+  const double x0 = 5.0, xR = x0 + 60 * 0.2, webL = x0 + 15 * 0.2, webR = webL + 30 * 0.2;
   const auto rect = [](Colour c, double l, double t, double r, double b) {
     return [=] { DrawRect(c, c, l, t, r, b, true, 0.01, true, false); };
   };

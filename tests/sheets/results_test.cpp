@@ -4,6 +4,7 @@
 
 #include "core/scoped_value.h"
 #include "materials/design_code.h"
+#include "sheets/section_frame.h"
 #include "tests/sheets/sheet_fixture.h"
 
 namespace korvante::testing {
@@ -48,10 +49,10 @@ TEST_F(ResultsTest, ATeeSaysWhetherItsZoneStaysInTheFlange) {
       S.xeff = xeff;
       screen.Clear();
       DrawDesignResults(true, false, 2.0f, 1.5f);
-      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.8))) << xeff;
       screen.Clear();
       DrawCapacityResults(true, false, 2.0f, 1.5f);
-      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.9))) << xeff;
+      EXPECT_TRUE(Drew(screen, Label(text, 4.0, kYB + 1.8))) << xeff;
     }
   }
 }
@@ -168,7 +169,9 @@ TEST_F(ResultsTest, ASlabsBarSpacingJoinsTheCheckBlock) {
     screen.Clear();
     S.gap1 = c.gap;
     DrawDesignResults(true, false, 2.0f, 1.5f);
-    EXPECT_TRUE(Drew(screen, [&] { DrawLabel(c.text, c.colour, 12.3, 13 + 6.1, 0.45, true, false); })) << c.text;
+    // The test glyphs' long lever-arm text slides below the forces, and the block with it.
+    const double yB = 13 + sheets::ResultsDrop("", 13 + 2.5 - 0.5 * kLabelCellPerSize);
+    EXPECT_TRUE(Drew(screen, [&] { DrawLabel(c.text, c.colour, 12.3, yB + 6.1, 0.45, true, false); })) << c.text;
   }
   S.b = 99.9f;  // not a slab
   screen.Clear();

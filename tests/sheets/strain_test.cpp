@@ -41,8 +41,11 @@ TEST_F(StrainTest, SecondRangeBarsAtTenPerMille) {
                [&] { DrawLine(kRed, true, XS(), y2, XR() + 9.7, y2, 0.1, false); },
                StrainText("2.0", XR() + 9.0, y2 + 0.2),
                [&] {
+                 // The test glyphs' long text reaches the face strain's: it moves down, 0.1 cm under its foot.
+                 const double top = 0.5 * (y2 + Y(S.xeff)) + 0.5 * TextLength("y=7,36cm", 0.3f) -
+                                    TextInkWidth("y=7,36cm", 0.25);
                  DrawDimensionV("y=7,36cm", kBlack, float(XR() + 10.2), float(y2), float(Y(S.xeff)),
-                                0.1f, 0.25f, true, false);
+                                0.1f, 0.25f, true, false, 7.5 + 0.1 + 0.1 - top);
                }}));
 }
 
