@@ -224,7 +224,7 @@ double sheets::ScaleNoteY(const std::string& note) {
 
 double sheets::ResultsDrop(const std::string& note, double resultsTop) {
   constexpr double kGap = 0.2;
-  double foot = LeverArmTexts().back().bottom;
+  double foot = LeverArmTexts().back().bottom;  // the lever arm's own text
   if (!note.empty()) foot = std::max(foot, ScaleNoteY(note));
   return std::max(0.0, foot + kGap - resultsTop);
 }

@@ -36,7 +36,8 @@ struct InkBox {
   bool Meets(const InkBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
-// The texts left of the lever arm and the lever arm's own text, as the sheet of S's method places them.
+// The texts left of the lever arm and, last, the lever arm's own text, as the sheet of S's method
+// places them.
 std::vector<InkBox> LeverArmTexts();
 
 // Where the note of the section's scale stands (the foot of its cell), below any text of the forces
